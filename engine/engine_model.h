@@ -1,0 +1,109 @@
+// The engine's module-wide model data: what DSLINIT copies from its arguments,
+// the state-vector layout derived from them, the working tables the model
+// routines share during the integration and the property results.
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "checked_array.h"
+
+namespace ostrelle {
+
+using quarvel::FArray;
+
+// 1-based view of the state vector (or of its derivative), bounds-checked.
+class StateVector {
+public:
+    StateVector(double* data, int n) : data_(data), n_(n) {}
+    double& operator()(int i) const
+    {
+        if (i < 1 || i > n_) quarvel::IndexOutOfRange(1, i, 1, n_);
+        return data_[i - 1];
+    }
+    int size() const { return n_; }
+    double* data() const { return data_; }
+
+private:
+    double* data_;
+    int n_;
+};
+
+struct EngineModel {
+    // Argument-derived items, refilled at every call.
+    FArray<int, 15> ICHOICE;
+    FArray<int, 8> NC;          // NMON, NSOLV, NINIC, NCNTR, NCOCAT, NIMP, NREDOX, NSA
+    FArray<int, 8> CLASSOFF;    // compact offset of each class
+    int NCT = 0;
+    int NTOT = 0;
+    FArray<double, 9> RDAT;
+    FArray<double, 9> FLOW;
+    FArray<double, 22> C0;
+    double TINIC = 0, TFIM = 0, TPRINT = 0;
+    FArray<double, 12> CAT;
+    FArray<double, 50> CCPP;
+    FArray<double, 22, 12> PFIS;
+    FArray<double, 107, 5, 5, 2> AKC;
+    double TEMP0 = 0, PRES0 = 0, RGAS = 0;
+    FArray<double, 4, 30> EFFPAR;
+    FArray<double, 11, 35> STEPP;
+    FArray<double, 11, 5> TEMPP;
+
+    // State-vector layout.
+    int NSB = 0, JMON1 = 0, JMON2 = 0, JMOM = 0, JCAT = 0, JIMP = 0, JTEMP = 0, NEQ = 0;
+
+    // Working tables of the model routines.
+    FArray<double, 5, 5, 5> PROPMULT;
+    FArray<double, 10, 5, 5> TERMMULT;
+    FArray<double, 5, 5> TERMFRAC;
+    FArray<double, 10, 6> SITESUM;
+    FArray<double, 5> DMOM4;
+
+    // Property results.
+    FArray<double, 50, 6> PropTable;
+    FArray<double, 3, 9> PhaseFractions;
+    double PolyDensity = 0, MixDensity = 0, MixHeatCap = 0, FreeVolume = 0;
+
+    // Output-record scalars.
+    double TXREAC = 0, TXCALR = 0, TXCALRREM = 0, PRODPREV = 0, XPOS = 0;
+
+    // Error code of the mass-entry checks.
+    int IER = 0;
+
+    int NMON() const { return NC(1); }
+    int NSOLV() const { return NC(2); }
+    int NINIC() const { return NC(3); }
+    int NCNTR() const { return NC(4); }
+    int NCOCAT() const { return NC(5); }
+    int NIMP() const { return NC(6); }
+    int NREDOX() const { return NC(7); }
+    int NSA() const { return NC(8); }
+    // Number of site blocks in the state vector: one even without site types.
+    int SiteBlocks() const { return NSA() > 1 ? NSA() : 1; }
+    bool Coordination() const { return ICHOICE(2) == 2; }
+    bool Branching() const { return ICHOICE(9) == 1; }
+
+    // Origin of site block s (positions 1..NSB follow it).
+    int SiteBase(int s) const { return JMOM + (s - 1) * NSB; }
+    // Position of the monomer m built into polymer at site s.
+    int BuiltIn(int m, int s) const { return JMON1 + (s - 1) * NMON() + m; }
+
+    // Rate constant of a reaction code at temperature T.
+    double k(int code, int j, int s, double T) const
+    {
+        return AKC(code, j, s, 1) * std::exp(-AKC(code, j, s, 2) / T);
+    }
+};
+
+// Truncation toward zero of a float argument into a 32-bit integer, saturating
+// at the integer range; NaN becomes 0.
+inline int TruncToInt(double v)
+{
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+
+}  // namespace ostrelle

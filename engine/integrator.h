@@ -1,0 +1,61 @@
+// Explicit Runge-Kutta-Verner 5(6) integrator with error control, driven
+// through the DIVPRK calling protocol: IDO = 1 starts an integration, the
+// integrator then leaves IDO = 2 for continuation calls, and IDO = 3 releases
+// its workspace. Every call integrates Y from T to TEND and returns with
+// T = TEND exactly. A continuation call starts from the caller's Y as it is
+// then (the caller may change it between calls).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ostrelle {
+
+// FCN(NEQ, T, Y, YPRIME): fills YPRIME(1..NEQ). It may change Y in place; the
+// first stage of every step is evaluated on the solution array itself, so such
+// changes persist in the solution.
+using RightHandSide = std::function<void(int neq, double t, double* y, double* yprime)>;
+
+enum class IntegratorResult {
+    Ok,
+    InvalidArguments,  // NEQ < 1, TOL <= 0, non-finite T or TEND, unknown IDO
+    StepLimit,         // PARAM(4) steps taken without reaching TEND
+    StepTooSmall,      // error requirement not satisfiable at TOL
+    NonFinite,         // derivative not finite at an accepted point
+};
+
+struct IntegratorStats {
+    long steps = 0;        // accepted steps since IDO = 1
+    long rejected = 0;     // rejected trial steps since IDO = 1
+    long evaluations = 0;  // right-hand-side evaluations since IDO = 1
+};
+
+class Divprk {
+public:
+    // PARAM is 1-based in meaning: param[0] = PARAM(1) initial step (0: chosen
+    // by the integrator), param[1] = PARAM(2) smallest step (0: set by the
+    // floating-point resolution of T), param[2] = PARAM(3) largest step
+    // (0: 2.0), param[3] = PARAM(4) step limit per call (0: 500). Other
+    // elements are ignored. A step is accepted when
+    // max_i |error_i| / max(1, |y_i|) <= TOL.
+    IntegratorResult operator()(int& ido, int neq, const RightHandSide& fcn, double& t,
+                                double tend, double tol, const double* param, double* y);
+
+    const IntegratorStats& stats() const { return stats_; }
+    // One line describing the last failure, for the message log.
+    const std::string& message() const { return message_; }
+
+private:
+    IntegratorResult fail(IntegratorResult r, std::string text);
+
+    int neq_ = 0;
+    double h_ = 0;  // step size carried into the next call
+    bool started_ = false;
+    std::vector<double> k_;  // 8 stage derivatives, neq each
+    std::vector<double> ytmp_, ynew_, err_;
+    IntegratorStats stats_;
+    std::string message_;
+};
+
+}  // namespace ostrelle

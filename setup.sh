@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Quarvel needs (only those missing), configures
+# and builds. "./setup.sh test" then runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+build=build
+cmake -S . -B "$build" -G Ninja
+cmake --build "$build"
+
+case "${1:-}" in
+  test) ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ;;
+  "") ;;
+  *) echo "usage: ./setup.sh [test]" >&2; exit 2 ;;
+esac
