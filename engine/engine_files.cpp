@@ -8,6 +8,7 @@ namespace ostrelle {
 std::string FormatNumber(double v)
 {
     char buf[64];
+    if (v == 0) v = 0.0;  // no "-0" in the files
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     std::string s(buf, r.ptr);
     // Upper-case exponent marker, as the importer and older tools expect.

@@ -68,6 +68,11 @@ struct EngineModel {
     // Output-record scalars.
     double TXREAC = 0, TXCALR = 0, TXCALRREM = 0, PRODPREV = 0, XPOS = 0;
 
+    // Monomer derivatives from the reaction terms alone (before feed and
+    // outflow), for the energy balance, the contraction and the terminal
+    // fractions.
+    FArray<double, 5> DMONREAC;
+
     // Error code of the mass-entry checks.
     int IER = 0;
 

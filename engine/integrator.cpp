@@ -1,1 +1,314 @@
-// placeholder
+#include "integrator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+#include "verner_tableau.h"
+
+namespace ostrelle {
+
+namespace verner56 {
+
+namespace {
+
+bool AllFinite(const double* v, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(v[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+TrialOutcome TrialStep(const RightHandSide& fcn, int neq, double t, double step, double* y,
+                       const StepArrays& work, long& evaluations)
+{
+    const ButcherTableau& m = kTableau;
+    const auto n = static_cast<std::size_t>(neq);
+
+    fcn(neq, t, y, work.k);
+    ++evaluations;
+    if (!AllFinite(work.k, neq) || !AllFinite(y, neq)) return TrialOutcome::FirstStageInvalid;
+
+    for (int s = 1; s < kStages; ++s) {
+        std::copy(y, y + n, work.ytmp);
+        for (int j = 0; j < s; ++j) {
+            const double a = m.a[s][j];
+            if (a == 0.0) continue;
+            const double* kj = work.k + j * n;
+            for (std::size_t i = 0; i < n; ++i) work.ytmp[i] += step * a * kj[i];
+        }
+        double* ks = work.k + s * n;
+        fcn(neq, t + m.c[s] * step, work.ytmp, ks);
+        ++evaluations;
+        if (!AllFinite(ks, neq)) return TrialOutcome::NotFinite;
+    }
+
+    bool finite = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        double increment = 0.0;
+        double error = 0.0;
+        for (int s = 0; s < kStages; ++s) {
+            const double k = work.k[s * n + i];
+            increment += m.bhat[s] * k;
+            error += (m.bhat[s] - m.b[s]) * k;
+        }
+        work.ynew[i] = y[i] + step * increment;
+        work.err[i] = step * error;
+        finite = finite && std::isfinite(work.ynew[i]) && std::isfinite(work.err[i]);
+    }
+    return finite ? TrialOutcome::Finite : TrialOutcome::NotFinite;
+}
+
+}  // namespace verner56
+
+namespace {
+
+using verner56::TrialOutcome;
+
+// Step-size control.
+constexpr double kSafety = 0.9;
+constexpr double kMaxGrowth = 5.0;
+constexpr double kMaxShrink = 0.2;
+constexpr double kNonFiniteShrink = 0.25;  // after a trial that was not finite
+constexpr double kErrorExponent = 1.0 / 6.0;  // local error of the 5th-order weights ~ h^6
+constexpr double kLandingStretch = 1.05;      // a step this close to TEND lands on it
+
+// Defaults of PARAM(3) and PARAM(4).
+constexpr double kDefaultMaxStep = 2.0;
+constexpr double kDefaultStepLimit = 500.0;
+
+// Smallest step when PARAM(2) is 0, relative to max(1, |T|): a few ulps, so
+// that T + h always differs from T.
+constexpr double kResolution = 8.0 * std::numeric_limits<double>::epsilon();
+
+struct StepSettings {
+    double initial = 0;   // 0: chosen from the problem
+    double smallest = 0;  // 0: floating-point resolution of T
+    double largest = kDefaultMaxStep;
+    long limit = 500;
+};
+
+// Shortest text that reads back as v (times, arguments).
+std::string Number(double v)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+// Four significant digits (step sizes, error norms).
+std::string Brief(double v)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 4);
+    return std::string(buf, r.ptr);
+}
+
+// max_i |v_i| / max(1, |y_i|): the norm of the error test.
+double WeightedNorm(int neq, const double* v, const double* y)
+{
+    double norm = 0.0;
+    for (int i = 0; i < neq; ++i) {
+        const double x = std::abs(v[i]) / std::max(1.0, std::abs(y[i]));
+        if (std::isnan(x)) return x;
+        norm = std::max(norm, x);
+    }
+    return norm;
+}
+
+// Reads PARAM(1..4); returns an empty string or the reason they are refused.
+std::string ReadSettings(const double* param, StepSettings& s)
+{
+    for (int i = 0; i < 4; ++i)
+        if (!std::isfinite(param[i]) || param[i] < 0)
+            return "PARAM(" + std::to_string(i + 1) + ") = " + Number(param[i]) +
+                   " is not a finite value >= 0";
+    s.initial = param[0];
+    s.smallest = param[1];
+    s.largest = param[2] > 0 ? param[2] : kDefaultMaxStep;
+    const double limit = param[3] > 0 ? std::trunc(param[3]) : kDefaultStepLimit;
+    if (limit < 1) return "PARAM(4) = " + Number(param[3]) + " allows no step";
+    s.limit = limit >= 1e18 ? static_cast<long>(1e18) : static_cast<long>(limit);
+    if (s.smallest > s.largest)
+        return "PARAM(2) = " + Number(s.smallest) + " exceeds the largest step " +
+               Number(s.largest);
+    return {};
+}
+
+// Starting step from the size of Y, of its derivative f0 and of the change of
+// the derivative over a small explicit Euler step (evaluated into f1 at ytmp).
+double StartingStep(const RightHandSide& fcn, int neq, double t, double direction,
+                    double tol, double* y, const double* f0, double* ytmp, double* f1,
+                    long& evaluations)
+{
+    const double d0 = WeightedNorm(neq, y, y) / tol;
+    const double d1 = WeightedNorm(neq, f0, y) / tol;
+    const double h0 = (d0 < 1e-5 || d1 < 1e-5) ? 1e-6 : 0.01 * d0 / d1;
+
+    for (int i = 0; i < neq; ++i) ytmp[i] = y[i] + direction * h0 * f0[i];
+    fcn(neq, t + direction * h0, ytmp, f1);
+    ++evaluations;
+    for (int i = 0; i < neq; ++i) f1[i] -= f0[i];
+    const double d2 = WeightedNorm(neq, f1, y) / (tol * h0);
+    if (!std::isfinite(d2)) return h0;
+
+    const double d12 = std::max(d1, d2);
+    const double h1 = d12 <= 1e-15 ? std::max(1e-6, h0 * 1e-3)
+                                   : std::pow(0.01 / d12, kErrorExponent);
+    return std::min(100.0 * h0, h1);
+}
+
+}  // namespace
+
+IntegratorResult Divprk::fail(IntegratorResult r, std::string text)
+{
+    message_ = "Integrator failure: " + std::move(text);
+    return r;
+}
+
+IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn, double& t,
+                                    double tend, double tol, const double* param, double* y)
+{
+    message_.clear();
+    const IntegratorResult invalid = IntegratorResult::InvalidArguments;
+    const std::string at = " at T = " + Number(t);
+
+    if (ido == 3) {
+        std::vector<double>().swap(k_);
+        std::vector<double>().swap(ytmp_);
+        std::vector<double>().swap(ynew_);
+        std::vector<double>().swap(err_);
+        neq_ = 0;
+        h_ = 0;
+        started_ = false;
+        return IntegratorResult::Ok;
+    }
+    if (ido != 1 && ido != 2)
+        return fail(invalid, "invalid arguments" + at + ": IDO = " + std::to_string(ido) +
+                                 " is not 1, 2 or 3");
+    if (ido == 2 && !started_)
+        return fail(invalid, "invalid arguments" + at +
+                                 ": IDO = 2 without an integration started by IDO = 1");
+    if (neq < 1)
+        return fail(invalid, "invalid arguments" + at + ": NEQ = " + std::to_string(neq) +
+                                 " is below 1");
+    if (!std::isfinite(tol) || tol <= 0)
+        return fail(invalid, "invalid arguments" + at + ": TOL = " + Number(tol) +
+                                 " is not a positive number");
+    if (!std::isfinite(t) || !std::isfinite(tend))
+        return fail(invalid, "invalid arguments" + at + ": TEND = " + Number(tend) +
+                                 "; T and TEND must be finite");
+    if (!fcn || !param || !y)
+        return fail(invalid, "invalid arguments" + at + ": missing FCN, PARAM or Y");
+    StepSettings settings;
+    if (std::string why = ReadSettings(param, settings); !why.empty())
+        return fail(invalid, "invalid arguments" + at + ": " + why);
+    for (int i = 0; i < neq; ++i)
+        if (!std::isfinite(y[i]))
+            return fail(invalid, "invalid arguments" + at + ": Y(" + std::to_string(i + 1) +
+                                     ") = " + Number(y[i]) + " is not finite");
+
+    if (ido == 1 || neq != neq_) {
+        try {
+            const auto n = static_cast<std::size_t>(neq);
+            k_.assign(verner56::kStages * n, 0.0);
+            ytmp_.assign(n, 0.0);
+            ynew_.assign(n, 0.0);
+            err_.assign(n, 0.0);
+        } catch (const std::exception&) {  // bad_alloc or length_error
+            neq_ = 0;
+            started_ = false;
+            return fail(invalid, "invalid arguments" + at + ": no workspace for NEQ = " +
+                                     std::to_string(neq));
+        }
+        neq_ = neq;
+    }
+    if (ido == 1) {
+        stats_ = {};
+        h_ = settings.initial;
+        started_ = true;
+    }
+    ido = 2;
+    if (tend == t) return IntegratorResult::Ok;
+
+    const double direction = tend > t ? 1.0 : -1.0;
+    const verner56::StepArrays work{k_.data(), ytmp_.data(), ynew_.data(), err_.data()};
+
+    if (h_ <= 0) {
+        fcn(neq, t, y, k_.data());
+        ++stats_.evaluations;
+        if (!verner56::AllFinite(k_.data(), neq) || !verner56::AllFinite(y, neq))
+            return fail(IntegratorResult::NonFinite,
+                        "derivative not finite at T = " + Number(t));
+        h_ = StartingStep(fcn, neq, t, direction, tol, y, k_.data(), ytmp_.data(),
+                          k_.data() + neq, stats_.evaluations);
+    }
+
+    long steps = 0;
+    bool after_rejection = false;
+    for (;;) {
+        if (steps >= settings.limit)
+            return fail(IntegratorResult::StepLimit, "step limit of " +
+                                                         std::to_string(settings.limit) +
+                                                         " reached at T = " + Number(t));
+        const double smallest =
+            std::max(settings.smallest, kResolution * std::max(1.0, std::abs(t)));
+        const double remaining = std::abs(tend - t);
+        const double proposed = std::clamp(h_, smallest, settings.largest);
+        const bool last =
+            remaining <= kLandingStretch * proposed && remaining <= settings.largest;
+        const double h = last ? remaining : proposed;
+        const double step = last ? tend - t : direction * h;
+
+        const TrialOutcome outcome =
+            verner56::TrialStep(fcn, neq, t, step, y, work, stats_.evaluations);
+        if (outcome == TrialOutcome::FirstStageInvalid)
+            return fail(IntegratorResult::NonFinite,
+                        "derivative not finite at T = " + Number(t));
+
+        const double norm = outcome == TrialOutcome::Finite ? WeightedNorm(neq, err_.data(), y)
+                                                            : std::numeric_limits<double>::infinity();
+        if (outcome == TrialOutcome::Finite && norm <= tol) {
+            std::copy(ynew_.begin(), ynew_.end(), y);
+            t = last ? tend : t + step;
+            ++stats_.steps;
+            ++steps;
+            double factor = norm == 0 ? kMaxGrowth
+                                      : std::clamp(kSafety * std::pow(tol / norm, kErrorExponent),
+                                                   kMaxShrink, kMaxGrowth);
+            if (after_rejection) factor = std::min(factor, 1.0);
+            after_rejection = false;
+            if (last) {
+                // A step shortened to land on TEND says little about the next one.
+                h_ = std::max(h * factor, proposed);
+                return IntegratorResult::Ok;
+            }
+            h_ = h * factor;
+            continue;
+        }
+
+        ++stats_.rejected;
+        after_rejection = true;
+        const double factor =
+            outcome == TrialOutcome::Finite
+                ? std::max(kMaxShrink, kSafety * std::pow(tol / norm, kErrorExponent))
+                : kNonFiniteShrink;
+        const double next = h * factor;
+        if (next < smallest)
+            return fail(IntegratorResult::StepTooSmall,
+                        "step size " + Brief(next) + " below the smallest step " +
+                            Brief(smallest) + " at T = " + Number(t) +
+                            (outcome == TrialOutcome::Finite
+                                 ? "; error " + Brief(norm) + " exceeds TOL = " + Number(tol)
+                                 : std::string("; trial step not finite")));
+        h_ = next;
+    }
+}
+
+}  // namespace ostrelle

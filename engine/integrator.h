@@ -2,8 +2,10 @@
 // through the DIVPRK calling protocol: IDO = 1 starts an integration, the
 // integrator then leaves IDO = 2 for continuation calls, and IDO = 3 releases
 // its workspace. Every call integrates Y from T to TEND and returns with
-// T = TEND exactly. A continuation call starts from the caller's Y as it is
-// then (the caller may change it between calls).
+// T = TEND exactly; TEND may lie before T (integration backwards), and
+// TEND = T returns at once. A continuation call starts from the caller's Y as
+// it is then (the caller may change it between calls); only the step size
+// carries over. On a failure Y holds the last accepted solution and T its time.
 #pragma once
 
 #include <functional>
@@ -19,7 +21,8 @@ using RightHandSide = std::function<void(int neq, double t, double* y, double* y
 
 enum class IntegratorResult {
     Ok,
-    InvalidArguments,  // NEQ < 1, TOL <= 0, non-finite T or TEND, unknown IDO
+    InvalidArguments,  // NEQ < 1, TOL <= 0, non-finite T, TEND or Y, unknown IDO,
+                       // IDO = 2 without IDO = 1, PARAM(1..4) negative or non-finite
     StepLimit,         // PARAM(4) steps taken without reaching TEND
     StepTooSmall,      // error requirement not satisfiable at TOL
     NonFinite,         // derivative not finite at an accepted point
@@ -34,16 +37,21 @@ struct IntegratorStats {
 class Divprk {
 public:
     // PARAM is 1-based in meaning: param[0] = PARAM(1) initial step (0: chosen
-    // by the integrator), param[1] = PARAM(2) smallest step (0: set by the
-    // floating-point resolution of T), param[2] = PARAM(3) largest step
-    // (0: 2.0), param[3] = PARAM(4) step limit per call (0: 500). Other
-    // elements are ignored. A step is accepted when
-    // max_i |error_i| / max(1, |y_i|) <= TOL.
+    // by the integrator; read at IDO = 1 only), param[1] = PARAM(2) smallest
+    // step (never below the floating-point resolution of T, which is also the
+    // value for 0), param[2] = PARAM(3) largest step (0: 2.0), param[3] =
+    // PARAM(4) limit of accepted steps per call (0: 500). Other elements are
+    // ignored. A step is accepted when max_i |error_i| / max(1, |y_i|) <= TOL,
+    // y the solution at the start of the step.
+    // Refused arguments leave IDO, T and Y unchanged; otherwise IDO is 2 on
+    // return, also after a failure. FCN's exceptions propagate; the
+    // integrator itself throws none.
     IntegratorResult operator()(int& ido, int neq, const RightHandSide& fcn, double& t,
                                 double tend, double tol, const double* param, double* y);
 
     const IntegratorStats& stats() const { return stats_; }
-    // One line describing the last failure, for the message log.
+    // One line describing the failure of the last call (empty after a call
+    // that returned Ok), for the message log.
     const std::string& message() const { return message_; }
 
 private:

@@ -1,1 +1,237 @@
-// placeholder
+#include "run_driver.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "mass_entry.h"
+#include "message_log.h"
+#include "model_derivatives.h"
+#include "ostrelle.h"
+#include "properties.h"
+#include "state_layout.h"
+#include "time_point.h"
+
+namespace ostrelle {
+namespace {
+
+// Element i (1-based) of a caller's array, and element (i, j) of one with
+// leading dimension `lead`.
+double At(const double* a, int i) { return a[i - 1]; }
+double At(const double* a, int lead, int i, int j) { return a[(i - 1) + (j - 1) * lead]; }
+
+constexpr int kMaxSpecies = 22;
+constexpr int kMaxSteps = 10;
+// More output times than any results table can hold in practice.
+constexpr double kMaxOutputIntervals = 1.0e6;
+
+void CopyArguments(EngineModel& m, const EngineArgs& a)
+{
+    for (int k = 1; k <= 8; ++k) m.NC(k) = TruncToInt(At(a.SpeciesCount, k));
+    for (int i = 1; i <= 9; ++i) m.RDAT(i) = At(a.ReactorData, i);
+    for (int i = 1; i <= 9; ++i) m.FLOW(i) = At(a.FlowData, i);
+    m.TEMP0 = At(a.OpCond, 1);
+    m.PRES0 = At(a.OpCond, 2);
+    m.RGAS = At(a.OpCond, 3);
+    for (int i = 1; i <= 12; ++i) m.CAT(i) = At(a.CatData, i);
+    for (int i = 1; i <= 50; ++i) m.CCPP(i) = At(a.PolymerProps, i);
+    m.TINIC = At(a.TimeSettings, 1);
+    m.TFIM = At(a.TimeSettings, 2);
+    m.TPRINT = At(a.TimeSettings, 3);
+    for (int i = 1; i <= 15; ++i) m.ICHOICE(i) = TruncToInt(At(a.ICHOICE, i));
+    for (int v = 1; v <= 2; ++v)
+        for (int s = 1; s <= 5; ++s)
+            for (int j = 1; j <= 5; ++j)
+                for (int code = 1; code <= 107; ++code)
+                    m.AKC(code, j, s, v) =
+                        a.RateConst[(code - 1) + kRateCodes * ((j - 1) + kRateSpecies * ((s - 1) + kRateSites * (v - 1)))];
+    for (int item = 1; item <= 35; ++item)
+        for (int row = 1; row <= 11; ++row) m.STEPP(row, item) = At(a.StepProg, kStepRows, row, item);
+    for (int item = 1; item <= 5; ++item)
+        for (int row = 1; row <= 11; ++row) m.TEMPP(row, item) = At(a.TempProg, kTempRows, row, item);
+    for (int row = 1; row <= 30; ++row)
+        for (int col = 1; col <= 4; ++col) m.EFFPAR(col, row) = At(a.EffectParam, kEffectRows, col, row);
+    // Counts of steps and cycles are used as 0..10 whatever the caller sends.
+    m.STEPP(11, 1) = std::min<double>(std::max<double>(TruncToInt(m.STEPP(11, 1)), 0), kMaxSteps);
+    m.TEMPP(11, 1) = std::min<double>(std::max<double>(TruncToInt(m.TEMPP(11, 1)), 0), kMaxSteps);
+}
+
+// Code 5 or 6 when a species count does not fit the engine's tables, else 0.
+int CheckCounts(const EngineModel& m, int ntot)
+{
+    if (m.NMON() < 0 || m.NMON() > kEngineSlotWidth[0]) return kStatusMonomerCount;
+    int nct = 0;
+    for (int k = 1; k <= 8; ++k) {
+        if (m.NC(k) < 0 || m.NC(k) > kEngineSlotWidth[k - 1]) return kStatusComponentCount;
+        if (k <= 7) nct += m.NC(k);
+    }
+    if (nct > kMaxSpecies || ntot < nct) return kStatusComponentCount;
+    return 0;
+}
+
+// Puts the species of the caller's slot layout into compact class order.
+void CompactSpecies(EngineModel& m, const EngineArgs& a)
+{
+    int c = 0;
+    int slot0 = 0;
+    for (int k = 1; k <= 7; ++k) {
+        for (int j = 1; j <= m.NC(k); ++j) {
+            ++c;
+            const int s = slot0 + j;
+            for (int p = 1; p <= 12; ++p) m.PFIS(c, p) = At(a.SpeciesProps, kSpeciesPropsRows, s, p);
+            // Row 11 of the step programme holds the step count, not a feed.
+            for (int row = 1; row <= kMaxSteps; ++row) m.STEPP(row, c) = At(a.StepProg, kStepRows, row, s);
+            m.C0(c) = At(a.InitAmount, s);
+        }
+        slot0 += kEngineSlotWidth[k - 1];
+    }
+}
+
+void ResetRunTables(EngineModel& m)
+{
+    m.PROPMULT.fill(1.0);
+    m.TERMMULT.fill(1.0);
+    m.SITESUM.fill(0.0);
+    m.PhaseFractions.fill(0.0);
+    m.FreeVolume = 0;
+    m.TXREAC = m.TXCALR = m.TXCALRREM = m.PRODPREV = 0;
+}
+
+void SetInitialState(EngineModel& m, StateVector y)
+{
+    y(m.JTEMP + 1) = m.TEMP0;
+    y(m.JTEMP + 2) = m.EFFPAR(1, 5);
+    y(m.JTEMP + 3) = m.RDAT(4) * m.RDAT(3) * 1000.0;
+    for (int c = 1; c <= m.NCT; ++c) y(c) = m.C0(c);
+    for (int i = 1; i <= m.NMON(); ++i) y(m.JMON2 + i) = m.C0(i) * y(m.JTEMP + 3);
+    if (m.Coordination())
+        for (int s = 1; s <= m.NSA(); ++s)
+            y(m.JCAT + (s - 1) * m.NSB + 1) = m.CAT(1) * m.CAT(5) * m.CAT(5 + s);
+}
+
+// Ends the call with a failure: the line goes to the log, every file is
+// closed and the status carries the code.
+void Fail(const EngineArgs& a, EngineFiles& files, int code, const std::string& line)
+{
+    WriteFailureLine(files, line);
+    files.CloseAll();
+    *a.RunStatus = code;
+}
+
+IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& files,
+                          const RecordObserver& observer)
+{
+    std::vector<double> work(static_cast<std::size_t>(m.NEQ), 0.0);
+    StateVector y(work.data(), m.NEQ);
+    SetInitialState(m, y);
+    ResetRunTables(m);
+
+    double t = m.TINIC;
+    int ido = 1;
+    const double tol = 0.01;
+    double param[50] = {};
+    param[3] = 1.0e6;
+    Divprk divprk;
+    const RightHandSide fcn = [&m](int neq, double tt, double* yy, double* yp) {
+        ModelDerivatives(m, neq, tt, yy, yp);
+    };
+
+    std::string reason;
+    EvaluateState(m, y);
+    if (!WriteTimePoint(m, t, y, files, reason)) {
+        Fail(a, files, files.Failed() ? kStatusOutputFailure : kStatusIntegratorFailure, reason);
+        return divprk.stats();
+    }
+    if (observer) observer(t, m, y);
+    if (t < m.TFIM) {
+        double tnext;
+        do {
+            tnext = t + m.TPRINT;
+            if (!(tnext > t)) {
+                Fail(a, files, kStatusPrintInterval,
+                     "Output interval too small to advance from T = " + FormatNumber(t));
+                return divprk.stats();
+            }
+            if (divprk(ido, m.NEQ, fcn, t, tnext, tol, param, work.data()) != IntegratorResult::Ok) {
+                const IntegratorStats stats = divprk.stats();
+                Fail(a, files, kStatusIntegratorFailure, divprk.message());
+                return stats;
+            }
+            for (double& v : work)
+                if (v < 0) v = 0;
+            if (!WriteTimePoint(m, t, y, files, reason)) {
+                Fail(a, files, files.Failed() ? kStatusOutputFailure : kStatusIntegratorFailure, reason);
+                return divprk.stats();
+            }
+            if (observer) observer(t, m, y);
+            t = tnext;
+        } while (tnext < m.TFIM);
+    }
+    const IntegratorStats stats = divprk.stats();
+    if (!files.CloseAll()) Fail(a, files, kStatusOutputFailure, "Engine output files could not be written");
+    ido = 3;
+    divprk(ido, m.NEQ, fcn, t, t, tol, param, work.data());
+    return stats;
+}
+
+}  // namespace
+
+EngineModel& ModuleModel()
+{
+    static EngineModel model;
+    return model;
+}
+
+IntegratorStats RunEngine(EngineModel& m, const EngineArgs& a, EngineFiles& files,
+                          const RecordObserver& observer)
+{
+    try {
+        CopyArguments(m, a);
+        if (*a.RunStatus != 0) {
+            WriteErrorMessage(files, TruncToInt(*a.RunStatus));
+            files.CloseAll();
+            return {};
+        }
+        m.NTOT = *a.NTOT;
+        if (const int code = CheckCounts(m, m.NTOT)) {
+            WriteErrorMessage(files, code);
+            files.CloseAll();
+            *a.RunStatus = code;
+            return {};
+        }
+        CompactSpecies(m, a);
+        DeriveLayout(m);
+        if (!(m.TEMP0 > 0)) {
+            WriteErrorMessage(files, kStatusTemperature);
+            files.CloseAll();
+            *a.RunStatus = kStatusTemperature;
+            return {};
+        }
+        if (m.TINIC < m.TFIM && !(m.TPRINT > 0)) {
+            Fail(a, files, kStatusPrintInterval, "Negative or Null Printing Interval");
+            return {};
+        }
+        if (m.TINIC < m.TFIM && (m.TFIM - m.TINIC) / m.TPRINT > kMaxOutputIntervals) {
+            Fail(a, files, kStatusPrintInterval, "Printing Interval too Small for the Polymerization Time");
+            return {};
+        }
+        if (TruncToInt(m.RDAT(6)) == 1 && TruncToInt(m.RDAT(9)) == 2) {
+            if (const int code = RunMassEntryChecks(m)) {
+                WriteErrorMessage(files, code);
+                files.CloseAll();
+                *a.RunStatus = code;
+                return {};
+            }
+        }
+        if (m.RGAS != 0)
+            for (int s = 1; s <= 5; ++s)
+                for (int j = 1; j <= 5; ++j)
+                    for (int code = 1; code <= 107; ++code) m.AKC(code, j, s, 2) /= m.RGAS;
+        return Integrate(m, a, files, observer);
+    } catch (const std::exception& e) {
+        Fail(a, files, kStatusIntegratorFailure, std::string("Engine failure: ") + e.what());
+    }
+    return {};
+}
+
+}  // namespace ostrelle

@@ -1,1 +1,167 @@
-// placeholder
+#include "engine_case.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace enginetest {
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder()
+{
+    previous_ = fs::current_path().string();
+    std::string pattern = (fs::temp_directory_path() / "ostrelle-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+    fs::current_path(path_);
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ec;
+    fs::current_path(previous_, ec);
+    fs::remove_all(path_, ec);
+}
+
+using namespace ostrelle;
+
+EngineCase::EngineCase()
+    : ichoice(kICHOICE), reactorData(kReactorData), flowData(kFlowData), initAmount(kInitAmount),
+      timeSettings(kTimeSettings), catData(kCatData), speciesCount(kSpeciesCount),
+      polymerProps(kPolymerProps), speciesProps(kSpeciesPropsRows * kSpeciesPropsCols),
+      rateConst(kRateCodes * kRateSpecies * kRateSites * kRateValues), opCond(kOpCond),
+      effectParam(kEffectRows * kEffectCols), stepProg(kStepRows * kStepItems),
+      tempProg(kTempRows * kTempItems)
+{
+    option(1, 1).option(2, 1);
+    count(1, 1).count(8, 1);
+    reactor(3, 1.0).reactor(4, 0.001).reactor(6, 1).reactor(9, 1);  // 1 m2 x 1 mm = 1 L
+    amount(Slot(1, 1), 5.0);
+    prop(Slot(1, 1), 4, 100.0);
+    times(0, 1, 0.25);
+    conditions(350, 1, 0);
+}
+
+int EngineCase::Slot(int cls, int j)
+{
+    int slot = 0;
+    for (int k = 1; k < cls; ++k) slot += kEngineSlotWidth[k - 1];
+    return slot + j;
+}
+
+EngineCase& EngineCase::count(int cls, int n) { speciesCount.at(cls) = n; return *this; }
+EngineCase& EngineCase::option(int i, double v) { ichoice.at(i) = v; return *this; }
+EngineCase& EngineCase::reactor(int i, double v) { reactorData.at(i) = v; return *this; }
+EngineCase& EngineCase::amount(int slot, double v) { initAmount.at(slot) = v; return *this; }
+EngineCase& EngineCase::times(double t0, double t1, double dt)
+{
+    timeSettings.at(1) = t0;
+    timeSettings.at(2) = t1;
+    timeSettings.at(3) = dt;
+    return *this;
+}
+EngineCase& EngineCase::catalyst(int i, double v) { catData.at(i) = v; return *this; }
+EngineCase& EngineCase::polymer(int i, double v) { polymerProps.at(i) = v; return *this; }
+EngineCase& EngineCase::prop(int slot, int col, double v)
+{
+    speciesProps.at(slot + kSpeciesPropsRows * col) = v;
+    return *this;
+}
+EngineCase& EngineCase::rate(int code, int j, int site, double a, double e)
+{
+    rateConst.at(code + kRateCodes * (j + kRateSpecies * (site + kRateSites * 1))) = a;
+    rateConst.at(code + kRateCodes * (j + kRateSpecies * (site + kRateSites * 2))) = e;
+    return *this;
+}
+EngineCase& EngineCase::conditions(double temperature, double pressure, double gas)
+{
+    opCond.at(1) = temperature;
+    opCond.at(2) = pressure;
+    opCond.at(3) = gas;
+    return *this;
+}
+EngineCase& EngineCase::effect(int col, int row, double v)
+{
+    effectParam.at(col + kEffectRows * row) = v;
+    return *this;
+}
+EngineCase& EngineCase::step(int s, int item, double v)
+{
+    stepProg.at(s + kStepRows * item) = v;
+    return *this;
+}
+EngineCase& EngineCase::cycle(int c, int item, double v)
+{
+    tempProg.at(c + kTempRows * item) = v;
+    return *this;
+}
+EngineCase& EngineCase::status(double v) { runStatus = v; return *this; }
+EngineCase& EngineCase::ntot(int n) { ntotOverride = n; return *this; }
+EngineCase& EngineCase::workDim(int w) { work = static_cast<std::int16_t>(w); return *this; }
+
+ostrelle::EngineArgs EngineCase::args()
+{
+    int n = 0;
+    for (int k = 1; k <= 7; ++k) n += static_cast<int>(speciesCount[k]);
+    ntotArg = static_cast<std::int16_t>(ntotOverride >= 0 ? ntotOverride : n);
+    return {&runStatus, &work, &ntotArg, &ichoice[1], &reactorData[1], &flowData[1], &initAmount[1],
+            &timeSettings[1], &catData[1], &speciesCount[1], &polymerProps[1],
+            &speciesProps[1 + kSpeciesPropsRows],
+            &rateConst[1 + kRateCodes * (1 + kRateSpecies * (1 + kRateSites))], &opCond[1],
+            &effectParam[1 + kEffectRows], &stepProg[1 + kStepRows], &tempProg[1 + kTempRows]};
+}
+
+double EngineCase::run()
+{
+    const EngineArgs a = args();
+    DSLINIT(a.RunStatus, a.WorkDim, a.NTOT, a.ICHOICE, a.ReactorData, a.FlowData, a.InitAmount,
+            a.TimeSettings, a.CatData, a.SpeciesCount, a.PolymerProps, a.SpeciesProps, a.RateConst,
+            a.OpCond, a.EffectParam, a.StepProg, a.TempProg);
+    return runStatus;
+}
+
+ostrelle::IntegratorStats EngineCase::runObserved(const ostrelle::RecordObserver& observer)
+{
+    EngineFiles files;
+    return RunEngine(ModuleModel(), args(), files, observer);
+}
+
+std::vector<double> ReadNumbers(const std::string& file)
+{
+    std::vector<double> out;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out.push_back(std::strtod(line.c_str(), nullptr));
+    }
+    return out;
+}
+
+Records ReadRecords(int dataFile, int lines)
+{
+    const std::vector<double> all = ReadNumbers("DATA" + std::to_string(dataFile) + ".MWD");
+    if (all.size() % static_cast<std::size_t>(lines) != 0)
+        throw std::runtime_error("DATA" + std::to_string(dataFile) + ".MWD: " + std::to_string(all.size()) +
+                                 " lines, not a multiple of " + std::to_string(lines));
+    Records r;
+    for (std::size_t i = 0; i < all.size(); i += static_cast<std::size_t>(lines))
+        r.emplace_back(all.begin() + static_cast<long>(i), all.begin() + static_cast<long>(i) + lines);
+    return r;
+}
+
+std::string ReadText(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool FileExists(const std::string& file) { return fs::exists(file); }
+
+}  // namespace enginetest

@@ -1,0 +1,80 @@
+// Test fixture: the 17 argument arrays of DSLINIT in the caller's layout
+// (lower bound 0, the element with all indices 1 passed), filled by name, and
+// readers of the engine's output files. The defaults describe a plain
+// free-radical batch run of one monomer in a 1 L reactor at 350 K, so each
+// test states only what it changes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ostrelle.h"
+#include "run_driver.h"
+
+namespace enginetest {
+
+// Creates a fresh temporary folder and makes it the current folder for the
+// lifetime of the object.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    std::string previous_;
+};
+
+using Records = std::vector<std::vector<double>>;
+
+class EngineCase {
+public:
+    EngineCase();
+
+    // Slot of species j of class k in the engine's argument layout.
+    static int Slot(int cls, int j);
+
+    EngineCase& count(int cls, int n);                 // SpeciesCount(cls), cls 1..8
+    EngineCase& option(int i, double v);               // ICHOICE(i)
+    EngineCase& reactor(int i, double v);              // ReactorData(i)
+    EngineCase& amount(int slot, double v);            // InitAmount(slot)
+    EngineCase& times(double t0, double t1, double dt);
+    EngineCase& catalyst(int i, double v);             // CatData(i)
+    EngineCase& polymer(int i, double v);              // PolymerProps(i)
+    EngineCase& prop(int slot, int col, double v);     // SpeciesProps(slot, col)
+    EngineCase& rate(int code, int j, int site, double a, double e = 0);
+    EngineCase& conditions(double temperature, double pressure, double gas);
+    EngineCase& effect(int col, int row, double v);    // EffectParam(col, row)
+    EngineCase& step(int step, int item, double v);    // StepProg(step, item)
+    EngineCase& cycle(int cycle, int item, double v);  // TempProg(cycle, item)
+    EngineCase& status(double v);
+    EngineCase& ntot(int n);                           // default: sum of counts 1..7
+    EngineCase& workDim(int w);
+
+    // Calls DSLINIT in this process; returns the status it leaves.
+    double run();
+    // Runs the engine in this process with an observer of every record and
+    // returns the integrator's counts (the status is in runStatus).
+    ostrelle::IntegratorStats runObserved(const ostrelle::RecordObserver& observer);
+    ostrelle::EngineArgs args();
+
+    std::vector<double> ichoice, reactorData, flowData, initAmount, timeSettings, catData,
+        speciesCount, polymerProps, speciesProps, rateConst, opCond, effectParam, stepProg,
+        tempProg;
+    double runStatus = 0;
+    std::int16_t work = 1;
+    int ntotOverride = -1;
+    std::int16_t ntotArg = 0;
+};
+
+// Lines of a file, each parsed as a number; empty when the file is missing.
+std::vector<double> ReadNumbers(const std::string& file);
+// Records of `lines` numbers each; the file's line count must be a multiple.
+Records ReadRecords(int dataFile, int lines);
+// The whole text of a file ("" when missing).
+std::string ReadText(const std::string& file);
+bool FileExists(const std::string& file);
+
+}  // namespace enginetest
