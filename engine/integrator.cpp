@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <limits>
-#include <new>
-#include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "verner_tableau.h"
 
@@ -38,10 +39,10 @@ TrialOutcome TrialStep(const RightHandSide& fcn, int neq, double t, double step,
     for (int s = 1; s < kStages; ++s) {
         std::copy(y, y + n, work.ytmp);
         for (int j = 0; j < s; ++j) {
-            const double a = m.a[s][j];
-            if (a == 0.0) continue;
+            if (m.a[s][j] == 0.0) continue;
+            const double sa = step * m.a[s][j];
             const double* kj = work.k + j * n;
-            for (std::size_t i = 0; i < n; ++i) work.ytmp[i] += step * a * kj[i];
+            for (std::size_t i = 0; i < n; ++i) work.ytmp[i] += sa * kj[i];
         }
         double* ks = work.k + s * n;
         fcn(neq, t + m.c[s] * step, work.ytmp, ks);
@@ -83,15 +84,15 @@ constexpr double kLandingStretch = 1.05;      // a step this close to TEND lands
 constexpr double kDefaultMaxStep = 2.0;
 constexpr double kDefaultStepLimit = 500.0;
 
-// Smallest step when PARAM(2) is 0, relative to max(1, |T|): a few ulps, so
-// that T + h always differs from T.
+// Smallest step relative to max(1, |T|), whatever PARAM(2) says: a few ulps,
+// so that T + h always differs from T.
 constexpr double kResolution = 8.0 * std::numeric_limits<double>::epsilon();
 
 struct StepSettings {
     double initial = 0;   // 0: chosen from the problem
     double smallest = 0;  // 0: floating-point resolution of T
     double largest = kDefaultMaxStep;
-    long limit = 500;
+    long limit = static_cast<long>(kDefaultStepLimit);
 };
 
 // Shortest text that reads back as v (times, arguments).
@@ -141,6 +142,38 @@ std::string ReadSettings(const double* param, StepSettings& s)
     return {};
 }
 
+// Checks the arguments of an integrating call and reads PARAM; returns an
+// empty string or the reason they are refused.
+std::string CheckArguments(int ido, bool started, int neq, const RightHandSide& fcn, double t,
+                           double tend, double tol, const double* param, const double* y,
+                           StepSettings& settings)
+{
+    if (ido != 1 && ido != 2) return "IDO = " + std::to_string(ido) + " is not 1, 2 or 3";
+    if (ido == 2 && !started) return "IDO = 2 without an integration started by IDO = 1";
+    if (neq < 1) return "NEQ = " + std::to_string(neq) + " is below 1";
+    if (!std::isfinite(tol) || tol <= 0) return "TOL = " + Number(tol) + " is not positive";
+    if (!std::isfinite(t) || !std::isfinite(tend))
+        return "TEND = " + Number(tend) + "; T and TEND must be finite";
+    if (!fcn || !param || !y) return "FCN, PARAM or Y missing";
+    if (std::string why = ReadSettings(param, settings); !why.empty()) return why;
+    for (int i = 0; i < neq; ++i)
+        if (!std::isfinite(y[i]))
+            return "Y(" + std::to_string(i + 1) + ") = " + Number(y[i]) + " is not finite";
+    return {};
+}
+
+// "YPRIME(i) = v" for the first element of yprime, or else of y, that is not
+// finite.
+std::string FirstNonFinite(int neq, const double* yprime, const double* y)
+{
+    for (int i = 0; i < neq; ++i)
+        if (!std::isfinite(yprime[i]))
+            return "YPRIME(" + std::to_string(i + 1) + ") = " + Number(yprime[i]);
+    for (int i = 0; i < neq; ++i)
+        if (!std::isfinite(y[i])) return "Y(" + std::to_string(i + 1) + ") = " + Number(y[i]);
+    return {};
+}
+
 // Starting step from the size of Y, of its derivative f0 and of the change of
 // the derivative over a small explicit Euler step (evaluated into f1 at ytmp).
 double StartingStep(const RightHandSide& fcn, int neq, double t, double direction,
@@ -176,9 +209,6 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
                                     double tend, double tol, const double* param, double* y)
 {
     message_.clear();
-    const IntegratorResult invalid = IntegratorResult::InvalidArguments;
-    const std::string at = " at T = " + Number(t);
-
     if (ido == 3) {
         std::vector<double>().swap(k_);
         std::vector<double>().swap(ytmp_);
@@ -189,30 +219,12 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
         started_ = false;
         return IntegratorResult::Ok;
     }
-    if (ido != 1 && ido != 2)
-        return fail(invalid, "invalid arguments" + at + ": IDO = " + std::to_string(ido) +
-                                 " is not 1, 2 or 3");
-    if (ido == 2 && !started_)
-        return fail(invalid, "invalid arguments" + at +
-                                 ": IDO = 2 without an integration started by IDO = 1");
-    if (neq < 1)
-        return fail(invalid, "invalid arguments" + at + ": NEQ = " + std::to_string(neq) +
-                                 " is below 1");
-    if (!std::isfinite(tol) || tol <= 0)
-        return fail(invalid, "invalid arguments" + at + ": TOL = " + Number(tol) +
-                                 " is not a positive number");
-    if (!std::isfinite(t) || !std::isfinite(tend))
-        return fail(invalid, "invalid arguments" + at + ": TEND = " + Number(tend) +
-                                 "; T and TEND must be finite");
-    if (!fcn || !param || !y)
-        return fail(invalid, "invalid arguments" + at + ": missing FCN, PARAM or Y");
+    const IntegratorResult invalid = IntegratorResult::InvalidArguments;
     StepSettings settings;
-    if (std::string why = ReadSettings(param, settings); !why.empty())
-        return fail(invalid, "invalid arguments" + at + ": " + why);
-    for (int i = 0; i < neq; ++i)
-        if (!std::isfinite(y[i]))
-            return fail(invalid, "invalid arguments" + at + ": Y(" + std::to_string(i + 1) +
-                                     ") = " + Number(y[i]) + " is not finite");
+    if (std::string why =
+            CheckArguments(ido, started_, neq, fcn, t, tend, tol, param, y, settings);
+        !why.empty())
+        return fail(invalid, "invalid arguments at T = " + Number(t) + ": " + why);
 
     if (ido == 1 || neq != neq_) {
         try {
@@ -224,8 +236,8 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
         } catch (const std::exception&) {  // bad_alloc or length_error
             neq_ = 0;
             started_ = false;
-            return fail(invalid, "invalid arguments" + at + ": no workspace for NEQ = " +
-                                     std::to_string(neq));
+            return fail(invalid, "invalid arguments at T = " + Number(t) +
+                                     ": no workspace for NEQ = " + std::to_string(neq));
         }
         neq_ = neq;
     }
@@ -238,14 +250,18 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
     if (tend == t) return IntegratorResult::Ok;
 
     const double direction = tend > t ? 1.0 : -1.0;
+    auto not_finite = [&] {
+        return fail(IntegratorResult::NonFinite, "derivative not finite at T = " + Number(t) +
+                                                     " (" + FirstNonFinite(neq, k_.data(), y) +
+                                                     ")");
+    };
     const verner56::StepArrays work{k_.data(), ytmp_.data(), ynew_.data(), err_.data()};
 
     if (h_ <= 0) {
         fcn(neq, t, y, k_.data());
         ++stats_.evaluations;
         if (!verner56::AllFinite(k_.data(), neq) || !verner56::AllFinite(y, neq))
-            return fail(IntegratorResult::NonFinite,
-                        "derivative not finite at T = " + Number(t));
+            return not_finite();
         h_ = StartingStep(fcn, neq, t, direction, tol, y, k_.data(), ytmp_.data(),
                           k_.data() + neq, stats_.evaluations);
     }
@@ -269,8 +285,7 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
         const TrialOutcome outcome =
             verner56::TrialStep(fcn, neq, t, step, y, work, stats_.evaluations);
         if (outcome == TrialOutcome::FirstStageInvalid)
-            return fail(IntegratorResult::NonFinite,
-                        "derivative not finite at T = " + Number(t));
+            return not_finite();
 
         const double norm = outcome == TrialOutcome::Finite ? WeightedNorm(neq, err_.data(), y)
                                                             : std::numeric_limits<double>::infinity();

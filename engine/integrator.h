@@ -22,7 +22,8 @@ using RightHandSide = std::function<void(int neq, double t, double* y, double* y
 enum class IntegratorResult {
     Ok,
     InvalidArguments,  // NEQ < 1, TOL <= 0, non-finite T, TEND or Y, unknown IDO,
-                       // IDO = 2 without IDO = 1, PARAM(1..4) negative or non-finite
+                       // IDO = 2 without IDO = 1, PARAM(1..4) negative or non-finite,
+                       // PARAM(2) > largest step, 0 < PARAM(4) < 1, FCN/PARAM/Y missing
     StepLimit,         // PARAM(4) steps taken without reaching TEND
     StepTooSmall,      // error requirement not satisfiable at TOL
     NonFinite,         // derivative not finite at an accepted point

@@ -175,7 +175,9 @@ TEST(Balances, StepWindowIncludesItsStartAndExcludesItsEnd)
     for (const Sample& x : s) {
         const double expected = 1 + std::min(std::max(x.t - 1, 0.0), 1.0);
         EXPECT_NEAR(x.volume, expected, BoundaryError(dt, 2) + 1e-9) << x.t;
-        if (x.t < 1) EXPECT_EQ(x.volume, 1.0);  // nothing flows before the window
+        if (x.t < 1) {
+            EXPECT_EQ(x.volume, 1.0);  // nothing flows before the window
+        }
         EXPECT_NEAR(x.monomer * x.volume, 5.0, 5e-4);  // no monomer fed: only diluted
     }
 }

@@ -1,7 +1,10 @@
 #include "engine_case.h"
 
+#include "engine_model.h"
+
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -53,7 +56,7 @@ int EngineCase::Slot(int cls, int j)
     return slot + j;
 }
 
-EngineCase& EngineCase::count(int cls, int n) { speciesCount.at(cls) = n; return *this; }
+EngineCase& EngineCase::count(int cls, double n) { speciesCount.at(cls) = n; return *this; }
 EngineCase& EngineCase::option(int i, double v) { ichoice.at(i) = v; return *this; }
 EngineCase& EngineCase::reactor(int i, double v) { reactorData.at(i) = v; return *this; }
 EngineCase& EngineCase::amount(int slot, double v) { initAmount.at(slot) = v; return *this; }
@@ -106,7 +109,7 @@ EngineCase& EngineCase::workDim(int w) { work = static_cast<std::int16_t>(w); re
 ostrelle::EngineArgs EngineCase::args()
 {
     int n = 0;
-    for (int k = 1; k <= 7; ++k) n += static_cast<int>(speciesCount[k]);
+    for (int k = 1; k <= 7; ++k) n += std::clamp(TruncToInt(speciesCount[k]), -1000, 1000);
     ntotArg = static_cast<std::int16_t>(ntotOverride >= 0 ? ntotOverride : n);
     return {&runStatus, &work, &ntotArg, &ichoice[1], &reactorData[1], &flowData[1], &initAmount[1],
             &timeSettings[1], &catData[1], &speciesCount[1], &polymerProps[1],

@@ -36,7 +36,7 @@ public:
     // Slot of species j of class k in the engine's argument layout.
     static int Slot(int cls, int j);
 
-    EngineCase& count(int cls, int n);                 // SpeciesCount(cls), cls 1..8
+    EngineCase& count(int cls, double n);              // SpeciesCount(cls), cls 1..8
     EngineCase& option(int i, double v);               // ICHOICE(i)
     EngineCase& reactor(int i, double v);              // ReactorData(i)
     EngineCase& amount(int slot, double v);            // InitAmount(slot)

@@ -293,6 +293,25 @@ TEST(Integrator, EveryCallEndsBitwiseOnTend)
     EXPECT_EQ(run.divprk.stats().steps, 5);
 }
 
+TEST(Integrator, ErrorTestIsRelativeAboveOneAndAbsoluteBelow)
+{
+    // y' = y over [0, 5] from y0: a state that stays above 1 is controlled
+    // relative to its size, so scaling it changes nothing; a state that stays
+    // below 1 is controlled in absolute terms and needs far fewer steps.
+    auto steps_from = [](double y0) {
+        auto fcn = [](int, double, double* y, double* f) { f[0] = y[0]; };
+        Integration run;
+        std::array<double, 1> y{y0};
+        EXPECT_EQ(run.To(5.0, 1e-8, y.data(), fcn, 1), IntegratorResult::Ok);
+        const double exact = y0 * std::exp(5.0);
+        EXPECT_NEAR(y[0], exact, 1e-6 * std::max(1.0, exact)) << y0;
+        return run.divprk.stats().steps;
+    };
+    const long unit = steps_from(1.0);
+    EXPECT_EQ(steps_from(1048576.0), unit);  // 2^20: the scaling is exact
+    EXPECT_LT(steps_from(1.0 / 1048576.0), unit / 2);
+}
+
 // Error of y1' = y2, y2' = -y1 from (1, 0) after five periods.
 struct OscillatorError {
     double energy, phase;
@@ -436,6 +455,19 @@ TEST(Integrator, IdoProtocolStartsContinuesAndReleases)
     EXPECT_TRUE(run.divprk.message().empty());
 }
 
+TEST(Integrator, ContinuationWithMoreEquationsUsesTheLargerSize)
+{
+    auto fcn = [](int n, double, double* y, double* f) {
+        for (int i = 0; i < n; ++i) f[i] = -y[i];
+    };
+    Integration run;
+    std::vector<double> y{1.0};
+    ASSERT_EQ(run.To(1.0, 1e-8, y.data(), fcn, 1), IntegratorResult::Ok);
+    y.assign(40, std::exp(-1.0));
+    ASSERT_EQ(run.To(2.0, 1e-8, y.data(), fcn, 40), IntegratorResult::Ok);
+    for (double v : y) EXPECT_NEAR(v, std::exp(-2.0), 1e-8);
+}
+
 TEST(Integrator, EndEqualToStartReturnsAtOnce)
 {
     int calls = 0;
@@ -546,18 +578,19 @@ void SteadyDecay(int, double, double* y, double* f) { f[0] = -y[0] / y[0]; }
 
 TEST(Integrator, DerivativeNotFiniteAtAnAcceptedPointFailsAtThatPoint)
 {
-    // The state reaches exactly 0 when the caller clips it between calls.
+    // The state becomes exactly 0 when the caller sets it between calls (as
+    // the engine's clipping of negative states can).
     Integration run;
     std::array<double, 1> y{1.0};
-    ASSERT_EQ(run.To(1.5, 1e-8, y.data(), SteadyDecay, 1), IntegratorResult::Ok);
-    EXPECT_NEAR(y[0], -0.5, 1e-12);
+    ASSERT_EQ(run.To(0.5, 1e-8, y.data(), SteadyDecay, 1), IntegratorResult::Ok);
+    EXPECT_NEAR(y[0], 0.5, 1e-12);
     y[0] = 0.0;
     const long steps = run.divprk.stats().steps;
     EXPECT_EQ(run.To(3.0, 1e-8, y.data(), SteadyDecay, 1), IntegratorResult::NonFinite);
-    EXPECT_EQ(run.t, 1.5);
+    EXPECT_EQ(run.t, 0.5);
     EXPECT_EQ(y[0], 0.0);
     EXPECT_EQ(run.divprk.stats().steps, steps);
-    ExpectOneLine(run.divprk.message(), "not finite");
+    ExpectOneLine(run.divprk.message(), "(YPRIME(1) = ");
 
     // At the very start.
     Integration start;
@@ -567,7 +600,7 @@ TEST(Integrator, DerivativeNotFiniteAtAnAcceptedPointFailsAtThatPoint)
     EXPECT_EQ(start.t, 0.25);
     EXPECT_EQ(z[0], 0.0);
     EXPECT_EQ(start.divprk.stats().steps, 0);
-    ExpectOneLine(start.divprk.message(), "not finite");
+    ExpectOneLine(start.divprk.message(), "derivative not finite");
 }
 
 TEST(Integrator, DerivativeNotFiniteAheadIsNeverSteppedInto)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "engine_case.h"
@@ -287,4 +288,35 @@ TEST(RunDriver, BoundByNameFromTheSharedLibrary)
     EXPECT_EQ(c.runStatus, 0);
     EXPECT_EQ(ReadRecords(1, kLines1).size(), 5u);
     dlclose(lib);
+}
+
+TEST(RunDriver, FailedOutputWriteIsAFailure)
+{
+    TempFolder dir;
+    std::filesystem::create_directory("DATA3.MWD");  // cannot be opened as a file
+    EngineCase c;
+    EXPECT_EQ(c.run(), ostrelle::kStatusOutputFailure);
+    const std::string log = ReadText("MWD.LOG");
+    EXPECT_NE(log.find("DATA3.MWD"), std::string::npos) << log;
+}
+
+TEST(RunDriver, NonFiniteResultIsRefusedNotWritten)
+{
+    TempFolder dir;
+    EngineCase c;
+    c.polymer(4, 1e308);  // polymer density A + B T overflows
+    EXPECT_EQ(c.run(), ostrelle::kStatusIntegratorFailure);
+    EXPECT_FALSE(FileExists("DATA1.MWD"));
+    EXPECT_NE(ReadText("MWD.LOG").find("Non-finite"), std::string::npos);
+}
+
+TEST(RunDriver, NegativeStatesAreClippedInRecordsAndForTheNextInterval)
+{
+    TempFolder dir;
+    EngineCase c;
+    // A first-order decay far faster than the output interval drives the
+    // monomer to round-off level; no record may show a negative amount.
+    c.rate(88, 1, 1, 200.0).times(0, 2, 0.5);
+    ASSERT_EQ(c.run(), 0);
+    for (const auto& rec : ReadRecords(1, kLines1)) EXPECT_GE(rec[2], 0.0);
 }
