@@ -8,40 +8,19 @@
 #include <memory>
 #include <vector>
 
-#include "state_layout.h"
+#include "model_fixture.h"
 
 namespace ostrelle {
 namespace {
 
-// A model with the given species counts (classes 1..7, then site types) and
-// options, its layout derived and a zero state vector of NEQ elements.
-struct Model {
+// The fixture at 350 K in 2 L.
+struct Model : ModelFixture {
     explicit Model(std::array<int, 8> nc, bool catalyst = false, bool branching = false)
+        : ModelFixture(nc, catalyst, branching)
     {
-        for (int k = 1; k <= 8; ++k) m.NC(k) = nc[k - 1];
-        m.ICHOICE(2) = catalyst ? 2 : 1;
-        m.ICHOICE(9) = branching ? 1 : 0;
-        for (int k = 1; k <= 7; ++k) m.NTOT += m.NC(k);
-        DeriveLayout(m);
-        data.assign(m.NEQ, 0.0);
         Y(m.JTEMP + 1) = 350.0;
         Y(m.JTEMP + 3) = 2.0;
     }
-    StateVector y() { return StateVector(data.data(), static_cast<int>(data.size())); }
-    double& Y(int i) { return y()(i); }
-    // Dead-polymer moments 0..3 of site s.
-    void Moments(int s, double m0, double m1, double m2, double m3)
-    {
-        const int b = m.SiteBase(s);
-        Y(b + 1) = m0;
-        Y(b + 2) = m1;
-        Y(b + 3) = m2;
-        Y(b + 4) = m3;
-    }
-
-    std::unique_ptr<EngineModel> owner = std::make_unique<EngineModel>();
-    EngineModel& m = *owner;
-    std::vector<double> data;
 };
 
 constexpr std::array<int, 8> kOneMonomerOneSite = {1, 1, 1, 0, 0, 0, 0, 1};

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "properties.h"
-#include "state_layout.h"
+#include "model_fixture.h"
 
 namespace ostrelle {
 namespace {
@@ -24,33 +24,15 @@ namespace {
 constexpr std::array<int, 8> kFreeRadical = {1, 1, 1, 0, 0, 0, 0, 1};
 constexpr std::array<int, 8> kTwoMonomersTwoSites = {2, 0, 0, 0, 1, 0, 0, 2};
 
-struct Model {
+// The fixture with an output interval of 0.5 in a batch reactor.
+struct Model : ModelFixture {
     explicit Model(std::array<int, 8> nc, bool catalyst = false, bool branching = false)
+        : ModelFixture(nc, catalyst, branching)
     {
-        for (int k = 1; k <= 8; ++k) m.NC(k) = nc[k - 1];
-        m.ICHOICE(2) = catalyst ? 2 : 1;
-        m.ICHOICE(9) = branching ? 1 : 0;
-        for (int k = 1; k <= 7; ++k) m.NTOT += m.NC(k);
-        DeriveLayout(m);
-        data.assign(m.NEQ, 0.0);
         m.TPRINT = 0.5;
         m.RDAT(6) = 1.0;
     }
-    StateVector y() { return StateVector(data.data(), static_cast<int>(data.size())); }
-    double& Y(int i) { return y()(i); }
-    void Moments(int s, double m0, double m1, double m2, double m3)
-    {
-        const int b = m.SiteBase(s);
-        Y(b + 1) = m0;
-        Y(b + 2) = m1;
-        Y(b + 3) = m2;
-        Y(b + 4) = m3;
-    }
     TimePointRecord Build(double t) { return BuildTimePoint(m, t, y()); }
-
-    std::unique_ptr<EngineModel> owner = std::make_unique<EngineModel>();
-    EngineModel& m = *owner;
-    std::vector<double> data;
 };
 
 void ExpectValues(const std::vector<double>& actual, const std::vector<double>& expected,
