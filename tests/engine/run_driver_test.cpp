@@ -320,3 +320,19 @@ TEST(RunDriver, NegativeStatesAreClippedInRecordsAndForTheNextInterval)
     ASSERT_EQ(c.run(), 0);
     for (const auto& rec : ReadRecords(1, kLines1)) EXPECT_GE(rec[2], 0.0);
 }
+
+TEST(RunDriver, StepAndCycleCountsAreUsedAsZeroToTen)
+{
+    // Counts beyond the programme tables (or NaN) never index past row 10.
+    for (double n : {11.0, 1e9, -5.0, std::numeric_limits<double>::quiet_NaN()}) {
+        TempFolder dir;
+        EngineCase c;
+        c.step(11, 1, n).option(4, 1).cycle(11, 1, n);
+        for (int v = 1; v <= 10; ++v) c.step(v, 32, 100).step(v, 33, 0.1).step(v, 34, 0.1).cycle(v, 2, 100).cycle(v, 5, 1);
+        ASSERT_EQ(c.run(), 0) << n;
+        const Records d2 = ReadRecords(2, 12);
+        // Ten active cycles assign the same ramp; none is active for 0.
+        const double ramp = n > 0 ? 1.0 : 0.0;
+        EXPECT_NEAR(d2.back()[5], 350 + ramp * d2.back()[0], 1e-9) << n;
+    }
+}
