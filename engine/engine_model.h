@@ -59,6 +59,8 @@ struct EngineModel {
     FArray<double, 5, 5> TERMFRAC;
     FArray<double, 10, 6> SITESUM;
     FArray<double, 5> DMOM4;
+    FArray<double, 5, 5> RPMON;  // (monomer, site): propagation rate x V, then mass rate
+    FArray<double, 5> TFSUM;     // per-site sums of the monomer consumption rates
 
     // Property results.
     FArray<double, 50, 6> PropTable;

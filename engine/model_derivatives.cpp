@@ -20,6 +20,7 @@ void ModelDerivatives(EngineModel& m, int neq, double t, double* ydata, double* 
     EvaluateState(m, y);
     if (m.EFFPAR(3, 1) != 0) GelEffectModel(m, y);
     if (m.EFFPAR(4, 1) != 0) GlassEffectModel(m, y);
+    LiveChainMoments(m, y);
     SpeciesBalances(m, t, y, yp);
     MomentBalances(m, t, y, yp);
     TerminalFractions(m, yp);

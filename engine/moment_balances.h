@@ -6,6 +6,12 @@
 
 namespace ostrelle {
 
+// Closure estimate of the fourth dead moment and the quasi-steady live
+// moments of every site type, written into Y. Runs before the balances of an
+// evaluation so that monomer consumption and polymer growth use the same
+// live chains.
+void LiveChainMoments(EngineModel& m, StateVector y);
+
 void MomentBalances(EngineModel& m, double t, StateVector y, StateVector yp);
 void TerminalFractions(EngineModel& m, StateVector yp);
 

@@ -43,14 +43,16 @@ inline constexpr int kEngineSlotWidth[8] = {5, 3, 3, 3, 3, 3, 1, 5};
 
 // Status codes the engine itself returns (argument 1 after the call).
 inline constexpr int kStatusOk = 0;
+inline constexpr int kStatusClosure = 2;             // "Error on Closure Technique Code"
 inline constexpr int kStatusMonomerCount = 5;        // "Error on Monomer Number"
 inline constexpr int kStatusComponentCount = 6;      // "Error on Component Number"
 inline constexpr int kStatusNullVolume = 16;         // mass entry: species volume <= 0
 inline constexpr int kStatusSpeciesVolume = 22;      // mass entry: charge taller than the reactor
 inline constexpr int kStatusTemperature = 26;        // initial temperature <= 0
-inline constexpr int kStatusIntegratorFailure = 201; // integrator could not reach an output time
+inline constexpr int kStatusIntegratorFailure = 201; // integrator failure or a non-finite result
 inline constexpr int kStatusPrintInterval = 202;     // output interval <= 0 before the end time
 inline constexpr int kStatusOutputFailure = 203;     // an output file could not be written
+inline constexpr int kStatusEffectParameters = 204;  // gel or glass parameters divide by zero
 
 }  // namespace ostrelle
 

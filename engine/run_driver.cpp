@@ -7,6 +7,7 @@
 #include "mass_entry.h"
 #include "message_log.h"
 #include "model_derivatives.h"
+#include "moment_balances.h"
 #include "ostrelle.h"
 #include "properties.h"
 #include "state_layout.h"
@@ -109,6 +110,14 @@ void SetInitialState(EngineModel& m, StateVector y)
             y(m.JCAT + (s - 1) * m.NSB + 1) = m.CAT(1) * m.CAT(5) * m.CAT(5 + s);
 }
 
+// Refuses the run with a code of the message table.
+void Refuse(const EngineArgs& a, EngineFiles& files, int code)
+{
+    WriteErrorMessage(files, code);
+    files.CloseAll();
+    *a.RunStatus = code;
+}
+
 // Ends the call with a failure: the line goes to the log, every file is
 // closed and the status carries the code.
 void Fail(const EngineArgs& a, EngineFiles& files, int code, const std::string& line)
@@ -159,6 +168,9 @@ IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& file
             }
             for (double& v : work)
                 if (v < 0) v = 0;
+            // The live moments the step carried are those of its first
+            // stage; the record gets the ones of its own state.
+            LiveChainMoments(m, y);
             if (!WriteTimePoint(m, t, y, files, reason)) {
                 Fail(a, files, files.Failed() ? kStatusOutputFailure : kStatusIntegratorFailure, reason);
                 return divprk.stats();
@@ -194,17 +206,19 @@ IntegratorStats RunEngine(EngineModel& m, const EngineArgs& a, EngineFiles& file
         }
         m.NTOT = *a.NTOT;
         if (const int code = CheckCounts(m, m.NTOT)) {
-            WriteErrorMessage(files, code);
-            files.CloseAll();
-            *a.RunStatus = code;
+            Refuse(a, files, code);
             return {};
         }
         CompactSpecies(m, a);
         DeriveLayout(m);
+        // Transfer to polymer and scission need the closure estimate of the
+        // fourth moment; without a closure it would be a previous run's.
+        if (const int closure = TruncToInt(m.RDAT(7)); m.Branching() && (closure < 1 || closure > 3)) {
+            Refuse(a, files, kStatusClosure);
+            return {};
+        }
         if (!(m.TEMP0 > 0)) {
-            WriteErrorMessage(files, kStatusTemperature);
-            files.CloseAll();
-            *a.RunStatus = kStatusTemperature;
+            Refuse(a, files, kStatusTemperature);
             return {};
         }
         if (m.TINIC < m.TFIM && !(m.TPRINT > 0)) {
@@ -217,9 +231,7 @@ IntegratorStats RunEngine(EngineModel& m, const EngineArgs& a, EngineFiles& file
         }
         if (TruncToInt(m.RDAT(6)) == 1 && TruncToInt(m.RDAT(9)) == 2) {
             if (const int code = RunMassEntryChecks(m)) {
-                WriteErrorMessage(files, code);
-                files.CloseAll();
-                *a.RunStatus = code;
+                Refuse(a, files, code);
                 return {};
             }
         }

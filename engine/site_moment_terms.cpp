@@ -1,0 +1,167 @@
+#include "site_moment_terms.h"
+
+#include <cmath>
+
+namespace ostrelle {
+namespace {
+
+enum Class { kMonomer = 1, kSolvent, kInitiator, kTransferAgent, kCocatalyst, kImpurity };
+
+// Coefficients of the quasi-steady live-moment equations of one site:
+//   W0 l0^2 + V0 l0 = U0
+//   V l_k = U_k, with V = Vc + Vl l0 the same loss for k = 1, 2, 3 and
+//   U1 = S1 + l0 (P + B1)
+//   U2 = S2 + P (2 l1 + l0) + l0 B2
+//   U3 = S3 + P (3 l1 + 3 l2 + l0) + l0 B3
+// The system is triangular: l0 first, then l1, l2, l3 from the new values.
+struct Sums {
+    double S[4] = {};  // chains started (length one)
+    double V0 = 0, W0 = 0;
+    double Vc = 0, Vl = 0;  // loss of the higher moments: constant, per live chain
+    double P = 0;           // propagation frequency
+    double B[4] = {};       // transfer to polymer and scission, per live chain
+
+    void start(double r)
+    {
+        for (double& v : S) v += r;
+    }
+};
+
+// Smallest coefficient the moments are solved with.
+constexpr double kSmallest = 0.001;
+
+}  // namespace
+
+double TerminalDoubleBondFactor(const EngineModel& m, double T)
+{
+    const double w = m.PropTable(25, 1) / 100.0;
+    double e = 0;
+    for (int n = 1; n <= 3; ++n) e += (m.AKC(101 + n, 1, 1, 1) + m.AKC(101 + n, 2, 1, 1) * T) * std::pow(w, n == 3 ? 3.0 : n);
+    return std::exp(-e);
+}
+
+void SiteMomentTerms(const EngineModel& m, StateVector y)
+{
+    const double T = y(m.JTEMP + 1);
+    const int nmon = m.NMON();
+    auto conc = [&](int cls, int j) { return y(m.CLASSOFF(cls) + j); };
+
+    for (int s = 1; s <= m.NSA(); ++s) {
+        const int H = m.SiteBase(s);
+        auto k = [&](int code, int j) { return m.k(code, j, s, T); };
+        auto F = [&](int j) { return m.TERMFRAC(j, s); };
+        const double C2 = m.Coordination() ? y(m.JCAT + (s - 1) * m.NSB + 2) : 0;
+        const double C3 = m.Coordination() ? y(m.JCAT + (s - 1) * m.NSB + 3) : 0;
+        const double mu1 = y(H + 2), mu2 = y(H + 3), mu3 = y(H + 4);
+        const double Q = m.DMOM4(s);
+        Sums x;
+
+        // Initiation: active sites, initiators, thermal reactions.
+        if (m.Coordination())
+            for (int i = 1; i <= nmon; ++i) x.start(k(2, i) * conc(kMonomer, i) * C2);
+        for (int mi = 1; mi <= m.NINIC(); ++mi) {
+            const double I = conc(kInitiator, mi);
+            x.start(2 * m.AKC(104 + mi, 1, 1, 1) * k(61, mi) * I);
+            for (int i = 1; i <= nmon; ++i) x.start(2 * k(61 + i, mi) * conc(kMonomer, i) * I);
+        }
+        for (int i = 1; i <= nmon; ++i) x.start(k(68, i) * std::pow(conc(kMonomer, i), 3.0));
+        for (int i = 1; i <= nmon; ++i) x.start(2 * k(69, i) * std::pow(conc(kMonomer, i), 3.0));
+
+        // Propagation.
+        for (int i = 1; i <= nmon; ++i)
+            for (int j = 1; j <= nmon; ++j) {
+                x.P += k(2 + i, j) * m.PROPMULT(i, j, s) * conc(kMonomer, i) * F(j);
+            }
+
+        // Transfer to small molecules and spontaneous transfer. In a
+        // coordination case, transfer to a chain transfer agent and
+        // spontaneous transfer free the site: the live chain is gone.
+        for (int i = 1; i <= nmon; ++i) {
+            for (int kk = 1; kk <= nmon; ++kk) x.Vc += (k(8 + kk, i) * conc(kMonomer, kk) * F(i));
+            for (int q = 1; q <= m.NSOLV(); ++q) x.Vc += (k(13 + q, i) * conc(kSolvent, q) * F(i));
+            for (int mi = 1; mi <= m.NINIC(); ++mi) x.Vc += (k(69 + mi, i) * conc(kInitiator, mi) * F(i));
+            for (int a = 1; a <= m.NCNTR(); ++a) {
+                const double r = k(16 + a, i) * conc(kTransferAgent, a) * F(i);
+                x.Vc += (r);
+                if (m.Coordination()) x.V0 += r;
+            }
+            for (int c = 1; c <= m.NCOCAT(); ++c) x.Vc += (k(19 + c, i) * conc(kCocatalyst, c) * F(i));
+        }
+        for (int i = 1; i <= nmon; ++i) {
+            const double r = k(23, i) * F(i);
+            x.Vc += (r);
+            if (m.Coordination()) x.V0 += r;
+        }
+
+        // Termination by disproportionation and by combination.
+        for (int i = 1; i <= nmon; ++i)
+            for (int j = 1; j <= nmon; ++j) {
+                const double R = k(27 + i, j) * m.TERMMULT(5 + i, j, s) * F(j) * F(i);
+                x.W0 += R;
+                x.Vl += R;
+            }
+        for (int i = 1; i <= nmon; ++i)
+            for (int j = 1; j <= nmon; ++j) {
+                const double R = k(32 + i, j) * m.TERMMULT(i, j, s) * F(j) * F(i);
+                x.W0 += R;
+                x.Vl += R;
+            }
+
+        // Deactivation of live chains ends them like termination does.
+        for (int i = 1; i <= nmon; ++i) {
+            const double r = k(42 + i, 1) * F(i);
+            x.V0 += r;
+            x.Vc += (r);
+        }
+
+        // Branching: transfer to polymer, scission, terminal double bonds.
+        if (m.Branching()) {
+            auto toPolymer = [&](double R, double a1, double a2, double a3) {
+                x.B[1] += a1 * R * mu2;
+                x.B[2] += a2 * R * mu3;
+                x.B[3] += a3 * R * Q;
+                x.Vc += R * mu1;
+            };
+            for (int i = 1; i <= nmon; ++i)
+                for (int j = 1; j <= nmon; ++j) toPolymer(k(37 + i, j) * F(j) * F(i), 1, 1, 1);
+            for (int i = 1; i <= nmon; ++i)
+                for (int j = 1; j <= nmon; ++j) toPolymer(k(73 + i, j) * F(j) * F(i), 1, 1, 1);
+            for (int i = 1; i <= nmon; ++i) toPolymer(k(24, i) * F(i), 0.5, 0.333, 0.25);
+            for (int i = 1; i <= nmon; ++i) {
+                const double phi = TerminalDoubleBondFactor(m, T);
+                for (int j = 1; j <= nmon; ++j) toPolymer(k(78 + i, j) * F(j) * F(i) * phi, 1, 1, 1);
+            }
+        }
+
+        // Reactivation of freed sites.
+        if (m.Coordination()) {
+            for (int i = 1; i <= nmon; ++i) x.start(k(50, i) * conc(kMonomer, i) * C3);
+            for (int c = 1; c <= m.NCOCAT(); ++c) x.start(k(51, c) * conc(kCocatalyst, c) * C3);
+        }
+
+        // Poisoning of live chains with terminal unit i by impurity q.
+        for (int q = 1; q <= m.NIMP(); ++q)
+            for (int i = 1; i <= nmon; ++i) {
+                const double r = k(51 + i, q) * conc(kImpurity, q) * F(i);
+                x.V0 += r;
+                x.Vc += (r);
+            }
+
+        double lambda[4] = {y(H + 5), y(H + 6), y(H + 7), y(H + 8)};
+        if (x.W0 == 0) {
+            if (x.V0 != 0) lambda[0] = x.S[0] / x.V0;
+        } else if (x.W0 > kSmallest) {
+            lambda[0] = (std::sqrt(x.V0 * x.V0 + 4 * x.W0 * x.S[0]) - x.V0) / (2 * x.W0);
+        }
+        const double l0 = lambda[0];
+        const double V = x.Vc + x.Vl * l0;
+        if (V > kSmallest) {
+            lambda[1] = (x.S[1] + l0 * (x.P + x.B[1])) / V;
+            lambda[2] = (x.S[2] + x.P * (2 * lambda[1] + l0) + l0 * x.B[2]) / V;
+            lambda[3] = (x.S[3] + x.P * (3 * lambda[1] + 3 * lambda[2] + l0) + l0 * x.B[3]) / V;
+        }
+        for (int kk = 0; kk < 4; ++kk) y(H + 5 + kk) = lambda[kk];
+    }
+}
+
+}  // namespace ostrelle

@@ -1,0 +1,17 @@
+// Quasi-steady live-chain moments: for every catalyst site type, the live
+// moments 0..3 from the rates at which chains start, grow, transfer,
+// terminate and are poisoned, written into the state vector in place.
+#pragma once
+
+#include "engine_model.h"
+
+namespace ostrelle {
+
+void SiteMomentTerms(const EngineModel& m, StateVector y);
+
+// Terminal double bond adjustment of the reaction of live chains with dead
+// chains' terminal double bonds, from the conversion of monomer 1 at the most
+// recent record.
+double TerminalDoubleBondFactor(const EngineModel& m, double T);
+
+}  // namespace ostrelle
