@@ -1,6 +1,7 @@
-// One representative batch run through the engine: one monomer, one
-// initiator, one solvent, energy balance with a cooling jacket, 10 hours in
-// seconds with a record every 10 minutes. Reports integrator steps and
+// Whole engine runs: a representative batch run (one monomer, one initiator,
+// one solvent, energy balance with a cooling jacket, 10 hours in seconds with
+// a record every 10 minutes), the same as a polymerization with the gel
+// effect, and a two-site coordination case. Reports integrator steps and
 // right-hand-side evaluations per run beside the time.
 #include <benchmark/benchmark.h>
 
@@ -31,10 +32,35 @@ EngineCase RepresentativeRun()
     return c;
 }
 
-void BM_RepresentativeRun(benchmark::State& state)
+// Free-radical solution polymerization of a methacrylate-like monomer with
+// an azo initiator at 70 C, 10 hours, gel effect on (simplified model).
+EngineCase Polymerization()
+{
+    EngineCase c = RepresentativeRun();
+    c.rate(88, 1, 1, 0, 0).rate(105, 1, 1, 0.6);
+    c.rate(3, 1, 1, 4.92e5, 18.2e3).rate(28, 1, 1, 9.8e7, 2.94e3);
+    c.effect(3, 1, 1).effect(3, 2, 0.2).effect(3, 3, 10);
+    return c;
+}
+
+// Coordination polymerization on two site types that differ in chain
+// transfer to hydrogen, 1 hour with a record every minute.
+EngineCase TwoSiteCoordination()
+{
+    EngineCase c;
+    const int h2 = EngineCase::Slot(4, 1);
+    c.option(2, 2).count(4, 1).count(8, 2).amount(1, 1.0).prop(1, 4, 28.05).amount(h2, 0.01);
+    c.catalyst(1, 0.1).catalyst(5, 1e-4).catalyst(6, 0.6).catalyst(7, 0.4);
+    const double kp[2] = {1e3, 2e3}, ktr[2] = {10, 1};
+    for (int s = 1; s <= 2; ++s)
+        c.rate(1, 1, s, 1e-2).rate(2, 1, s, 1.0).rate(3, 1, s, kp[s - 1]).rate(17, 1, s, ktr[s - 1]).rate(43, 1, s, 1e-4).rate(50, 1, s, 1.0);
+    c.times(0, 3600, 60);
+    return c;
+}
+
+void RunCase(benchmark::State& state, EngineCase c)
 {
     TempFolder dir;
-    EngineCase c = RepresentativeRun();
     ostrelle::IntegratorStats stats;
     for (auto _ : state) {
         c.runStatus = 0;
@@ -45,7 +71,13 @@ void BM_RepresentativeRun(benchmark::State& state)
     state.counters["rejected"] = static_cast<double>(stats.rejected);
     state.counters["rhs_evaluations"] = static_cast<double>(stats.evaluations);
 }
+
+void BM_RepresentativeRun(benchmark::State& state) { RunCase(state, RepresentativeRun()); }
+void BM_PolymerizationGelEffect(benchmark::State& state) { RunCase(state, Polymerization()); }
+void BM_TwoSiteCoordination(benchmark::State& state) { RunCase(state, TwoSiteCoordination()); }
 BENCHMARK(BM_RepresentativeRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PolymerizationGelEffect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoSiteCoordination)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -96,10 +96,12 @@ struct EngineModel {
     // Position of the monomer m built into polymer at site s.
     int BuiltIn(int m, int s) const { return JMON1 + (s - 1) * NMON() + m; }
 
-    // Rate constant of a reaction code at temperature T.
+    // Rate constant of a reaction code at temperature T. A reaction without
+    // a pre-exponential factor does not take place (and costs no exponential).
     double k(int code, int j, int s, double T) const
     {
-        return AKC(code, j, s, 1) * std::exp(-AKC(code, j, s, 2) / T);
+        const double a = AKC(code, j, s, 1);
+        return a == 0 ? 0 : a * std::exp(-AKC(code, j, s, 2) / T);
     }
 };
 
