@@ -1,0 +1,49 @@
+// The grid notions every data-entry screen works with: row and column counts,
+// fixed header row and column, the current cell, the other corner of the
+// selection and the text of each cell. Screens and the editing helpers use
+// only this interface; QtFlexGrid adapts a QTableWidget to it.
+#pragma once
+
+#include <QString>
+
+namespace quarvel {
+
+class FlexGrid {
+public:
+    virtual ~FlexGrid() = default;
+
+    virtual int Rows() const = 0;
+    virtual int Cols() const = 0;
+    virtual int FixedRows() const { return 1; }
+    virtual int FixedCols() const { return 1; }
+
+    // Current cell and the other corner of the selection.
+    virtual int Row() const = 0;
+    virtual int Col() const = 0;
+    virtual int RowSel() const = 0;
+    virtual int ColSel() const = 0;
+    // Make a row or column current; the selection collapses onto the new
+    // current cell. An index outside 0..Rows-1 (0..Cols-1) changes nothing
+    // and returns false, as the grid control raises an error there.
+    virtual bool SetRow(int row) = 0;
+    virtual bool SetCol(int col) = 0;
+
+    virtual QString TextMatrix(int row, int col) const = 0;
+    virtual void SetTextMatrix(int row, int col, const QString& text) = 0;
+
+    // Text of the current cell.
+    QString Text() const { return TextMatrix(Row(), Col()); }
+    void SetText(const QString& text) { SetTextMatrix(Row(), Col(), text); }
+
+    virtual void SetFocus() {}
+};
+
+// The clipboard's plain-text format.
+class TextClipboard {
+public:
+    virtual ~TextClipboard() = default;
+    virtual QString Text() const = 0;
+    virtual void SetText(const QString& text) = 0;  // clears, then sets
+};
+
+}  // namespace quarvel

@@ -1,0 +1,40 @@
+// In-cell typing, clipboard exchange of cell blocks and filling grids from
+// the staging table, for every data-entry grid.
+#pragma once
+
+#include "flex_grid.h"
+#include "grid_edit_state.h"
+
+namespace quarvel {
+
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyCopy = 3;    // Ctrl+C
+inline constexpr int kKeyPaste = 22;  // Ctrl+V
+inline constexpr int kKeyCut = 24;    // Ctrl+X
+
+// A typed key (character code) into the current cell: Enter ends the cell
+// text, Backspace removes its last character, any printable character starts
+// or extends it. Other control characters are ignored.
+void GridKeyEdit(FlexGrid& grid, int keyAscii, GridEditState& state = GridEdit());
+// Ctrl+C, Ctrl+V and Ctrl+X go to the clipboard helpers, every other key to
+// GridKeyEdit.
+void GridKeyDispatch(FlexGrid& grid, int keyAscii, TextClipboard& clipboard,
+                     GridEditState& state = GridEdit());
+
+// The selected block as TAB-separated rows, each ended by CR LF.
+void CopyGridSel(FlexGrid& grid, TextClipboard& clipboard);
+// CopyGridSel, then "0" into every cell of the block.
+void CutGridSel(FlexGrid& grid, TextClipboard& clipboard);
+// Writes a clipboard block from the current cell on. Rows end in CR LF or in
+// a lone LF; text after the last separator is not pasted; the paste stops at
+// the grid's last column or row.
+void PasteGrid(FlexGrid& grid, const TextClipboard& clipboard);
+
+// Copy GridText into the cells from (firstCol, firstRow) to the grid's end,
+// into one column from firstRow, or into one row from firstCol.
+void FillGridCells(FlexGrid& grid, int firstCol, int firstRow, const GridEditState& state = GridEdit());
+void FillGridCol(FlexGrid& grid, int col, int firstRow, const GridEditState& state = GridEdit());
+void FillGridRow(FlexGrid& grid, int firstCol, int row, const GridEditState& state = GridEdit());
+
+}  // namespace quarvel

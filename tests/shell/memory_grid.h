@@ -1,0 +1,64 @@
+// A grid and a clipboard in memory, behaving as the grid control does
+// (setting the current row or column collapses the selection; an index past
+// the grid is refused).
+#pragma once
+
+#include <vector>
+
+#include "flex_grid.h"
+
+namespace quarvel {
+
+class MemoryGrid : public FlexGrid {
+public:
+    MemoryGrid(int rows, int cols) : rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(rows * cols)) {}
+
+    int Rows() const override { return rows_; }
+    int Cols() const override { return cols_; }
+    int Row() const override { return row_; }
+    int Col() const override { return col_; }
+    int RowSel() const override { return rowSel_; }
+    int ColSel() const override { return colSel_; }
+    bool SetRow(int r) override
+    {
+        if (r < 0 || r >= rows_) return false;
+        row_ = rowSel_ = r;
+        colSel_ = col_;
+        return true;
+    }
+    bool SetCol(int c) override
+    {
+        if (c < 0 || c >= cols_) return false;
+        col_ = colSel_ = c;
+        rowSel_ = row_;
+        return true;
+    }
+    QString TextMatrix(int r, int c) const override { return cells_.at(static_cast<std::size_t>(r * cols_ + c)); }
+    void SetTextMatrix(int r, int c, const QString& t) override { cells_.at(static_cast<std::size_t>(r * cols_ + c)) = t; }
+    void SetFocus() override { ++focusCount; }
+
+    // A selection from the current cell to (rowSel, colSel).
+    void Select(int row, int col, int rowSel, int colSel)
+    {
+        SetRow(row);
+        SetCol(col);
+        rowSel_ = rowSel;
+        colSel_ = colSel;
+    }
+
+    int focusCount = 0;
+
+private:
+    int rows_, cols_;
+    int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
+    std::vector<QString> cells_;
+};
+
+class MemoryClipboard : public TextClipboard {
+public:
+    QString Text() const override { return text; }
+    void SetText(const QString& t) override { text = t; }
+    QString text;
+};
+
+}  // namespace quarvel
