@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "effect_models.h"
 #include "mass_entry.h"
 #include "message_log.h"
 #include "model_derivatives.h"
@@ -234,6 +235,10 @@ IntegratorStats RunEngine(EngineModel& m, const EngineArgs& a, EngineFiles& file
                 Refuse(a, files, code);
                 return {};
             }
+        }
+        if (const std::string why = CheckEffectParameters(m); !why.empty()) {
+            Fail(a, files, kStatusEffectParameters, why);
+            return {};
         }
         if (m.RGAS != 0)
             for (int s = 1; s <= 5; ++s)

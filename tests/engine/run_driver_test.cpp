@@ -336,3 +336,13 @@ TEST(RunDriver, StepAndCycleCountsAreUsedAsZeroToTen)
         EXPECT_NEAR(d2.back()[5], 350 + ramp * d2.back()[0], 1e-9) << n;
     }
 }
+
+TEST(RunDriver, EffectParametersThatDivideByZeroAreRefused)
+{
+    TempFolder dir;
+    EngineCase c;
+    c.effect(3, 1, 2).effect(3, 2, 0.5);  // gel model 2 without its pre-factor
+    EXPECT_EQ(c.run(), ostrelle::kStatusEffectParameters);
+    EXPECT_EQ(ReadText("MWD.LOG"), " Gel Effect Model 2 Parameters Lead to a Division by Zero\r\n");
+    EXPECT_FALSE(FileExists("DATA1.MWD"));
+}

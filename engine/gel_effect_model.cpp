@@ -1,0 +1,163 @@
+// Gel effect: multipliers of the termination constants in TERMMULT. Rows 1..5
+// multiply combination (codes 32+i), rows 6..10 disproportionation (27+i).
+// Every comparison is strict; one with a NaN is false, so the model then
+// leaves the table at 1.0 (or takes the "otherwise" branch where it has one).
+#include <cmath>
+
+#include "effect_models.h"
+
+namespace ostrelle {
+namespace {
+
+// What the models read from the current state, taken once per call.
+struct GelInputs {
+    double vf;    // free volume
+    double phiP;  // polymer volume fraction
+    double wP;    // polymer mass fraction
+    double phiM;  // volume fraction of monomers and solvents
+    double wM;    // mass fraction of monomers and solvents
+    double tr;    // reactor temperature [K]
+};
+
+GelInputs ReadInputs(const EngineModel& m, StateVector y)
+{
+    GelInputs x{m.FreeVolume, m.PhaseFractions(1, 1), m.PhaseFractions(2, 1), 0, 0, y(m.JTEMP + 1)};
+    for (int c = 2; c <= 1 + m.NMON() + m.NSOLV(); ++c) {
+        x.phiM += m.PhaseFractions(1, c);
+        x.wM += m.PhaseFractions(2, c);
+    }
+    return x;
+}
+
+double E(const EngineModel& m, int row) { return m.EFFPAR(3, row); }
+void All(EngineModel& m, double v) { m.TERMMULT.fill(v); }
+
+// Upper and lower branches of the Ross & Laurence model.
+double RossLaurenceAbove(const EngineModel& m, const GelInputs& x)
+{
+    return E(m, 3) * std::exp(E(m, 4) * x.vf + E(m, 5) * (x.tr - E(m, 6)));
+}
+double RossLaurenceBelow(const EngineModel& m, const GelInputs& x) { return E(m, 7) * std::exp(E(m, 8) * x.vf); }
+
+// 1: simplified, by the polymer volume fraction.
+void Simplified(EngineModel& m, const GelInputs& x, StateVector)
+{
+    if (x.phiP > E(m, 2)) All(m, std::exp(-E(m, 3) * x.phiP));
+}
+
+// 2: Sampath et al.: diffusion in series with the chemical termination,
+// scaled by the initial (not the current) initiator charge.
+void Sampath(EngineModel& m, const GelInputs& x, StateVector y)
+{
+    if (!(x.vf < E(m, 2))) return;
+    const double p = 1 - x.phiP;
+    const double dt = x.tr - E(m, 9);
+    const double g1 = std::exp(E(m, 5) * p / (E(m, 6) * p + E(m, 7) + E(m, 8) * dt * dt));
+    const double g2 = E(m, 3) * InitialInitiatorSum(m) * std::exp(-E(m, 4) / x.tr);
+    const double g = g1 * g2;
+    for (int s = 1; s <= m.NSA(); ++s) {
+        const double l0 = y(m.SiteBase(s) + 5);
+        for (int i = 1; i <= m.NMON(); ++i)
+            for (int j = 1; j <= m.NMON(); ++j) {
+                m.TERMMULT(i, j, s) = 1 / (1 + m.k(32 + i, j, s, x.tr) * l0 / g);
+                m.TERMMULT(5 + i, j, s) = 1 / (1 + m.k(27 + i, j, s, x.tr) * l0 / g);
+            }
+    }
+}
+
+// 3: Ross & Laurence, one branch on each side of the critical free volume.
+void RossLaurence(EngineModel& m, const GelInputs& x, StateVector)
+{
+    All(m, x.vf < E(m, 2) ? RossLaurenceBelow(m, x) : RossLaurenceAbove(m, x));
+}
+
+// 4: the two branches of model 3 blended smoothly across the critical free
+// volume: the upper one well above it, the lower one well below.
+void RossLaurenceCombined(EngineModel& m, const GelInputs& x, StateVector)
+{
+    const double above = RossLaurenceAbove(m, x);
+    const double below = RossLaurenceBelow(m, x);
+    const double sw = std::tanh(150 * (x.vf - E(m, 2)));
+    All(m, 0.5 * (above + below) + 0.5 * sw * (above - below));
+}
+
+// 5: Marten & Hamielec. The onset records the current Mw as the critical one
+// (row 5) and the ratio (row 6) starts at 1; from then on the ratio only
+// falls, to the smallest critical Mw / Mw met. A case-given row 5 is the
+// critical Mw from the start, with the case's own ratio.
+void MartenHamielec(EngineModel& m, const GelInputs& x, StateVector)
+{
+    if (!(x.vf < E(m, 2))) return;
+    double& mwCrit = m.EFFPAR(3, 5);
+    double& ratio = m.EFFPAR(3, 6);
+    const double mw = m.PropTable(5, 1);
+    if (mwCrit == 0) {
+        mwCrit = mw;
+        ratio = 1.0;
+    }
+    if (E(m, 2) == 0 || x.vf == 0 || mw == 0) return;
+    if (mwCrit / mw < ratio) ratio = mwCrit / mw;
+    All(m, std::pow(ratio, E(m, 4)) * std::exp(-E(m, 3) * (1 / x.vf - 1 / E(m, 2))));
+}
+
+// 6: Hui & Hamielec, a cubic in the polymer volume fraction with
+// temperature-dependent coefficients.
+void HuiHamielec(EngineModel& m, const GelInputs& x, StateVector)
+{
+    if (!(x.vf < E(m, 2))) return;
+    const double p = x.phiP;
+    const double t = x.tr;
+    All(m, std::exp(-2 * ((E(m, 3) + E(m, 4) * t) * p + (E(m, 5) + E(m, 6) * t) * p * p +
+                          (E(m, 7) + E(m, 8) * t) * std::pow(p, 3.0))));
+}
+
+// 7: Sacks et al., a power of a cubic in the monomer and solvent fraction.
+void Sacks(EngineModel& m, const GelInputs& x, StateVector)
+{
+    const double f = x.phiM;
+    if (f < E(m, 2)) All(m, std::pow(E(m, 3) + E(m, 4) * f + E(m, 5) * f * f + E(m, 6) * f * f * f, E(m, 7)));
+}
+
+// 8: Vrentas-Duda. (vf != 0 is true for a NaN, but vf < E then is not.)
+void VrentasDuda(EngineModel& m, const GelInputs& x, StateVector)
+{
+    if (x.vf != 0 && x.vf < E(m, 2))
+        All(m, std::pow(std::exp(-E(m, 3) * (E(m, 4) * x.wM + E(m, 5) * E(m, 6) * x.wP) / x.vf), E(m, 7)));
+}
+
+// 9: pseudo gel effect, by the free volume alone.
+void PseudoGel(EngineModel& m, const GelInputs& x, StateVector)
+{
+    if (x.vf != 0 && x.vf < E(m, 2)) All(m, std::exp(1 / E(m, 2) - 1 / x.vf));
+}
+
+using GelModel = void (*)(EngineModel&, const GelInputs&, StateVector);
+
+// Indexed by selector - 1.
+constexpr GelModel kGelModels[kGelModelCount] = {
+    Simplified, Sampath, RossLaurence, RossLaurenceCombined, MartenHamielec,
+    HuiHamielec, Sacks, VrentasDuda, PseudoGel,
+};
+
+}  // namespace
+
+int SelectedGelModel(const EngineModel& m)
+{
+    const int n = TruncToInt(m.EFFPAR(3, 1));
+    return n >= 1 && n <= kGelModelCount ? n : 0;
+}
+
+double InitialInitiatorSum(const EngineModel& m)
+{
+    double sum = 0;
+    for (int i = 1; i <= m.NINIC(); ++i) sum += m.C0(m.CLASSOFF(3) + i);
+    return sum;
+}
+
+void GelEffectModel(EngineModel& m, StateVector y)
+{
+    m.TERMMULT.fill(1.0);
+    if (const int n = SelectedGelModel(m)) kGelModels[n - 1](m, ReadInputs(m, y), y);
+}
+
+}  // namespace ostrelle

@@ -1,0 +1,106 @@
+// Glass effect: multipliers of the propagation constants in PROPMULT(i, j, s),
+// monomer i adding to a chain ending in unit j at site type s (code 2+i).
+// Every comparison is strict; one with a NaN is false and changes nothing.
+#include <cmath>
+
+#include "effect_models.h"
+
+namespace ostrelle {
+namespace {
+
+struct GlassInputs {
+    double vf;    // free volume
+    double phiP;  // polymer volume fraction
+    double tr;    // reactor temperature [K]
+};
+
+double E(const EngineModel& m, int row) { return m.EFFPAR(4, row); }
+void All(EngineModel& m, double v) { m.PROPMULT.fill(v); }
+
+// Row i of the table for every terminal unit and site type.
+void Row(EngineModel& m, int i, double v)
+{
+    for (int s = 1; s <= m.NSA(); ++s)
+        for (int j = 1; j <= m.NMON(); ++j) m.PROPMULT(i, j, s) = v;
+}
+
+// 1: simplified, by the polymer volume fraction.
+void Simplified(EngineModel& m, const GlassInputs& x, StateVector)
+{
+    if (x.phiP > E(m, 2)) All(m, std::exp(-E(m, 3) * x.phiP));
+}
+
+// 2: Sampath et al.: diffusion in series with the chemical propagation.
+void Sampath(EngineModel& m, const GlassInputs& x, StateVector y)
+{
+    if (!(x.vf < E(m, 2))) return;
+    const double p = 1 - x.phiP;
+    const double dt = x.tr - E(m, 9);
+    const double d = E(m, 3) * std::exp(-E(m, 4) / x.tr) *
+                     std::exp(E(m, 5) * p / (E(m, 6) * p + E(m, 7) + E(m, 8) * dt * dt));
+    for (int s = 1; s <= m.NSA(); ++s) {
+        const double l0 = y(m.SiteBase(s) + 5);
+        for (int i = 1; i <= m.NMON(); ++i)
+            for (int j = 1; j <= m.NMON(); ++j) m.PROPMULT(i, j, s) = 1 / (1 + m.k(2 + i, j, s, x.tr) * l0 / d);
+    }
+}
+
+// 3: Marten & Hamielec, each monomer by its own critical free volume.
+// (vf != 0 is true for a NaN, but vf < critical then is not.)
+void MartenHamielec(EngineModel& m, const GlassInputs& x, StateVector)
+{
+    for (int i = 1; i <= m.NMON(); ++i) {
+        const double crit = E(m, 2 + i);
+        if (x.vf != 0 && x.vf < crit) Row(m, i, std::exp(-E(m, 2) * (1 / x.vf - 1 / crit)));
+    }
+}
+
+// 4: Ross & Laurence: one value for the whole table once any monomer is below
+// its critical free volume.
+void RossLaurence(EngineModel& m, const GlassInputs& x, StateVector)
+{
+    for (int i = 1; i <= m.NMON(); ++i)
+        if (x.vf < E(m, 3 + i)) {
+            All(m, E(m, 2) * std::exp(-E(m, 3) * x.vf));
+            return;
+        }
+}
+
+// 5: Smoluchowski: diffusion-limited rate kD in series with the chemical
+// constant, so that k * PROPMULT = k kD / (k + kD). Row 5 is both monomer 1's
+// critical free volume and the reference of the diffusion term.
+void Smoluchowski(EngineModel& m, const GlassInputs& x, StateVector)
+{
+    constexpr double kFourPiAvogadro = 7.564732e24;  // 12.566 x 6.02e23
+    for (int i = 1; i <= m.NMON(); ++i) {
+        if (!(x.vf < E(m, 4 + i))) continue;
+        const double d = x.vf == 0 ? 1.0 : E(m, 3) * std::exp(-E(m, 4) * (1 / x.vf - 1 / E(m, 5)));
+        const double kd = kFourPiAvogadro * E(m, 2) * d;
+        for (int s = 1; s <= m.NSA(); ++s)
+            for (int j = 1; j <= m.NMON(); ++j) m.PROPMULT(i, j, s) = kd / (m.k(2 + i, j, s, x.tr) + kd);
+    }
+}
+
+using GlassModel = void (*)(EngineModel&, const GlassInputs&, StateVector);
+
+// Indexed by selector - 1.
+constexpr GlassModel kGlassModels[kGlassModelCount] = {
+    Simplified, Sampath, MartenHamielec, RossLaurence, Smoluchowski,
+};
+
+}  // namespace
+
+int SelectedGlassModel(const EngineModel& m)
+{
+    const int n = TruncToInt(m.EFFPAR(4, 1));
+    return n >= 1 && n <= kGlassModelCount ? n : 0;
+}
+
+void GlassEffectModel(EngineModel& m, StateVector y)
+{
+    m.PROPMULT.fill(1.0);
+    if (const int n = SelectedGlassModel(m))
+        kGlassModels[n - 1](m, GlassInputs{m.FreeVolume, m.PhaseFractions(1, 1), y(m.JTEMP + 1)}, y);
+}
+
+}  // namespace ostrelle
