@@ -1,0 +1,162 @@
+#include "case_file_reader.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "case_checks.h"
+#include "case_header.h"
+#include "case_model.h"
+#include "database.h"
+#include "file_paths.h"
+
+namespace quarvel {
+
+namespace {
+
+// Runs one step of an essential table; a failure names the table.
+void Essential(const char* table, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const DbError& e) {
+        const std::string message = e.what();
+        if (message.find(table) != std::string::npos) throw;
+        throw DbError(std::string("Table ") + table + ": " + message);
+    }
+}
+
+void ReadCinetica(Database& db, CaseModel& m)
+{
+    RecordReader r(db, "CINETICA");
+    for (int l = 1; l <= 5; ++l)
+        for (int j = 1; j <= 5; ++j)
+            for (int v = 1; v <= 2; ++v) {
+                r.NextRequired();
+                for (int c = 1; c <= kRateCodeCount; ++c) m.RateConst(c, j, l, v) = r.Number(c - 1);
+                for (int i = 1; i <= 3; ++i) m.TMVida(i) = r.Number(kRateCodeCount - 1 + i);
+            }
+}
+
+void ReadTempo(Database& db, CaseModel& m)
+{
+    RecordReader r(db, "TEMPO");
+    r.NextRequired();
+    for (int i = 1; i <= 3; ++i) m.TimeSettings(i) = r.Number(i - 1);
+}
+
+void ReadReat(Database& db, CaseModel& m)
+{
+    RecordReader r(db, "REAT");
+    const bool bed = m.ICHOICE(1) >= 5;
+    for (int run = 1; run <= kRuns; ++run) {
+        r.NextRequired();
+        for (int i = 1; i <= 9; ++i) {
+            (bed ? m.BedOpData(run, i) : m.FlowData(i)) = r.Number(i - 1);
+            (bed ? m.BedGeomData(run, i) : m.ReactorData(i)) = r.Number(i + 8);
+        }
+    }
+    if (m.ICHOICE(1) == 5 || m.ICHOICE(1) == 6)
+        for (int i = 3; i <= 5; ++i) m.ReactorData(i) = m.BedGeomData(1, i);
+}
+
+// Reads `records` records of a table value by value; a value that cannot be
+// read keeps the model's value, a missing table or record is skipped.
+void ReadTolerant(Database& db, const char* table, int records, int fields,
+                  const std::function<double&(int record, int position)>& target)
+{
+    try {
+        RecordReader r(db, table);
+        for (int rec = 1; rec <= records; ++rec) {
+            if (!r.Next()) return;
+            for (int pos = 0; pos < fields; ++pos) {
+                try {
+                    const double v = r.Number(pos);
+                    target(rec, pos) = v;
+                } catch (const DbError&) {
+                }
+            }
+        }
+    } catch (const DbError&) {
+    }
+}
+
+// Reads RCSTR until its first failure. Returns the message of a step or
+// cycle count outside 0..10 that came from the file, which refuses it.
+std::string ReadRcstr(Database& db, CaseModel& m)
+{
+    int countRowsRead = 0;  // runs whose count record was started
+    const auto read = [&] {
+        RecordReader r(db, "RCSTR");
+        for (int run = 1; run <= kRuns; ++run)
+            for (int s = 1; s <= kCountRow; ++s) {
+                if (!r.Next()) return;
+                if (s == kCountRow) countRowsRead = run;
+                int pos = 0;
+                for (int i = 1; i <= 22; ++i) m.StepProg(run, s, i) = r.Number(pos++);
+                for (int i = 30; i <= 35; ++i) m.StepProg(run, s, i) = r.Number(pos++);
+                for (int i = 1; i <= 5; ++i) m.TempProg(run, s, i) = r.Number(pos++);
+            }
+    };
+    try {
+        read();
+    } catch (const DbError&) {
+    }
+    for (int run = 1; run <= countRowsRead; ++run)
+        if (auto e = CheckProgrammeCounts(m, run); !e.empty()) return e;
+    return {};
+}
+
+void ReadPrePol(Database& db, CaseModel& m)
+{
+    try {
+        RecordReader r(db, "PrePol");
+        for (int run = 1; run <= kRuns; ++run) {
+            if (!r.Next()) return;
+            for (int i = 1; i <= 27; ++i) m.PrePolData(run, i) = r.Number(i - 1);
+        }
+    } catch (const DbError&) {
+    }
+}
+
+}  // namespace
+
+CaseSteps StepsForStage(int stage)
+{
+    return {stage >= 1, stage >= 2, stage >= 4, stage >= 5};
+}
+
+void ReadCaseDatabase(Database& db, CaseModel& m)
+{
+    Essential("COMPONENTS", [&] { ReadComponents(db, m); });
+    Essential("CONDINIC", [&] { ReadCondinic(db, m); });
+    Essential("CINETICA", [&] { ReadCinetica(db, m); });
+    Essential("TEMPO", [&] { ReadTempo(db, m); });
+    Essential("REAT", [&] { ReadReat(db, m); });
+
+    ReadTolerant(db, "PFIS", 21, 12, [&](int s, int p) -> double& { return m.SpeciesProps(s, p + 1); });
+    ReadTolerant(db, "PPOL", 1, 50, [&](int, int p) -> double& { return m.PolymerProps(p + 1); });
+    ReadTolerant(db, "DELTAH", 30, 4, [&](int row, int c) -> double& { return m.EffectParam(c + 1, row); });
+    if (auto e = ReadRcstr(db, m); !e.empty()) throw DbError("Table RCSTR: " + e);
+    if (m.ICHOICE(1) == 2 || m.ICHOICE(1) == 5) ReadPrePol(db, m);
+}
+
+Outcome ReadCaseFile(CaseModel& m, std::string folder, const std::string& name)
+{
+    if (!FileExists(folder, name)) return Outcome::Failed("File not Found");
+    const std::string path = JoinPath(folder, name);
+    auto work = std::make_unique<CaseModel>(m);
+    try {
+        Database db = Database::OpenReadOnly(path);
+        ReadCaseDatabase(db, *work);
+        db.Close();
+    } catch (const std::exception& e) {
+        return Outcome::Failed("The case file " + path + " cannot be read. " + e.what());
+    }
+    m = *work;
+    m.CaseDir = folder;
+    m.CaseFileName = name;
+    return Outcome::Ok();
+}
+
+}  // namespace quarvel

@@ -1,0 +1,41 @@
+// Opening a case file (*.qvc). The file is read into a copy of the open case
+// and the copy replaces the open case only when the essential tables
+// COMPONENTS, CONDINIC, CINETICA, TEMPO and REAT were read and every count
+// and index the file holds was sound; otherwise the open case, its file name
+// and its stage stay as they were. What the file does not carry keeps the
+// value the open case had. The later tables are read tolerantly: a value of
+// PFIS, PPOL or DELTAH that cannot be read is skipped, and the first failure
+// in RCSTR or PrePol ends the reading of that table.
+#pragma once
+
+#include <string>
+
+#include "outcome.h"
+
+namespace quarvel {
+
+struct CaseModel;
+class Database;
+
+// The steps of the case menu that a stage enables (none is disabled).
+struct CaseSteps {
+    bool species = false;   // BtComp, stage >= 1
+    bool kinetics = false;  // BtKin, stage >= 2
+    bool calculation = false;  // BtCalc, stage >= 4
+    bool results = false;   // BtRes, stage >= 5
+    bool operator==(const CaseSteps&) const = default;
+};
+
+CaseSteps StepsForStage(int stage);
+
+// Reads the tables of an open case database into `m`, in place. Throws
+// DbError (naming the table) when an essential table fails or a count or
+// index is not sound.
+void ReadCaseDatabase(Database& db, CaseModel& m);
+
+// Opens folder + name. "File not Found" when there is no such file. On
+// success the model holds the case, CaseDir (normalised) and CaseFileName
+// name the file, and StepsForStage(m.ETAPA) tells the steps to enable.
+Outcome ReadCaseFile(CaseModel& m, std::string folder, const std::string& name);
+
+}  // namespace quarvel

@@ -1,0 +1,120 @@
+// The case model: every variable of the one case the program holds at a time,
+// with the bounds the screens, the files and the engine arguments address.
+// Arrays have lower bound 0 in every dimension; index 0 is never used.
+//
+// The process has one CaseModel, reached through TheCase(). Every function
+// that reads or writes a case takes the model by reference, so tests and the
+// results header reader can work on separate objects.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "checked_array.h"
+
+namespace quarvel {
+
+// Species and catalyst names fit a text field of 30 characters. A longer
+// name is cut to its first 30 characters (UTF-8 code points) where it enters
+// the model, so a case always saves.
+inline constexpr std::size_t kNameLength = 30;
+
+std::string CutToNameLength(std::string_view text);
+
+class ShortText {
+public:
+    ShortText() = default;
+    ShortText(std::string_view text) : text_(CutToNameLength(text)) {}
+    ShortText& operator=(std::string_view text)
+    {
+        text_ = CutToNameLength(text);
+        return *this;
+    }
+    const std::string& str() const { return text_; }
+    operator const std::string&() const { return text_; }
+    bool empty() const { return text_.empty(); }
+    bool operator==(const ShortText&) const = default;
+    bool operator==(std::string_view other) const { return text_ == other; }
+
+private:
+    std::string text_;
+};
+
+template <class T, int Hi>
+using Array0 = CheckedArray<T, Dim<0, Hi>>;
+template <class T, int Hi1, int Hi2>
+using Array00 = CheckedArray<T, Dim<0, Hi1>, Dim<0, Hi2>>;
+
+inline constexpr int kRuns = 50;
+inline constexpr int kSteps = 10;     // reactor steps and temperature cycles per run
+inline constexpr int kCountRow = 11;  // row of StepProg / TempProg holding the count
+inline constexpr int kRateCodeCount = 107;
+
+inline constexpr const char* kUntitledCase = "Untitled.qvc";
+inline constexpr const char* kUntitledResults = "Untitled.qvr";
+
+// Case stages.
+inline constexpr int kStageNew = 0;
+inline constexpr int kStageOptions = 1;
+inline constexpr int kStageSpecies = 2;
+inline constexpr int kStageKinetics = 4;
+inline constexpr int kStageRuns = 5;
+
+struct CaseModel {
+    // Option codes ICHOICE(1..15): (1) reactor type, (2) polymerization kind,
+    // (3) time unit, (4) temperature programme, (5) prepolymerization reactor,
+    // (6) its type, (7) phases, (8) energy unit, (9) transfer to polymer.
+    Array0<std::int16_t, 15> ICHOICE;
+    // Species per class 1..7 and active-site types (8); whole numbers.
+    Array0<double, 8> SpeciesCount;
+    std::int16_t NTOT = 0;
+    Array0<std::int16_t, 8> SlotWidth;
+    Array0<std::int16_t, 8> SlotOffset;
+    Array0<ShortText, 22> CmpNames;  // by slot 1..20
+    ShortText CATNAME;
+
+    Array00<double, 51, 22> InitAmount;  // (run, slot)
+    Array00<double, 51, 12> CatData;     // (run, item)
+    Array00<double, 51, 70> OpCond;      // (run, 1 temperature, 2 pressure, 3 gas constant)
+    Array0<double, 3> TimeSettings;      // start, end, printing interval
+    CheckedArray<double, Dim<0, 51>, Dim<0, 11>, Dim<0, 35>> StepProg;  // (run, step, item)
+    CheckedArray<double, Dim<0, 51>, Dim<0, 11>, Dim<0, 5>> TempProg;   // (run, cycle, item)
+    Array00<double, 22, 12> SpeciesProps;  // (slot, property)
+    Array0<double, 50> PolymerProps;
+    CheckedArray<double, Dim<0, 107>, Dim<0, 5>, Dim<0, 5>, Dim<0, 2>> RateConst;
+    Array00<double, 4, 30> EffectParam;  // (column, row)
+    Array0<double, 9> ReactorData;
+    Array0<double, 9> FlowData;
+    Array00<double, 51, 9> BedOpData;    // (run, item)
+    Array00<double, 51, 9> BedGeomData;  // (run, item)
+    Array00<double, 5, 10> EmulsionParam;
+    Array00<double, 51, 27> PrePolData;  // (run, item)
+    Array0<double, 3> TMVida;
+    CheckedArray<std::int16_t, Dim<1, 8>> LegacyCounts;
+
+    std::int16_t ETAPA = 0;
+    std::string CaseFileName;
+    std::string CaseDir;
+    std::string ResultsFileName;
+    std::string ResultsDir;
+    std::int16_t ResultsEntry = 0;
+
+    // Working variables of the screens, not saved with a case.
+    Array0<std::string, 100> Captions;
+    std::int16_t DataError = 0;
+};
+
+// The case of this process.
+CaseModel& TheCase();
+
+// Resets the model to a new case. Keeps the reactor type ICHOICE(1),
+// ICHOICE(3..15), ReactorData(6), BedGeomData, LegacyCounts(8) and the
+// folders; sets NTOT to the sum of the class counts (one monomer).
+void NewCase(CaseModel& m);
+
+// SlotWidth(1..8) := 5, 3, 3, 3, 3, 2, 1, 5; SlotOffset(1..7) := 0, 5, 8,
+// 11, 14, 17, 19.
+void SetSpeciesSlots(CaseModel& m);
+
+}  // namespace quarvel

@@ -1,0 +1,383 @@
+#include "database.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <utility>
+
+#include "case_model.h"
+#include "number_text.h"
+
+namespace quarvel {
+
+namespace {
+
+std::string SqliteMessage(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+FieldType TypeOfDeclared(std::string_view declared)
+{
+    if (declared == "SMALLINT") return FieldType::Int16;
+    if (declared == "VARCHAR(30)") return FieldType::Text30;
+    return FieldType::Double;
+}
+
+std::size_t CodePoints(std::string_view text)
+{
+    std::size_t n = 0;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace
+
+const char* DeclaredType(FieldType type)
+{
+    switch (type) {
+    case FieldType::Int16: return "SMALLINT";
+    case FieldType::Double: return "DOUBLE";
+    case FieldType::Text30: return "VARCHAR(30)";
+    }
+    return "DOUBLE";
+}
+
+std::string QuoteName(std::string_view name)
+{
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+// ---------------------------------------------------------------- Statement
+
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db)
+{
+    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
+        const std::string message = SqliteMessage(db);
+        sqlite3_finalize(stmt_);
+        throw DbError(message);
+    }
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+bool Statement::Step()
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw DbError(SqliteMessage(db_));
+}
+
+void Statement::Reset()
+{
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+// ----------------------------------------------------------------- Database
+
+Database Database::OpenWith(const std::string& path, int flags, bool mustBeEmpty)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    Database database(db, path);
+    if (rc != SQLITE_OK) throw DbError("Cannot open " + path + ": " + SqliteMessage(db));
+    sqlite3_extended_result_codes(db, 1);
+    // SQLite reads a file lazily; touch the schema now so that a file that is
+    // not a database fails here.
+    std::vector<std::string> tables;
+    try {
+        tables = database.Tables();
+    } catch (const DbError& e) {
+        throw DbError(path + " is not a readable database: " + e.what());
+    }
+    if (mustBeEmpty && !tables.empty()) throw DbError(path + " already holds a database");
+    return database;
+}
+
+Database Database::Create(const std::string& path)
+{
+    return OpenWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, true);
+}
+
+Database Database::Open(const std::string& path)
+{
+    return OpenWith(path, SQLITE_OPEN_READWRITE, false);
+}
+
+Database Database::OpenReadOnly(const std::string& path)
+{
+    return OpenWith(path, SQLITE_OPEN_READONLY, false);
+}
+
+Database::Database(Database&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_))
+{
+}
+
+Database& Database::operator=(Database&& other) noexcept
+{
+    if (this != &other) {
+        if (db_) sqlite3_close_v2(db_);
+        db_ = std::exchange(other.db_, nullptr);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+Database::~Database()
+{
+    if (db_) sqlite3_close_v2(db_);
+}
+
+void Database::Execute(std::string_view sql)
+{
+    Statement st(db_, sql);
+    while (st.Step()) {
+    }
+}
+
+void Database::CreateTable(const std::string& table, const std::vector<FieldDef>& fields)
+{
+    std::string sql = "CREATE TABLE " + QuoteName(table) + " (";
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) sql += ", ";
+        sql += QuoteName(fields[i].name);
+        sql += ' ';
+        sql += DeclaredType(fields[i].type);
+    }
+    sql += ")";
+    try {
+        Execute(sql);
+    } catch (const DbError& e) {
+        throw DbError("Cannot create table " + table + ": " + e.what());
+    }
+}
+
+bool Database::HasTable(const std::string& table) const
+{
+    Statement st(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    sqlite3_bind_text(st.get(), 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+    return st.Step();
+}
+
+std::vector<std::string> Database::Tables() const
+{
+    Statement st(db_, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
+    std::vector<std::string> names;
+    while (st.Step())
+        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+    return names;
+}
+
+void Database::DeleteTable(const std::string& table)
+{
+    if (!HasTable(table)) throw DbError("Table " + table + " does not exist");
+    Execute("DROP TABLE " + QuoteName(table));
+}
+
+std::vector<FieldDef> Database::Fields(const std::string& table) const
+{
+    if (!HasTable(table)) throw DbError("Table " + table + " is missing");
+    Statement st(db_, "SELECT name, type FROM pragma_table_info(?1) ORDER BY cid");
+    sqlite3_bind_text(st.get(), 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+    std::vector<FieldDef> fields;
+    while (st.Step()) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
+        fields.push_back({name ? name : "", TypeOfDeclared(type ? type : "")});
+    }
+    return fields;
+}
+
+void Database::Begin() { Execute("BEGIN"); }
+void Database::Commit() { Execute("COMMIT"); }
+
+void Database::Rollback() noexcept
+{
+    if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Close()
+{
+    if (!db_) return;
+    // Statements still open (a reader or writer that outlives the close)
+    // finish the close when they are finalized.
+    sqlite3* db = std::exchange(db_, nullptr);
+    if (sqlite3_close_v2(db) != SQLITE_OK) throw DbError("Cannot close " + path_ + ": " + SqliteMessage(db));
+}
+
+// ------------------------------------------------------------- RecordWriter
+
+namespace {
+
+std::string InsertSql(const std::string& table, std::size_t fields)
+{
+    std::string sql = "INSERT INTO " + QuoteName(table);
+    if (fields == 0) return sql + " DEFAULT VALUES";
+    sql += " VALUES (";
+    for (std::size_t i = 0; i < fields; ++i) sql += i ? ",?" : "?";
+    return sql + ")";
+}
+
+}  // namespace
+
+RecordWriter::RecordWriter(Database& db, const std::string& table)
+    : db_(db), table_(table), fields_(db.Fields(table)), insert_(db.handle(), InsertSql(table, fields_.size()))
+{
+}
+
+void RecordWriter::CheckPosition(int position) const
+{
+    if (position < 0 || position >= FieldCount())
+        throw DbError("Table " + table_ + " has no field at position " + std::to_string(position));
+}
+
+std::string RecordWriter::Where(int position) const
+{
+    return "table " + table_ + ", record " + std::to_string(records_ + 1) + ", field " +
+           fields_[static_cast<std::size_t>(position)].name + " (position " + std::to_string(position) + ")";
+}
+
+void RecordWriter::Set(int position, double value)
+{
+    CheckPosition(position);
+    if (!std::isfinite(value)) throw DbError("Cannot store " + ShowNumber(value) + " in " + Where(position));
+    sqlite3_stmt* st = insert_.get();
+    const int index = position + 1;
+    switch (fields_[static_cast<std::size_t>(position)].type) {
+    case FieldType::Int16: {
+        const double whole = std::nearbyint(value);
+        if (whole < -32768 || whole > 32767)
+            throw DbError("The value " + ShowNumber(value) + " overflows the 16-bit integer " + Where(position));
+        sqlite3_bind_int(st, index, static_cast<int>(whole));
+        break;
+    }
+    case FieldType::Double:
+        sqlite3_bind_double(st, index, value);
+        break;
+    case FieldType::Text30:
+        Set(position, std::string_view(ShowNumber(value)));
+        break;
+    }
+}
+
+void RecordWriter::Set(int position, std::string_view text)
+{
+    CheckPosition(position);
+    if (fields_[static_cast<std::size_t>(position)].type != FieldType::Text30) {
+        const auto number = ParseNumber(text);
+        if (!number) throw DbError("The text \"" + std::string(text) + "\" is not a number for " + Where(position));
+        Set(position, *number);
+        return;
+    }
+    if (CodePoints(text) > kNameLength)
+        throw DbError("The text \"" + std::string(text) + "\" is longer than 30 characters for " + Where(position));
+    sqlite3_bind_text(insert_.get(), position + 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+void RecordWriter::Update()
+{
+    try {
+        insert_.Step();
+    } catch (const DbError& e) {
+        insert_.Reset();
+        throw DbError("Cannot add record " + std::to_string(records_ + 1) + " to table " + table_ + ": " + e.what());
+    }
+    insert_.Reset();
+    ++records_;
+}
+
+// ------------------------------------------------------------- RecordReader
+
+RecordReader::RecordReader(Database& db, const std::string& table)
+    : table_(table), fields_(db.Fields(table)), select_(db.handle(), "SELECT * FROM " + QuoteName(table) + " ORDER BY rowid")
+{
+}
+
+bool RecordReader::Next()
+{
+    if (record_ > 0 && !onRow_) return false;
+    try {
+        onRow_ = select_.Step();
+    } catch (const DbError& e) {
+        throw DbError("Cannot read table " + table_ + ": " + e.what());
+    }
+    ++record_;
+    return onRow_;
+}
+
+void RecordReader::NextRequired()
+{
+    if (!Next()) throw DbError("Table " + table_ + " ends before record " + std::to_string(record_));
+}
+
+void RecordReader::CheckRow(int position) const
+{
+    if (!onRow_) throw DbError("Table " + table_ + " has no record " + std::to_string(record_));
+    if (position < 0 || position >= FieldCount())
+        throw DbError("Table " + table_ + " has no field at position " + std::to_string(position));
+}
+
+std::string RecordReader::Where(int position) const
+{
+    return "table " + table_ + ", record " + std::to_string(record_) + ", field " +
+           fields_[static_cast<std::size_t>(position)].name + " (position " + std::to_string(position) + ")";
+}
+
+bool RecordReader::IsEmpty(int position) const
+{
+    CheckRow(position);
+    return sqlite3_column_type(select_.get(), position) == SQLITE_NULL;
+}
+
+double RecordReader::Number(int position) const
+{
+    CheckRow(position);
+    sqlite3_stmt* st = select_.get();
+    switch (sqlite3_column_type(st, position)) {
+    case SQLITE_INTEGER:
+        return static_cast<double>(sqlite3_column_int64(st, position));
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(st, position);
+        if (!std::isfinite(v)) throw DbError("Not a finite number in " + Where(position));
+        return v;
+    }
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, position));
+        const auto number = ParseNumber(text ? text : "");
+        if (!number) throw DbError("The text \"" + std::string(text ? text : "") + "\" is not a number in " + Where(position));
+        return *number;
+    }
+    case SQLITE_NULL:
+        throw DbError("Empty value read as a number in " + Where(position));
+    default:
+        throw DbError("Binary data read as a number in " + Where(position));
+    }
+}
+
+std::int16_t RecordReader::Int16(int position) const
+{
+    const double v = Number(position);
+    if (v != std::floor(v) || v < -32768 || v > 32767)
+        throw DbError("The value " + ShowNumber(v) + " is not a 16-bit integer in " + Where(position));
+    return static_cast<std::int16_t>(v);
+}
+
+std::string RecordReader::Text(int position) const
+{
+    CheckRow(position);
+    sqlite3_stmt* st = select_.get();
+    const int type = sqlite3_column_type(st, position);
+    if (type == SQLITE_NULL) throw DbError("Empty value read as text in " + Where(position));
+    if (type == SQLITE_BLOB) throw DbError("Binary data read as text in " + Where(position));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, position));
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(st, position)));
+}
+
+}  // namespace quarvel

@@ -1,0 +1,177 @@
+#include "results_layout.h"
+
+#include "case_checks.h"
+#include "case_model.h"
+
+namespace quarvel {
+
+namespace {
+
+const NumberMask kFixed4 = ParseMask("#.0000");
+const NumberMask kFixed5 = ParseMask("#.00000");
+const NumberMask kMoment = ParseMask("0.000E+00");
+const NumberMask kRatio = ParseMask("#.000E+00");
+const NumberMask kAverage = ParseMask("#.00");
+const NumberMask kProperty = ParseMask("#.000");
+
+const char* const kRates[] = {"PROD",    "TXREAC",  "TXCALR",  "TXCALRREM", "TEMPREAT", "TEMPJAC",
+                              "VOLREAT", "VLIVRE",  "FRACPOL", "FRACMON",   "FRACSOL"};
+const char* const kParticles[] = {"NP", "VPOL", "VSOL", "VPST", "VMON", "DIAMPART", "NBAR"};
+const char* const kBranching[] = {"SCB", "LCB", "TCB", "TAU1INST", "TAU2INST"};
+const char* const kAverages[] = {"T",   "RMN",    "RMW",    "RMZ",    "AMN",    "AMW",  "AMZ",
+                                 "Z",   "MWMON",  "MNINST", "MWINST", "MZINST", "ZINST", "MWMONINST"};
+
+constexpr int kParticleFields = 7;
+
+}  // namespace
+
+int ResultsShape::Base() const
+{
+    return zreat + phases * species + 11 + (reactorType == 3 ? kParticleFields : 0);
+}
+
+std::string CheckResultsCase(const CaseModel& m)
+{
+    if (auto e = CheckSpeciesCounts(m); !e.empty()) return e;
+    const int type = m.ICHOICE(1);
+    if (type < 1 || type > 6)
+        return "Reactor type " + std::to_string(type) + " (ICHOICE(1)) has no engine output to import.";
+    if (m.ICHOICE(7) != 1 && m.ICHOICE(7) != 2)
+        return "The number of phases (ICHOICE(7)) is " + std::to_string(m.ICHOICE(7)) + "; it must be 1 or 2.";
+    return {};
+}
+
+ResultsShape ShapeForResults(const CaseModel& m)
+{
+    ResultsShape s;
+    s.reactorType = m.ICHOICE(1);
+    s.species = m.NTOT;
+    s.monomers = static_cast<int>(m.SpeciesCount(1));
+    s.phases = m.ICHOICE(7);
+    s.siteTypes = static_cast<int>(m.SpeciesCount(8));
+    s.nSA = 9 + (s.reactorType == 3 ? 1 : 0) + (m.ICHOICE(9) == 1 ? 4 : 0) + (m.ICHOICE(2) == 2 ? 4 : 0) +
+            (m.SpeciesCount(6) > 0 ? 1 : 0);
+    s.zreat = s.reactorType >= 5 ? 1 : 0;
+    s.blocksPerSite = s.phases == 1 && s.siteTypes > 1;
+    s.saBlocks = s.blocksPerSite ? s.siteTypes : s.phases;
+    s.ostrelle = s.reactorType == 1 || s.reactorType == 2 || s.reactorType == 4;
+    return s;
+}
+
+std::vector<FieldDef> RaFields(const ResultsShape& s)
+{
+    std::vector<FieldDef> f;
+    const auto add = [&](std::string name) { f.push_back({std::move(name), FieldType::Double}); };
+    add("T");
+    if (s.zreat) add("ZREAT");
+    for (int k = 1; k <= s.phases; ++k)
+        for (int i = 1; i <= s.species; ++i) add("COMP" + std::to_string(i) + "FASE" + std::to_string(k));
+    for (const char* n : kRates) add(n);
+    if (s.reactorType == 3)
+        for (const char* n : kParticles) add(n);
+    const char* block = s.blocksPerSite ? "SITE" : "FASE";
+    for (int k = 1; k <= s.saBlocks; ++k)
+        for (int i = 1; i <= s.nSA; ++i) add("SA" + std::to_string(i) + block + std::to_string(k));
+    for (const char* n : kBranching) add(n);
+    return f;
+}
+
+std::vector<FieldDef> RbFields(const ResultsShape& s)
+{
+    std::vector<FieldDef> f;
+    const auto add = [&](std::string name) { f.push_back({std::move(name), FieldType::Double}); };
+    for (const char* n : kAverages) add(n);
+    add("AMI");
+    add("DENS");
+    add("DIAMP");
+    for (const char* stem : {"CONV", "CX", "CXI"})
+        for (int i = 1; i <= s.monomers; ++i) add(stem + std::to_string(i));
+    return f;
+}
+
+ImportPlan PlanImport(const ResultsShape& s)
+{
+    using Table = ValueTarget::Table;
+    ImportPlan plan;
+    const auto skip = [](std::vector<ValueTarget>& v, int n) {
+        for (int i = 0; i < n; ++i) v.push_back({});
+    };
+    const auto to = [](std::vector<ValueTarget>& v, Table t, int pos, NumberMask mask) {
+        v.push_back({t, pos, mask});
+    };
+
+    // DATA1: time (or position), a second value, the concentrations.
+    auto& d1 = plan.files[0];
+    if (s.reactorType == 2) {
+        skip(d1, 1);
+        to(d1, Table::RA, 0, kFixed4);
+    } else if (s.zreat) {
+        to(d1, Table::RA, 0, kFixed4);
+        to(d1, Table::RA, 1, kFixed4);
+    } else {
+        to(d1, Table::RA, 0, kFixed4);
+        skip(d1, 1);
+    }
+    // Ostrelle writes the one phase it computes; the fields of a second
+    // phase stay empty.
+    const int concentrationPhases = s.ostrelle ? 1 : s.phases;
+    for (int k = 1; k <= concentrationPhases; ++k)
+        for (int i = 1; i <= s.species; ++i) to(d1, Table::RA, s.zreat + (k - 1) * s.species + i, kFixed5);
+
+    // DATA2: production, rates, temperatures, volumes, fractions; particles.
+    auto& d2 = plan.files[1];
+    skip(d2, 1);
+    const int rates = s.zreat + s.phases * s.species;
+    for (int i = 1; i <= 11; ++i) to(d2, Table::RA, rates + i, kFixed4);
+    if (s.reactorType == 3)
+        for (int i = 1; i <= kParticleFields; ++i)
+            to(d2, Table::RA, rates + 11 + i, i == kParticleFields ? kFixed5 : kFixed4);
+
+    // DATA3: the moment and site states.
+    auto& d3 = plan.files[2];
+    skip(d3, 1);
+    const int b = s.Base();
+    if (s.ostrelle) {
+        // One block per site type. They fill the SA blocks when these are per
+        // site; otherwise the first site's block is phase 1 and the other
+        // site blocks are skipped.
+        const int siteBlocks = s.siteTypes > 1 ? s.siteTypes : 1;
+        for (int site = 1; site <= siteBlocks; ++site)
+            for (int i = 1; i <= s.nSA; ++i) {
+                if (s.blocksPerSite || site == 1) to(d3, Table::RA, b + (site - 1) * s.nSA + i, kMoment);
+                else skip(d3, 1);
+            }
+    } else {
+        for (int i = 1; i <= s.saBlocks * s.nSA; ++i) to(d3, Table::RA, b + i, kMoment);
+    }
+
+    // DATA4: branching, tau and beta; per-site tau and beta skipped.
+    auto& d4 = plan.files[3];
+    skip(d4, 1);
+    const int branching = b + s.saBlocks * s.nSA;
+    for (int i = 1; i <= 5; ++i) to(d4, Table::RA, branching + i, i <= 3 ? kFixed4 : kRatio);
+    const int extras = s.siteTypes > 1 ? s.siteTypes : 0;
+    skip(d4, 2 * extras);
+
+    // DATA5: averages; per-site averages skipped.
+    auto& d5 = plan.files[4];
+    for (int i = 0; i < 14; ++i) to(d5, Table::RB, i, kAverage);
+    skip(d5, 8 * extras);
+
+    // DATA6: melt index, density, diameter, conversions, compositions.
+    auto& d6 = plan.files[5];
+    skip(d6, 1);
+    for (int i = 0; i < 3; ++i) to(d6, Table::RB, 14 + i, kProperty);
+    const int nm = s.monomers;
+    for (int i = 1; i <= nm; ++i) to(d6, Table::RB, 16 + i, kProperty);
+    for (int i = 1; i <= nm; ++i) to(d6, Table::RB, 16 + nm + i, kProperty);
+    skip(d6, nm * extras);
+    for (int i = 1; i <= nm; ++i) to(d6, Table::RB, 16 + 2 * nm + i, kProperty);
+    skip(d6, nm * extras);
+
+    plan.raFields = static_cast<int>(RaFields(s).size());
+    plan.rbFields = static_cast<int>(RbFields(s).size());
+    return plan;
+}
+
+}  // namespace quarvel

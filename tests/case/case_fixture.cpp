@@ -1,0 +1,289 @@
+#include "case_fixture.h"
+
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "slot_layout.h"
+
+namespace casetest {
+
+namespace fs = std::filesystem;
+using quarvel::CaseModel;
+
+TempFolder::TempFolder()
+{
+    std::string pattern = (fs::temp_directory_path() / "quarvel-case-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern + "/";
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ec;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path_, ec);
+}
+
+void StartCase(CaseModel& m, int reactorType, int kind, int phases)
+{
+    m.ICHOICE(1) = static_cast<std::int16_t>(reactorType);
+    m.ICHOICE(7) = static_cast<std::int16_t>(phases);
+    quarvel::NewCase(m);
+    m.ICHOICE(2) = static_cast<std::int16_t>(kind);
+    m.ICHOICE(3) = 1;
+    m.ICHOICE(8) = 1;
+}
+
+void SetCounts(CaseModel& m, std::vector<int> counts)
+{
+    counts.resize(8, 0);
+    int sum = 0;
+    for (int k = 1; k <= 8; ++k) {
+        m.SpeciesCount(k) = counts[static_cast<std::size_t>(k - 1)];
+        if (k <= 7) sum += counts[static_cast<std::size_t>(k - 1)];
+    }
+    m.NTOT = static_cast<std::int16_t>(sum);
+    for (const auto& v : quarvel::SpeciesWalk(m)) m.CmpNames(v.slot) = "Species in slot " + std::to_string(v.slot);
+}
+
+void FillStoredValues(CaseModel& m, double seed)
+{
+    int counter = 0;
+    const auto next = [&] { return (seed + ++counter) / 7.0; };
+    const auto whole = [&] { return static_cast<double>(++counter % 9 + 1); };
+    const auto walk = quarvel::SpeciesWalk(m);
+    const bool coordination = m.ICHOICE(2) == 2;
+    const int type = m.ICHOICE(1);
+
+    for (int i = 4; i <= 15; ++i)
+        if (i != 7 && i != 8) m.ICHOICE(i) = static_cast<std::int16_t>(i % 3);
+    m.ETAPA = 4;
+    if (coordination) m.CATNAME = "Cat \"Z-N\" 4'th gen";
+    for (int r = 1; r <= quarvel::kRuns; ++r) {
+        for (const auto& v : walk) m.InitAmount(r, v.slot) = next();
+        for (int i = 1; i <= 3; ++i) m.OpCond(r, i) = next();
+        if (coordination)
+            for (int i = 1; i <= 12; ++i) m.CatData(r, i) = next();
+    }
+    if (type == 3)
+        for (int row = 1; row <= 5; ++row)
+            for (int i = 1; i <= 10; ++i) m.EmulsionParam(row, i) = next();
+    for (int c = 1; c <= quarvel::kRateCodeCount; ++c)
+        for (int j = 1; j <= 5; ++j)
+            for (int l = 1; l <= 5; ++l)
+                for (int v = 1; v <= 2; ++v) m.RateConst(c, j, l, v) = next() * 1e5;
+    for (int i = 1; i <= 3; ++i) m.TMVida(i) = next();
+    for (int i = 1; i <= 3; ++i) m.TimeSettings(i) = next();
+    if (type >= 5) {
+        for (int r = 1; r <= quarvel::kRuns; ++r)
+            for (int i = 1; i <= 9; ++i) {
+                m.BedOpData(r, i) = next();
+                m.BedGeomData(r, i) = i <= 5 ? next() : whole();
+            }
+        if (type <= 6)
+            for (int i = 3; i <= 5; ++i) m.ReactorData(i) = m.BedGeomData(1, i);
+    } else {
+        for (int i = 1; i <= 9; ++i) {
+            m.FlowData(i) = next();
+            m.ReactorData(i) = i <= 5 ? next() : whole();
+        }
+    }
+    for (int s = 1; s <= 21; ++s)
+        for (int p = 1; p <= 12; ++p) m.SpeciesProps(s, p) = next();
+    for (int i = 1; i <= 50; ++i) m.PolymerProps(i) = next();
+    for (int c = 1; c <= 4; ++c)
+        for (int row = 1; row <= 30; ++row) m.EffectParam(c, row) = next();
+    for (int r = 1; r <= quarvel::kRuns; ++r)
+        for (int s = 1; s <= quarvel::kCountRow; ++s) {
+            for (int i = 1; i <= 22; ++i) m.StepProg(r, s, i) = next();
+            for (int i = 30; i <= 35; ++i) m.StepProg(r, s, i) = next();
+            for (int i = 1; i <= 5; ++i) m.TempProg(r, s, i) = next();
+        }
+    for (int r = 1; r <= quarvel::kRuns; ++r) {
+        m.StepProg(r, quarvel::kCountRow, 1) = r % 11;
+        m.TempProg(r, quarvel::kCountRow, 1) = (r + 5) % 11;
+    }
+    if (type == 2 || type == 5)
+        for (int r = 1; r <= quarvel::kRuns; ++r)
+            for (int i = 1; i <= 27; ++i) m.PrePolData(r, i) = next();
+}
+
+void FullCase(CaseModel& m)
+{
+    StartCase(m, 5, 2);
+    SetCounts(m, {3, 3, 2, 1, 2, 2, 1, 3});
+    m.CmpNames(1) = "Ethylene";
+    m.CmpNames(2) = "2,2'-azobis(isobutyronitrile)";
+    m.CmpNames(3) = "Say \"cheese\"; DROP TABLE PFIS";
+    m.CmpNames(6) = "Hexane (n-)";
+    m.CmpNames(18) = "Wasserstoff \xc3\xa4";  // non-ASCII: one character, two bytes
+    m.ICHOICE(9) = 1;
+    FillStoredValues(m, 0.5);
+}
+
+namespace {
+
+template <class A>
+std::string CompareArray(const char* name, const A& a, const A& b)
+{
+    for (std::size_t i = 0; i < A::size; ++i)
+        if (!(a.data()[i] == b.data()[i])) {
+            std::ostringstream out;
+            out << name << " differs at flat element " << i;
+            if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(a.data()[i])>>)
+                out << ": " << +a.data()[i] << " vs " << +b.data()[i];
+            return out.str();
+        }
+    return {};
+}
+
+}  // namespace
+
+std::string FirstDifference(const CaseModel& a, const CaseModel& b)
+{
+#define QV_COMPARE(member)                                                        \
+    if (auto d = CompareArray(#member, a.member, b.member); !d.empty()) return d;
+#define QV_COMPARE_VALUE(member) \
+    if (!(a.member == b.member)) return #member " differs";
+    QV_COMPARE(ICHOICE)
+    QV_COMPARE(SpeciesCount)
+    QV_COMPARE_VALUE(NTOT)
+    QV_COMPARE(SlotWidth)
+    QV_COMPARE(SlotOffset)
+    for (int s = 0; s <= 22; ++s)
+        if (!(a.CmpNames(s) == b.CmpNames(s)))
+            return "CmpNames(" + std::to_string(s) + ") differs: \"" + a.CmpNames(s).str() + "\" vs \"" +
+                   b.CmpNames(s).str() + "\"";
+    QV_COMPARE_VALUE(CATNAME)
+    QV_COMPARE(InitAmount)
+    QV_COMPARE(CatData)
+    QV_COMPARE(OpCond)
+    QV_COMPARE(TimeSettings)
+    QV_COMPARE(StepProg)
+    QV_COMPARE(TempProg)
+    QV_COMPARE(SpeciesProps)
+    QV_COMPARE(PolymerProps)
+    QV_COMPARE(RateConst)
+    QV_COMPARE(EffectParam)
+    QV_COMPARE(ReactorData)
+    QV_COMPARE(FlowData)
+    QV_COMPARE(BedOpData)
+    QV_COMPARE(BedGeomData)
+    QV_COMPARE(EmulsionParam)
+    QV_COMPARE(PrePolData)
+    QV_COMPARE(TMVida)
+    QV_COMPARE(LegacyCounts)
+    QV_COMPARE_VALUE(ETAPA)
+    QV_COMPARE_VALUE(CaseFileName)
+    QV_COMPARE_VALUE(CaseDir)
+    QV_COMPARE_VALUE(ResultsFileName)
+    QV_COMPARE_VALUE(ResultsDir)
+    QV_COMPARE_VALUE(ResultsEntry)
+#undef QV_COMPARE
+#undef QV_COMPARE_VALUE
+    return {};
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const std::string& path, const std::string& content)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+void WriteEngineFiles(const std::string& folder, const std::vector<std::vector<std::vector<std::string>>>& records,
+                      const std::string& eol)
+{
+    for (std::size_t f = 0; f < records.size(); ++f) {
+        std::string text;
+        for (const auto& record : records[f])
+            for (const auto& line : record) text += line + eol;
+        WriteFile(folder + "DATA" + std::to_string(f + 1) + ".MWD", text);
+    }
+}
+
+namespace {
+
+struct Connection {
+    explicit Connection(const std::string& path)
+    {
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot open " + path);
+    }
+    ~Connection() { sqlite3_close(db); }
+    sqlite3* db = nullptr;
+};
+
+std::vector<std::vector<std::string>> Query(const std::string& path, const std::string& sql,
+                                            const std::string& parameter = {})
+{
+    Connection c(path);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(c.db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(c.db));
+    if (!parameter.empty()) sqlite3_bind_text(st, 1, parameter.c_str(), -1, SQLITE_TRANSIENT);
+    std::vector<std::vector<std::string>> rows;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        std::vector<std::string> row;
+        for (int i = 0; i < sqlite3_column_count(st); ++i) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            row.push_back(sqlite3_column_type(st, i) == SQLITE_NULL ? "NULL" : t);
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+}  // namespace
+
+std::vector<std::string> TableNames(const std::string& path)
+{
+    std::vector<std::string> names;
+    for (auto& row : Query(path, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"))
+        names.push_back(row[0]);
+    return names;
+}
+
+std::vector<Column> Columns(const std::string& path, const std::string& table)
+{
+    std::vector<Column> columns;
+    for (auto& row : Query(path, "SELECT name, type FROM pragma_table_info(?1) ORDER BY cid", table))
+        columns.push_back({row[0], row[1]});
+    return columns;
+}
+
+std::vector<std::vector<std::string>> Rows(const std::string& path, const std::string& table)
+{
+    std::string quoted = "\"";
+    for (char c : table) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    quoted += "\"";
+    return Query(path, "SELECT * FROM " + quoted + " ORDER BY rowid");
+}
+
+void Exec(const std::string& path, const std::string& sql)
+{
+    Connection c(path);
+    char* error = nullptr;
+    if (sqlite3_exec(c.db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string message = error ? error : "?";
+        sqlite3_free(error);
+        throw std::runtime_error(message);
+    }
+}
+
+}  // namespace casetest

@@ -1,0 +1,67 @@
+// Fixtures of the case tests: a fresh temporary folder per test, cases whose
+// every stored value is distinct, model comparison, engine output files
+// written in code, and schema queries through the sqlite3 C API.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "case_model.h"
+
+namespace casetest {
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    // The folder with a trailing "/".
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + name; }
+
+private:
+    std::string path_;
+};
+
+// A new case (NewCase on a zero model) of the given reactor type and kind.
+void StartCase(quarvel::CaseModel& m, int reactorType, int kind, int phases = 1);
+
+// Sets the class counts 1..8 and NTOT, and names every species after its slot.
+void SetCounts(quarvel::CaseModel& m, std::vector<int> counts);
+
+// Fills every value the case file stores for the case's options and counts
+// with a distinct number (whole numbers where the field is an integer),
+// leaves the rest 0. Values not stored stay as they are.
+void FillStoredValues(quarvel::CaseModel& m, double seed);
+
+// The full case of the round trip: coordination, reactor type 5, three
+// monomers, every class, three site types, steps, cycles, prepolymerization.
+void FullCase(quarvel::CaseModel& m);
+
+// Empty when the models hold the same values in every variable; else the
+// first difference.
+std::string FirstDifference(const quarvel::CaseModel& a, const quarvel::CaseModel& b);
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& content);
+
+// Writes "DATA1.MWD".."DATA6.MWD" into folder: records[f][r] the lines of
+// record r of file f+1, joined with line end `eol`.
+void WriteEngineFiles(const std::string& folder, const std::vector<std::vector<std::vector<std::string>>>& records,
+                      const std::string& eol = "\r\n");
+
+// Schema and rows of a database file read with the sqlite3 C API directly.
+struct Column {
+    std::string name;
+    std::string type;
+    bool operator==(const Column&) const = default;
+};
+std::vector<std::string> TableNames(const std::string& path);
+std::vector<Column> Columns(const std::string& path, const std::string& table);
+// Every value of the table as text ("NULL" for empty), records in rowid order.
+std::vector<std::vector<std::string>> Rows(const std::string& path, const std::string& table);
+// Runs one SQL statement on the file.
+void Exec(const std::string& path, const std::string& sql);
+
+}  // namespace casetest
