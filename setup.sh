@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quarvel needs (only those missing), configures
-# and builds. "./setup.sh test" then runs every test.
+# and builds. "./setup.sh test" then runs every test, "./setup.sh run" starts
+# the program.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -27,6 +28,7 @@ cmake --build "$build"
 
 case "${1:-}" in
   test) ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ;;
+  run) exec "$build/bin/quarvel" ;;
   "") ;;
-  *) echo "usage: ./setup.sh [test]" >&2; exit 2 ;;
+  *) echo "usage: ./setup.sh [test|run]" >&2; exit 2 ;;
 esac

@@ -1,0 +1,37 @@
+#include "mwd_about.h"
+
+#include <QLabel>
+
+#include "artwork.h"
+#include "screen_size.h"
+#include "screen_style.h"
+#include "var_form.h"
+
+namespace quarvel {
+
+MwdAbout::MwdAbout(ShellContext& context) : ctx_(context)
+{
+    MakeScreen(*this, QStringLiteral("MwdAbout"), QSize(Twips(10020), Twips(5895)));
+    setWindowTitle(QStringLiteral("About Quarvel"));
+    setProperty(kFramedProperty, true);
+    setProperty(kPositionProperty, QPoint(Twips(45), Twips(330)));
+
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("Image1_0"));
+    logo->setPixmap(artwork::Logo(300, 150));
+    logo->setGeometry(40, 40, 300, 150);
+    auto* chain = new QLabel(this);
+    chain->setObjectName(QStringLiteral("Image1_1"));
+    chain->setPixmap(artwork::Caption(QStringLiteral("Polymerization Reactor Simulator"), 300, 40, 12));
+    chain->setGeometry(360, 80, 300, 40);
+    auto* version = new QLabel(QStringLiteral("Version 2.5"), this);
+    version->setObjectName(QStringLiteral("Label2_7"));
+    version->setStyleSheet(QStringLiteral("color: white; font: bold 11pt 'DejaVu Sans';"));
+    version->setGeometry(360, 130, 200, 30);
+
+    BtReturn = new ImageButton(QStringLiteral("BtReturn"), artwork::Button(QStringLiteral("Return")), this);
+    BtReturn->move(width() - 190, height() - 70);
+    connect(BtReturn, &ImageButton::clicked, this, [this] { VarForm::ReturnTo(ctx_, this); });
+}
+
+}  // namespace quarvel

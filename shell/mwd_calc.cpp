@@ -1,0 +1,180 @@
+#include "mwd_calc.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+
+#include "artwork.h"
+#include "calculation.h"
+#include "results_file.h"
+#include "screen_size.h"
+#include "screen_style.h"
+#include "user_numbers.h"
+#include "var_form.h"
+#include "window_helpers.h"
+
+namespace quarvel {
+namespace {
+
+QLineEdit* TextBox(QWidget* parent, const QString& name, int y)
+{
+    auto* box = new QLineEdit(QStringLiteral("0.0"), parent);
+    box->setObjectName(name);
+    box->setGeometry(420, y, 180, 30);
+    box->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(30, 36, 48); color: white; padding: 2px 6px; }"
+                                      "QLineEdit:disabled { color: rgb(150, 150, 150); }"));
+    return box;
+}
+
+QLabel* Label(QWidget* parent, const QString& name, const QString& text, int y)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(120, y, 290, 30);
+    label->setStyleSheet(QStringLiteral("color: rgb(200, 225, 255); font: bold 12pt 'DejaVu Sans';"));
+    return label;
+}
+
+}  // namespace
+
+MwdCalc::MwdCalc(ShellContext& context, std::shared_ptr<EngineEntries> entries)
+    : ctx_(context), entries_(entries ? std::move(entries) : std::make_shared<LibraryEntries>())
+{
+    MakeScreen(*this, QStringLiteral("MwdCalc"), QSize(kScreenWidth, kScreenHeight));
+    auto* title = new QLabel(this);
+    title->setPixmap(artwork::Caption(QStringLiteral("Calculation"), 400, 50, 20));
+    title->setGeometry(120, 40, 400, 50);
+
+    LabelTime = Label(this, QStringLiteral("LabelTime"), QStringLiteral("Polymerization Time [time]"), 140);
+    TxtTime = TextBox(this, QStringLiteral("TxtTime"), 140);
+    LabelPrint = Label(this, QStringLiteral("LabelPrint"), QStringLiteral("Printing Interval [time]"), 190);
+    TxtPrint = TextBox(this, QStringLiteral("TxtPrint"), 190);
+    TxtTime->installEventFilter(this);
+    TxtPrint->installEventFilter(this);
+
+    BtStart = new ImageButton(QStringLiteral("BtStart"), artwork::Button(QStringLiteral("Start")), this);
+    BtStart->move(kScreenWidth - 190, kScreenHeight - 130);
+    BtReturn = new ImageButton(QStringLiteral("BtReturn"), artwork::Button(QStringLiteral("Return")), this);
+    BtReturn->move(kScreenWidth - 190, kScreenHeight - 80);
+
+    FrameMsg = new QWidget(this);
+    FrameMsg->setObjectName(QStringLiteral("FrameMsg"));
+    FrameMsg->setGeometry(60, 270, 500, 150);
+    auto* shape = new QFrame(FrameMsg);
+    shape->setObjectName(QStringLiteral("Shape2"));
+    shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+    shape->setStyleSheet(QStringLiteral("color: rgb(70, 150, 230);"));
+    shape->setGeometry(0, 0, 500, 150);
+    LabMsg = new QLabel(FrameMsg);
+    LabMsg->setObjectName(QStringLiteral("LabMsg"));
+    LabMsg->setAlignment(Qt::AlignCenter);
+    LabMsg->setWordWrap(true);
+    LabMsg->setStyleSheet(QStringLiteral("color: rgb(128, 190, 255); font: bold 13.5pt 'DejaVu Sans';"));
+    LabMsg->setGeometry(10, 10, 480, 130);
+    FrameMsg->hide();
+
+    connect(BtStart, &ImageButton::clicked, this, &MwdCalc::Start);
+    connect(BtReturn, &ImageButton::clicked, this, &MwdCalc::Return);
+
+    CaseModel& m = ctx_.model;
+    const int type = m.ICHOICE(1);
+    if (type == 2) {
+        LabelTime->hide();
+        TxtTime->hide();
+        LabelPrint->setText(QStringLiteral("Printing Interval [m]"));
+    }
+    if (type == 5 || type == 6) {
+        for (QLineEdit* box : {TxtTime, TxtPrint}) {
+            box->setText(QStringLiteral("Auto"));
+            box->setEnabled(false);
+        }
+        for (int i = 1; i <= 3; ++i) m.TimeSettings(i) = 0;
+    } else if (type >= 1 && type <= 4) {
+        TxtTime->setText(ShowUserNumber(m.TimeSettings(2)));
+        TxtPrint->setText(ShowUserNumber(m.TimeSettings(3)));
+    }
+}
+
+bool MwdCalc::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) SelectAllText(*box);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool MwdCalc::StoreTimes()
+{
+    CaseModel& m = ctx_.model;
+    const int type = m.ICHOICE(1);
+    if (type < 1 || type > 4) return true;
+    const std::optional<double> end = type == 2 ? std::optional<double>(m.ReactorData(4)) : ParseUserNumber(TxtTime->text());
+    const std::optional<double> print = ParseUserNumber(TxtPrint->text());
+    if (!end || !print) {
+        ctx_.Message(QStringLiteral("Non-Numerical Character Detected - Please Check all Data Fields"));
+        return false;
+    }
+    m.TimeSettings(2) = *end;
+    m.TimeSettings(3) = *print;
+    return true;
+}
+
+void MwdCalc::Return()
+{
+    if (!StoreTimes()) return;
+    VarForm::ReturnTo(ctx_, this);
+}
+
+void MwdCalc::Start()
+{
+    CaseModel& m = ctx_.model;
+    const int type = m.ICHOICE(1);
+    if (!StoreTimes()) return;
+    m.ReactorData(6) = type;
+    if (m.TimeSettings(3) == 0) m.TimeSettings(3) = m.TimeSettings(2) / 20;
+    if (m.TimeSettings(2) <= 0 && type != 5 && type != 6) {
+        ctx_.Message(type == 2 ? QStringLiteral("Reactor Length not Defined") : QStringLiteral("Polymerization Time not Defined"));
+        return;
+    }
+    const QString path = ctx_.dialogs.chooseFile(
+        {FileRequest::Save, QString::fromStdString(m.CaseDir), QStringLiteral("Results File (*.qvr)|*.qvr")});
+    const QFileInfo file(path);
+    if (file.fileName().isEmpty()) {
+        ctx_.Message(QStringLiteral("No File was Selected"));
+        return;
+    }
+    m.ResultsFileName = file.fileName().toStdString();
+    m.ResultsDir = file.absolutePath().toStdString();
+    // The engines write their output files into the current folder and the
+    // import reads them there.
+    QDir::setCurrent(file.absolutePath());
+    InicCalcMwd();
+}
+
+void MwdCalc::SetCaption(const QString& caption)
+{
+    LabMsg->setText(caption);
+    LabMsg->repaint();  // the engine blocks this thread; show the caption now
+}
+
+void MwdCalc::InicCalcMwd()
+{
+    CaseModel& m = ctx_.model;
+    SetCaption(QStringLiteral("Performing Simulations\nSimulations can take Several Minutes. Please Stand by..."));
+    FrameMsg->show();
+    CalculationResults results(m);
+    const CalculationHooks hooks{[&results](int run) { return results.Import(run); },
+                                 [this](const QString& c) { SetCaption(c); },
+                                 [this](const QString& t) { ctx_.Message(t); }};
+    const CalculationReport report = RunCalculation(m, *entries_, hooks);
+    const QString summary = SummaryOf(report, QString::fromStdString(m.ResultsDir));
+    if (report.imported.empty()) {
+        ctx_.Message(summary.isEmpty() ? QStringLiteral("No run was made for this reactor type.") : summary);
+        return;
+    }
+    if (!summary.isEmpty()) ctx_.Message(summary);
+    m.ETAPA = kStageRuns;
+    if (VarForm* menu = ctx_.host.Loaded<VarForm>()) menu->BtRes->setEnabled(true);
+}
+
+}  // namespace quarvel

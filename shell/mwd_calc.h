@@ -1,0 +1,47 @@
+// The calculation screen: the polymerization time and printing interval,
+// the results file, and the runs of the case through its engine.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <memory>
+
+#include "engine_entries.h"
+#include "image_button.h"
+#include "shell_context.h"
+
+namespace quarvel {
+
+class MwdCalc : public QWidget {
+    Q_OBJECT
+public:
+    // `entries` gives the engines (the program's libraries by default).
+    MwdCalc(ShellContext& context, std::shared_ptr<EngineEntries> entries = nullptr);
+
+    QLabel* LabelTime;
+    QLineEdit* TxtTime;
+    QLabel* LabelPrint;
+    QLineEdit* TxtPrint;
+    ImageButton* BtStart;
+    ImageButton* BtReturn;
+    QWidget* FrameMsg;
+    QLabel* LabMsg;
+
+    void Start();
+    void Return();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The times from the text boxes (types 1..4); false after a message.
+    bool StoreTimes();
+    void InicCalcMwd();
+    void SetCaption(const QString& caption);
+
+    ShellContext& ctx_;
+    std::shared_ptr<EngineEntries> entries_;
+};
+
+}  // namespace quarvel

@@ -1,0 +1,41 @@
+#include "mwd_main.h"
+
+#include "mwd_about.h"
+#include "mwd_calc.h"
+#include "mwd_plmz.h"
+#include "mwd_reac.h"
+#include "var_form.h"
+
+namespace quarvel {
+
+MwdMain::MwdMain(CaseModel& model, const std::function<void(ShellContext&)>& registerScreens)
+    : area_(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("MwdMain"));
+    setWindowTitle(QStringLiteral("Quarvel"));
+    area_->setBackground(Qt::black);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(area_);
+    setStyleSheet(QStringLiteral("QMainWindow { background: black; }"));
+    resize(1024, 700);
+
+    host_ = std::make_unique<ScreenHost>(*area_);
+    context_.reset(new ShellContext{model, *host_, Dialogs::Standard(this), clipboard_, {}});
+    RegisterShellScreens(*context_);
+    if (registerScreens) registerScreens(*context_);
+
+    model.ResultsFileName = kUntitledResults;
+    host_->Show(new MwdReac(*context_));
+}
+
+void RegisterShellScreens(ShellContext& c)
+{
+    c.screens[QStringLiteral("MwdReac")] = [](ShellContext& ctx) { return new MwdReac(ctx); };
+    c.screens[QStringLiteral("MwdPlmz")] = [](ShellContext& ctx) { return new MwdPlmz(ctx); };
+    c.screens[QStringLiteral("VarForm")] = [](ShellContext& ctx) { return new VarForm(ctx); };
+    c.screens[QStringLiteral("MwdAbout")] = [](ShellContext& ctx) { return new MwdAbout(ctx); };
+    c.screens[QStringLiteral("MwdCalc")] = [](ShellContext& ctx) { return new MwdCalc(ctx); };
+}
+
+}  // namespace quarvel

@@ -1,0 +1,81 @@
+#include "mwd_plmz.h"
+
+#include <QLabel>
+
+#include "artwork.h"
+#include "screen_size.h"
+#include "screen_style.h"
+#include "var_form.h"
+
+namespace quarvel {
+namespace {
+
+QComboBox* Combo(QWidget* parent, const QString& name, const QString& caption, const QStringList& entries, int y)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(artwork::Caption(caption, 220, 30));
+    label->setGeometry(120, y, 220, 30);
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->addItems(entries);
+    combo->setCurrentIndex(0);
+    combo->setGeometry(360, y, 240, 30);
+    combo->setStyleSheet(QStringLiteral("QComboBox { background: rgb(30, 36, 48); color: white; padding: 2px 8px; }"
+                                        "QComboBox QAbstractItemView { background: rgb(30, 36, 48); color: white; }"));
+    return combo;
+}
+
+}  // namespace
+
+QString SpeciesScreenAfterOptions(int reactorType)
+{
+    switch (reactorType) {
+    case 1:
+    case 3:
+    case 4: return QStringLiteral("MwdCompBat");
+    case 2:
+    case 5:
+    case 6: return QStringLiteral("MwdComp");
+    default: return QString();
+    }
+}
+
+MwdPlmz::MwdPlmz(ShellContext& context) : ctx_(context)
+{
+    MakeScreen(*this, QStringLiteral("MwdPlmz"), QSize(kScreenWidth, kScreenHeight));
+
+    auto* title = new QLabel(this);
+    title->setObjectName(QStringLiteral("Image2"));
+    title->setPixmap(artwork::Caption(QStringLiteral("Process Options"), 400, 50, 20));
+    title->setGeometry(120, 50, 400, 50);
+    CmbPolmz = Combo(this, QStringLiteral("CmbPolmz"), QStringLiteral("Polymerization"), {QStringLiteral("Free-Radical"), QStringLiteral("Coordination")}, 160);
+    CmbTime = Combo(this, QStringLiteral("CmbTime"), QStringLiteral("Time Unit"), {QStringLiteral("Seconds"), QStringLiteral("Minutes"), QStringLiteral("Hours")}, 220);
+    CmbEnerg = Combo(this, QStringLiteral("CmbEnerg"), QStringLiteral("Energy Unit"), {QStringLiteral("Joules [J]"), QStringLiteral("Calories [cal]")}, 280);
+    BtNext = new ImageButton(QStringLiteral("BtNext"), artwork::Button(QStringLiteral("Next")), this);
+    BtNext->move(kScreenWidth - 190, kScreenHeight - 80);
+    connect(BtNext, &ImageButton::clicked, this, &MwdPlmz::Next);
+}
+
+void MwdPlmz::Next()
+{
+    // An unselected list (index -1) gives the code 0.
+    ctx_.model.ICHOICE(2) = static_cast<std::int16_t>(CmbPolmz->currentIndex() + 1);
+    ctx_.model.ICHOICE(3) = static_cast<std::int16_t>(CmbTime->currentIndex() + 1);
+    ctx_.model.ICHOICE(8) = static_cast<std::int16_t>(CmbEnerg->currentIndex() + 1);
+    ctx_.model.ETAPA = kStageOptions;
+    Unload();
+}
+
+void MwdPlmz::Unload()
+{
+    const QString name = SpeciesScreenAfterOptions(ctx_.model.ICHOICE(1));
+    QWidget* species = name.isEmpty() ? nullptr : ctx_.Create(name);
+    if (!species) {
+        // Never leave the main window empty: back to the case menu.
+        if (name.isEmpty()) ctx_.Message(QStringLiteral("Under Development"));
+        species = ctx_.host.Loaded<VarForm>();
+    }
+    ctx_.host.Navigate(this, species);
+}
+
+}  // namespace quarvel

@@ -1,0 +1,62 @@
+// A QTableWidget behind the grid interface. Row 0 and column 0 are real,
+// read-only header cells, so cell indices match the staging table. Qt's own
+// cell editor and copy shortcut are off: every key goes to the key handler
+// the screen sets (GridKeyEdit or GridKeyDispatch), as its key code.
+#pragma once
+
+#include <QTableWidget>
+#include <functional>
+
+#include "flex_grid.h"
+
+namespace quarvel {
+
+class QtFlexGrid : public FlexGrid {
+public:
+    QtFlexGrid(QTableWidget& table, int rows, int cols);
+
+    int Rows() const override { return table_.rowCount(); }
+    int Cols() const override { return table_.columnCount(); }
+    int Row() const override;
+    int Col() const override;
+    int RowSel() const override;
+    int ColSel() const override;
+    bool SetRow(int row) override;
+    bool SetCol(int col) override;
+    QString TextMatrix(int row, int col) const override;
+    void SetTextMatrix(int row, int col, const QString& text) override;
+    void SetFocus() override { table_.setFocus(); }
+
+    void SetRows(int rows);
+    void SetCols(int cols);
+    QTableWidget& Table() { return table_; }
+
+    // Receives the key code of every key typed into the grid: the character,
+    // 8 Backspace, 13 Enter, 3/22/24 for Ctrl+C/V/X.
+    void OnKey(std::function<void(int key)> handler) { keyHandler_ = std::move(handler); }
+    // Called when the grid gets the focus or its current cell changes.
+    void OnCellEntered(std::function<void()> handler) { enteredHandler_ = std::move(handler); }
+
+private:
+    class KeyFilter;
+    void MakeCurrent(int row, int col);
+    QTableWidgetItem* ItemAt(int row, int col);
+    void StyleFixed(int row, int col);
+
+    QTableWidget& table_;
+    std::function<void(int)> keyHandler_;
+    std::function<void()> enteredHandler_;
+};
+
+// The system clipboard's text.
+class QtClipboard : public TextClipboard {
+public:
+    QString Text() const override;
+    void SetText(const QString& text) override;
+};
+
+// Key code of a key event as the grid helpers take it, or -1 for keys that
+// type nothing (arrows, modifiers).
+int KeyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+
+}  // namespace quarvel

@@ -1,0 +1,162 @@
+#include "run_arguments.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace quarvel {
+
+ArgArray::ArgArray(std::vector<int> upper)
+{
+    std::size_t n = 1;
+    for (int u : upper) {
+        extent_.push_back(u + 1);
+        n *= static_cast<std::size_t>(u + 1);
+    }
+    values_.assign(n, 0.0);
+}
+
+std::size_t ArgArray::Offset(std::initializer_list<int> index) const
+{
+    if (index.size() != extent_.size()) throw std::logic_error("argument array: wrong number of indices");
+    std::size_t off = 0, stride = 1, d = 0;
+    for (int i : index) {
+        if (i < 0 || i >= extent_[d]) throw std::out_of_range("argument array index");
+        off += static_cast<std::size_t>(i) * stride;
+        stride *= static_cast<std::size_t>(extent_[d]);
+        ++d;
+    }
+    return off;
+}
+
+double& ArgArray::operator()(int i) { return values_[Offset({i})]; }
+double& ArgArray::operator()(int i, int j) { return values_[Offset({i, j})]; }
+double& ArgArray::operator()(int i, int j, int k, int l) { return values_[Offset({i, j, k, l})]; }
+
+double* ArgArray::First()
+{
+    std::size_t off = 0, stride = 1;
+    for (int e : extent_) {
+        off += stride;
+        stride *= static_cast<std::size_t>(e);
+    }
+    return values_.data() + off;
+}
+
+double RoundHalfEven(double v) { return std::nearbyint(v); }
+
+std::int16_t ToInt16(double v)
+{
+    if (!(v == v)) return 0;
+    const double r = RoundHalfEven(v);
+    if (r >= 32767) return 32767;
+    if (r <= -32768) return -32768;
+    return static_cast<std::int16_t>(r);
+}
+
+int EngineSlotOf(int caseSlot)
+{
+    if (caseSlot == kCaseRedoxSlot) return kEngineRedoxSlot;
+    if (caseSlot == kEngineRedoxSlot) return -1;  // the case has no slot 21 species
+    return caseSlot;
+}
+
+void CopyOnce(const CaseModel& m, RunArguments& a)
+{
+    for (int i = 1; i <= 15; ++i) a.ichoice(i) = m.ICHOICE(i);
+    for (int i = 1; i <= 9; ++i) a.reactor(i) = m.ReactorData(i);
+    for (int i = 1; i <= 9; ++i) a.flow(i) = m.FlowData(i);
+    for (int i = 1; i <= 3; ++i) a.time(i) = m.TimeSettings(i);
+    for (int k = 1; k <= 8; ++k) a.counts(k) = m.SpeciesCount(k);
+    for (int i = 1; i <= 50; ++i) a.polymer(i) = m.PolymerProps(i);
+    for (int s = 1; s <= 22; ++s) {
+        const int e = EngineSlotOf(s);
+        if (e < 0) continue;
+        for (int p = 1; p <= 12; ++p) a.speciesProps(e, p) = m.SpeciesProps(s, p);
+    }
+    const bool emulsion = m.ICHOICE(1) == 3;
+    for (int code = 1; code <= 107; ++code)
+        for (int j = 1; j <= 5; ++j)
+            for (int site = 1; site <= 5; ++site)
+                for (int v = 1; v <= 2; ++v) {
+                    const bool ownSite = !emulsion || (code >= 28 && code <= 37);
+                    a.rates(code, j, site, v) = m.RateConst(code, j, ownSite ? site : 1, v);
+                }
+    for (int row = 1; row <= 30; ++row)
+        for (int col = 1; col <= 4; ++col) a.effect(col, row) = m.EffectParam(col, row);
+    // The gel and glass model numbers are whole numbers for the engine.
+    a.effect(3, 1) = std::floor(a.effect(3, 1));
+    a.effect(4, 1) = std::floor(a.effect(4, 1));
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 10; ++c) a.emulsion(r, c) = m.EmulsionParam(r, c);
+}
+
+void CopyPerRun(const CaseModel& m, int run, RunArguments& a)
+{
+    for (int s = 1; s <= 20; ++s) {
+        const int e = EngineSlotOf(s);
+        if (e > 0) a.initAmount(e) = m.InitAmount(run, s);
+    }
+    a.initAmount(20) = 0;
+    for (int i = 1; i <= 12; ++i) a.catalyst(i) = m.CatData(run, i);
+    for (int i = 1; i <= 3; ++i) a.opCond(i) = m.OpCond(run, i);
+    if (m.ICHOICE(1) == 2) a.flow(2) = m.BedOpData(run, 2);
+    for (int item = 1; item <= 35; ++item) {
+        const int e = item <= 22 ? EngineSlotOf(item) : item;
+        if (e < 0) continue;
+        for (int row = 1; row <= 11; ++row) a.steps(row, e) = m.StepProg(run, row, item);
+    }
+    for (int row = 1; row <= 11; ++row) a.steps(row, 20) = 0;
+    const double steps = m.StepProg(run, kCountRow, 1);
+    if (steps > 0) {
+        // The last step ends at the polymerization time.
+        const double n = RoundHalfEven(steps);
+        if (n >= 1 && n <= kCountRow) a.steps(static_cast<int>(n), 32) = m.TimeSettings(2);
+    }
+    for (int item = 1; item <= 5; ++item)
+        for (int row = 1; row <= 11; ++row) a.temps(row, item) = m.TempProg(run, row, item);
+}
+
+void BuildBedArguments(const CaseModel& m, int run, BedArguments& a)
+{
+    for (int i = 1; i <= 5; ++i) a.reactor(i) = m.BedGeomData(run, i);
+    a.reactor(6) = m.ICHOICE(1);
+    a.reactor(7) = 0;
+    a.reactor(8) = 2;
+    a.reactor(9) = 1;
+    for (int i = 1; i <= 9; ++i) a.bedOp(i) = m.BedOpData(run, i);
+    for (int i = 1; i <= 12; ++i) a.catalyst(i) = m.CatData(run, i);
+    for (int k = 1; k <= 8; ++k) a.counts(k) = ToInt16(m.LegacyCounts(k));
+    for (int i = 1; i <= 50; ++i) a.polymer(i) = m.PolymerProps(i);
+    for (int i = 1; i <= 3; ++i) a.opCond(i) = m.OpCond(run, i);
+    for (int i = 4; i <= 10; ++i) a.opCond(i) = 0;
+    for (int s = 1; s <= 21; ++s)
+        for (int p = 1; p <= 10; ++p) a.speciesProps(s, p) = m.SpeciesProps(s, p);
+    for (int code = 1; code <= 107; ++code)
+        for (int j = 1; j <= 5; ++j)
+            for (int site = 1; site <= 5; ++site)
+                for (int v = 1; v <= 2; ++v) a.rates(code, j, site, v) = m.RateConst(code, j, site, v);
+
+    // Amounts read class by class in the order 1, 2, 6, 3, 5, 4, 7 from
+    // consecutive positions, placed at the engine's slot of each class.
+    struct ClassPlace {
+        int count;  // index of LegacyCounts
+        int first;  // first engine element
+        int width;
+    };
+    const ClassPlace order[] = {{1, 1, 5}, {2, 6, 3}, {6, 18, 3}, {3, 9, 3}, {5, 15, 3}, {4, 12, 3}, {8, 21, 1}};
+    for (int i = 1; i <= 21; ++i) a.species(i) = 0;
+    int position = 0;
+    for (const ClassPlace& c : order) {
+        const int n = ToInt16(m.LegacyCounts(c.count));
+        for (int j = 1; j <= n; ++j) {
+            ++position;
+            if (position > 22) break;
+            const int element = c.width == 1 ? c.first : c.first + j - 1;
+            if (element <= c.first + c.width - 1) a.species(element) = m.InitAmount(run, position);
+        }
+    }
+    for (int i = 1; i <= 21; ++i) a.species2(i) = a.species(i);
+}
+
+}  // namespace quarvel

@@ -1,0 +1,90 @@
+#include "screen_host.h"
+
+#include <QMdiSubWindow>
+
+namespace quarvel {
+namespace {
+
+QPoint PositionOf(const QWidget* screen)
+{
+    const QVariant at = screen->property(kPositionProperty);
+    return at.isValid() ? at.toPoint() : QPoint(0, 0);
+}
+
+QMdiSubWindow* FrameOf(QWidget* screen)
+{
+    return screen ? qobject_cast<QMdiSubWindow*>(screen->parentWidget()) : nullptr;
+}
+
+}  // namespace
+
+void ScreenHost::Load(QWidget* screen)
+{
+    if (FrameOf(screen)) return;
+    const bool framed = screen->property(kFramedProperty).toBool();
+    const Qt::WindowFlags flags = framed ? Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                         : Qt::SubWindow | Qt::FramelessWindowHint;
+    QMdiSubWindow* frame = area_.addSubWindow(screen, flags);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    if (framed) {
+        frame->setWindowTitle(screen->windowTitle());
+        frame->setFixedSize(frame->sizeHint());
+    } else {
+        frame->resize(screen->size());
+    }
+    frame->move(PositionOf(screen));
+    frame->hide();
+}
+
+void ScreenHost::Show(QWidget* screen)
+{
+    Load(screen);
+    QMdiSubWindow* frame = FrameOf(screen);
+    frame->move(PositionOf(screen));
+    frame->show();
+    screen->show();
+    area_.setActiveSubWindow(frame);
+}
+
+void ScreenHost::Hide(QWidget* screen)
+{
+    if (QMdiSubWindow* frame = FrameOf(screen)) frame->hide();
+}
+
+void ScreenHost::Unload(QWidget* screen)
+{
+    QMdiSubWindow* frame = FrameOf(screen);
+    if (!frame) {
+        delete screen;
+        return;
+    }
+    area_.removeSubWindow(screen);
+    delete screen;
+    frame->deleteLater();
+}
+
+void ScreenHost::Navigate(QWidget* current, QWidget* target)
+{
+    if (!target) return;
+    Load(target);
+    Hide(current);
+    Show(target);
+    if (current && current != target) Unload(current);
+}
+
+void ScreenHost::Open(QWidget* current, QWidget* target)
+{
+    if (!target) return;
+    Load(target);
+    Hide(current);
+    Show(target);
+}
+
+QWidget* ScreenHost::Visible() const
+{
+    for (QMdiSubWindow* w : area_.subWindowList())
+        if (w->isVisible()) return w->widget();
+    return nullptr;
+}
+
+}  // namespace quarvel

@@ -1,0 +1,169 @@
+#include "var_form.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+
+#include "artwork.h"
+#include "case_file_reader.h"
+#include "case_file_writer.h"
+#include "screen_size.h"
+#include "screen_style.h"
+
+namespace quarvel {
+namespace {
+
+ImageButton* Button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w = 220)
+{
+    auto* b = new ImageButton(name, artwork::Button(caption, w, 40), parent);
+    b->move(x, y);
+    return b;
+}
+
+}  // namespace
+
+VarForm::VarForm(ShellContext& context) : ctx_(context)
+{
+    MakeScreen(*this, QStringLiteral("VarForm"), QSize(kScreenWidth, kScreenHeight));
+
+    auto* logo = new QLabel(this);
+    logo->setPixmap(artwork::Logo(220, 100));
+    logo->setGeometry(30, 20, 220, 100);
+    auto* title = new QLabel(this);
+    title->setPixmap(artwork::Caption(QStringLiteral("Case Menu"), 300, 40, 18));
+    title->setGeometry(300, 50, 300, 40);
+
+    BtComp = Button(this, QStringLiteral("BtComp"), QStringLiteral("Species and Reactor"), 300, 150);
+    BtKin = Button(this, QStringLiteral("BtKin"), QStringLiteral("Kinetics"), 300, 210);
+    BtCalc = Button(this, QStringLiteral("BtCalc"), QStringLiteral("Calculation"), 300, 270);
+    BtRes = Button(this, QStringLiteral("BtRes"), QStringLiteral("Results"), 300, 330);
+    BtExit = Button(this, QStringLiteral("BtExit"), QStringLiteral("Exit"), 300, 430);
+
+    auto* shape = new QFrame(this);
+    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+    shape->setStyleSheet(QStringLiteral("color: rgb(70, 150, 230);"));
+    shape->setGeometry(40, 140, 170, 190);
+    NewLab = Button(this, QStringLiteral("NewLab"), QStringLiteral("New"), 60, 160, 130);
+    OpenLab = Button(this, QStringLiteral("OpenLab"), QStringLiteral("Open"), 60, 215, 130);
+    SaveLab = Button(this, QStringLiteral("SaveLab"), QStringLiteral("Save"), 60, 270, 130);
+    BtConv = Button(this, QStringLiteral("BtConv"), QStringLiteral("Convert"), 60, 350, 130);
+    BtConv->setVisible(false);
+    AboutLab = Button(this, QStringLiteral("AboutLab"), QStringLiteral("About"), 60, 430, 130);
+
+    connect(BtComp, &ImageButton::clicked, this, &VarForm::SpeciesStep);
+    connect(BtKin, &ImageButton::clicked, this, [this] { OpenScreen(QStringLiteral("MwdConst")); });
+    connect(BtCalc, &ImageButton::clicked, this, [this] { OpenScreen(QStringLiteral("MwdCalc")); });
+    connect(BtRes, &ImageButton::clicked, this, [this] {
+        ctx_.model.ResultsEntry = 1;
+        OpenScreen(QStringLiteral("MwdResult"));
+    });
+    connect(AboutLab, &ImageButton::clicked, this, [this] { OpenScreen(QStringLiteral("MwdAbout")); });
+    connect(BtExit, &ImageButton::clicked, this, &VarForm::Exit);
+    connect(NewLab, &ImageButton::clicked, this, &VarForm::New);
+    connect(OpenLab, &ImageButton::clicked, this, &VarForm::Open);
+    connect(SaveLab, &ImageButton::clicked, this, &VarForm::Save);
+    connect(BtConv, &ImageButton::clicked, this, &VarForm::Convert);
+
+    New();
+    SetSpeciesSlots(ctx_.model);
+}
+
+void VarForm::EnableStepsForStage(int stage)
+{
+    const CaseSteps steps = StepsForStage(stage);
+    if (steps.species) BtComp->setEnabled(true);
+    if (steps.kinetics) BtKin->setEnabled(true);
+    if (steps.calculation) BtCalc->setEnabled(true);
+    if (steps.results) BtRes->setEnabled(true);
+}
+
+void VarForm::ReturnTo(ShellContext& context, QWidget* from)
+{
+    VarForm* menu = context.host.Loaded<VarForm>();
+    context.host.Hide(from);
+    if (menu) context.host.Show(menu);
+    context.host.Unload(from);
+}
+
+void VarForm::New()
+{
+    NewCase(ctx_.model);
+    BtKin->setEnabled(false);
+    BtCalc->setEnabled(false);
+    BtRes->setEnabled(false);
+}
+
+QString VarForm::ChooseCaseFile(FileRequest::Mode mode)
+{
+    FileRequest request{mode, QString::fromStdString(ctx_.model.CaseDir), QStringLiteral("Data File (*.qvc)|*.qvc")};
+    const QString path = ctx_.dialogs.chooseFile(request);
+    if (QFileInfo(path).fileName().isEmpty()) {
+        ctx_.Message(QStringLiteral("No File has been Selected"));
+        return QString();
+    }
+    return path;
+}
+
+void VarForm::Open()
+{
+    const QString path = ChooseCaseFile(FileRequest::Open);
+    if (path.isEmpty()) return;
+    const QFileInfo file(path);
+    const Outcome read = ReadCaseFile(ctx_.model, file.absolutePath().toStdString(), file.fileName().toStdString());
+    if (!read) {
+        ctx_.Message(QStringLiteral("Case file could not be read: ") + QString::fromStdString(read.message()));
+        return;
+    }
+    // The results of the previous case do not belong to this one.
+    ctx_.model.ResultsFileName = kUntitledResults;
+    EnableStepsForStage(ctx_.model.ETAPA);
+}
+
+void VarForm::Save()
+{
+    const QString path = ChooseCaseFile(FileRequest::Save);
+    if (path.isEmpty()) return;
+    const QFileInfo file(path);
+    const Outcome saved = SaveCaseFile(ctx_.model, file.absolutePath().toStdString(), file.fileName().toStdString());
+    if (!saved) ctx_.Message(QStringLiteral("Case file could not be saved: ") + QString::fromStdString(saved.message()));
+}
+
+void VarForm::Convert()
+{
+    ctx_.Message(QStringLiteral("Under Development"));
+}
+
+void VarForm::SpeciesStep()
+{
+    if (ctx_.model.ETAPA == kStageNew) {
+        OpenScreen(QStringLiteral("MwdPlmz"));
+        return;
+    }
+    switch (ctx_.model.ICHOICE(1)) {
+    case 1:
+    case 4: OpenScreen(QStringLiteral("MwdCompBat")); break;
+    case 2:
+    case 3:
+    case 5:
+    case 6: OpenScreen(QStringLiteral("MwdComp")); break;
+    default: ctx_.Message(QStringLiteral("Under Development")); break;
+    }
+}
+
+void VarForm::OpenScreen(const QString& name)
+{
+    if (QWidget* screen = ctx_.Create(name)) ctx_.host.Open(this, screen);
+}
+
+void VarForm::Exit()
+{
+    QWidget* reac = ctx_.Create(QStringLiteral("MwdReac"));
+    ctx_.host.Load(reac);
+    ctx_.host.Hide(this);
+    ctx_.model.ResultsFileName = kUntitledResults;
+    ctx_.host.Show(reac);
+    ctx_.host.Unload(this);
+}
+
+}  // namespace quarvel

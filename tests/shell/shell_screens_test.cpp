@@ -1,0 +1,351 @@
+// The program's shell on the offscreen platform: start-up, reactor type,
+// process options, case menu with real case files, About, and the Qt grid
+// adapter with real key presses and the system clipboard.
+#include <QApplication>
+#include <QClipboard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "case_file_reader.h"
+#include "case_file_writer.h"
+#include "entrada.h"
+#include "grid_helpers.h"
+#include "mwd_about.h"
+#include "mwd_main.h"
+#include "mwd_plmz.h"
+#include "mwd_reac.h"
+#include "qt_flex_grid.h"
+#include "var_form.h"
+
+using namespace quarvel;
+
+class ShellScreens : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CaseModel> model;
+    std::unique_ptr<MwdMain> main;
+    QStringList messages;
+    QStringList chosenFiles;  // answers of the file dialog, in order; "" = Cancel
+    QTemporaryDir folder;
+
+    ShellContext& ctx() { return main->Context(); }
+    template <class T>
+    T* screen() { return ctx().host.Loaded<T>(); }
+    QWidget* visible() { return ctx().host.Visible(); }
+
+    void start()
+    {
+        model = std::make_unique<CaseModel>();
+        main = std::make_unique<MwdMain>(*model);
+        messages.clear();
+        chosenFiles.clear();
+        ctx().dialogs.message = [this](const QString& text) { messages << text; };
+        ctx().dialogs.chooseFile = [this](const FileRequest&) { return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst(); };
+        main->showMaximized();
+    }
+    // Reactor type screen: batch reactor, Simulation.
+    VarForm* enterCaseMenu()
+    {
+        MwdReac* reac = screen<MwdReac>();
+        reac->Image1->Click();
+        reac->BtPSim->Click();
+        return screen<VarForm>();
+    }
+    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+private slots:
+    void init() { start(); }
+    void cleanup() { main.reset(); }
+
+    void splashTicksOnceAndOpensTheMainWindow()
+    {
+        int loads = 0;
+        QPointer<QWidget> mainWindow;
+        auto* splash = new Entrada([&]() -> QWidget* {
+            ++loads;
+            auto* w = new MwdMain(*model);
+            mainWindow = w;
+            return w;
+        });
+        QPointer<Entrada> alive(splash);
+        splash->show();
+        QCOMPARE(splash->Timer1().interval(), 2000);
+        QVERIFY(splash->Timer1().isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 4000);
+        QTest::qWait(2200);  // no second tick
+        QCOMPARE(loads, 1);
+        QVERIFY(mainWindow);
+        QVERIFY(mainWindow->isMaximized());
+        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Quarvel"));
+        auto* m = static_cast<MwdMain*>(mainWindow.data());
+        QVERIFY(m->Context().host.Loaded<MwdReac>());
+        QCOMPARE(m->Context().host.Visible()->objectName(), QStringLiteral("MwdReac"));
+        QCOMPARE(model->ICHOICE(1), std::int16_t(0));
+        QCOMPARE(QString::fromStdString(model->ResultsFileName), QStringLiteral("Untitled.qvr"));
+        delete mainWindow;
+    }
+
+    void reactorTypeScreen()
+    {
+        QWidget* reac = screen<MwdReac>();
+        QCOMPARE(visible(), reac);
+        QCOMPARE(reac->parentWidget()->pos(), QPoint(0, 0));
+        screen<MwdReac>()->BtPSim->Click();
+        QCOMPARE(messages, QStringList{"No Reactor was Selected"});
+        QCOMPARE(visible(), reac);
+        // Hidden choices are on the screen but not shown.
+        QVERIFY(!screen<MwdReac>()->BtSBat->isVisible());
+        QVERIFY(!screen<MwdReac>()->BtPCalc->isVisible());
+        QVERIFY(screen<MwdReac>()->Image1->isVisible());
+    }
+
+    void batchReactorLeadsToANewCase()
+    {
+        model->ETAPA = 5;
+        VarForm* menu = enterCaseMenu();
+        QVERIFY(menu);
+        QCOMPARE(visible(), menu);
+        QVERIFY(!screen<MwdReac>());  // unloaded
+        QCOMPARE(model->ICHOICE(1), std::int16_t(1));
+        QCOMPARE(model->ICHOICE(7), std::int16_t(1));
+        QCOMPARE(model->ETAPA, std::int16_t(0));
+        QCOMPARE(QString::fromStdString(model->CaseFileName), QStringLiteral("Untitled.qvc"));
+        QVERIFY(menu->BtComp->isEnabled());
+        QVERIFY(!menu->BtKin->isEnabled());
+        QVERIFY(!menu->BtCalc->isEnabled());
+        QVERIFY(!menu->BtRes->isEnabled());
+        QVERIFY(!menu->BtConv->isVisible());
+        QCOMPARE(model->SlotOffset(7), std::int16_t(19));
+    }
+
+    void exitAndReenterGivesAnotherNewCase()
+    {
+        VarForm* menu = enterCaseMenu();
+        model->ETAPA = 4;
+        model->ResultsFileName = "run.qvr";
+        menu->BtKin->setEnabled(true);
+        menu->BtExit->Click();
+        QVERIFY(!screen<VarForm>());
+        QCOMPARE(visible(), screen<MwdReac>());
+        QCOMPARE(model->ICHOICE(1), std::int16_t(0));
+        QCOMPARE(QString::fromStdString(model->ResultsFileName), QStringLiteral("Untitled.qvr"));
+        QCOMPARE(model->ETAPA, std::int16_t(4));  // kept until the next new case
+        screen<MwdReac>()->BtPSim->Click();
+        QCOMPARE(messages.last(), QStringLiteral("No Reactor was Selected"));
+        menu = enterCaseMenu();
+        QCOMPARE(model->ETAPA, std::int16_t(0));
+        QVERIFY(!menu->BtKin->isEnabled());
+    }
+
+    void processOptionsDefaultsThenTheSpeciesStep()
+    {
+        VarForm* menu = enterCaseMenu();
+        model->ICHOICE(2) = 2;
+        menu->BtComp->Click();
+        MwdPlmz* options = screen<MwdPlmz>();
+        QVERIFY(options);
+        QCOMPARE(visible(), options);
+        QCOMPARE(options->CmbPolmz->currentText(), QStringLiteral("Free-Radical"));
+        QCOMPARE(options->CmbTime->count(), 3);
+        QCOMPARE(options->CmbEnerg->itemText(1), QStringLiteral("Calories [cal]"));
+        options->BtNext->Click();
+        QCOMPARE(model->ICHOICE(2), std::int16_t(1));
+        QCOMPARE(model->ICHOICE(3), std::int16_t(1));
+        QCOMPARE(model->ICHOICE(8), std::int16_t(1));
+        QCOMPARE(model->ETAPA, std::int16_t(1));
+        QVERIFY(!screen<MwdPlmz>());
+        // The species screen comes with a later part of the program.
+        QCOMPARE(messages, QStringList{"Under Development"});
+        QCOMPARE(visible(), menu);
+        // At stage 1 the species step goes to the species screen directly.
+        menu->BtComp->Click();
+        QVERIFY(!screen<MwdPlmz>());
+        QCOMPARE(visible(), menu);
+    }
+
+    void otherReactorTypesNeverLeaveTheWindowEmpty()
+    {
+        for (int type : {2, 3, 4, 5, 6, 7}) {
+            VarForm* menu = screen<VarForm>() ? screen<VarForm>() : enterCaseMenu();
+            messages.clear();
+            model->ICHOICE(1) = static_cast<std::int16_t>(type);
+            model->ETAPA = 1;
+            menu->BtComp->Click();
+            QCOMPARE(messages, QStringList{"Under Development"});
+            QCOMPARE(visible(), menu);
+            model->ETAPA = 0;
+            menu->BtComp->Click();
+            screen<MwdPlmz>()->BtNext->Click();
+            QCOMPARE(visible(), menu);
+        }
+        // The names the screens of later parts plug in under.
+        QCOMPARE(SpeciesScreenAfterOptions(4), QStringLiteral("MwdCompBat"));
+        QCOMPARE(SpeciesScreenAfterOptions(5), QStringLiteral("MwdComp"));
+    }
+
+    void cancelInTheFileDialogChangesNothing()
+    {
+        VarForm* menu = enterCaseMenu();
+        model->CmpNames(1) = "styrene";
+        chosenFiles << "" << "";
+        menu->Open();
+        menu->Save();
+        QCOMPARE(messages, (QStringList{"No File has been Selected", "No File has been Selected"}));
+        QCOMPARE(model->CmpNames(1).str(), std::string("styrene"));
+        QCOMPARE(QString::fromStdString(model->CaseFileName), QStringLiteral("Untitled.qvc"));
+    }
+
+    void saveReplacesAFileWithoutAQuestion()
+    {
+        VarForm* menu = enterCaseMenu();
+        model->CmpNames(1) = "styrene";
+        chosenFiles << path("a.qvc");
+        menu->Save();
+        model->CmpNames(1) = "methyl methacrylate";
+        chosenFiles << path("a.qvc");
+        menu->Save();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(QString::fromStdString(model->CaseFileName), QStringLiteral("a.qvc"));
+        CaseModel back;
+        QVERIFY(ReadCaseFile(back, folder.path().toStdString(), "a.qvc").ok());
+        QCOMPARE(back.CmpNames(1).str(), std::string("methyl methacrylate"));
+    }
+
+    void openingEnablesStepsAndNeverDisablesThem()
+    {
+        VarForm* menu = enterCaseMenu();
+        model->ETAPA = 5;
+        chosenFiles << path("five.qvc");
+        menu->Save();
+        NewCase(*model);
+        model->ICHOICE(1) = 1;
+        model->ETAPA = 2;
+        chosenFiles << path("two.qvc");
+        menu->Save();
+        QVERIFY(messages.isEmpty());
+
+        model->ResultsFileName = "old.qvr";
+        chosenFiles << path("five.qvc");
+        menu->Open();
+        QCOMPARE(model->ETAPA, std::int16_t(5));
+        QVERIFY(menu->BtRes->isEnabled());
+        QCOMPARE(QString::fromStdString(model->ResultsFileName), QStringLiteral("Untitled.qvr"));
+        chosenFiles << path("two.qvc");
+        menu->Open();
+        QCOMPARE(model->ETAPA, std::int16_t(2));
+        QVERIFY(menu->BtKin->isEnabled());
+        QVERIFY(menu->BtCalc->isEnabled());
+        QVERIFY(menu->BtRes->isEnabled());
+        QCOMPARE(QString::fromStdString(model->CaseFileName), QStringLiteral("two.qvc"));
+    }
+
+    void aFailedReadIsShownAndLosesNothing()
+    {
+        VarForm* menu = enterCaseMenu();
+        model->CmpNames(1) = "styrene";
+        QFile bad(path("bad.qvc"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a database");
+        bad.close();
+        chosenFiles << path("bad.qvc") << path("missing.qvc");
+        menu->Open();
+        menu->Open();
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(messages[0].startsWith("Case file could not be read: "));
+        QVERIFY(messages[1].contains("File not Found"));
+        QCOMPARE(model->CmpNames(1).str(), std::string("styrene"));
+        QCOMPARE(QString::fromStdString(model->CaseFileName), QStringLiteral("Untitled.qvc"));
+        QCOMPARE(visible(), menu);
+        QVERIFY(!menu->BtKin->isEnabled());
+    }
+
+    void aboutAndBack()
+    {
+        VarForm* menu = enterCaseMenu();
+        model->ETAPA = 2;
+        menu->AboutLab->Click();
+        MwdAbout* about = screen<MwdAbout>();
+        QVERIFY(about);
+        QCOMPARE(visible(), about);
+        QCOMPARE(about->parentWidget()->windowTitle(), QStringLiteral("About Quarvel"));
+        about->BtReturn->Click();
+        QVERIFY(!screen<MwdAbout>());
+        QCOMPARE(visible(), menu);
+        QCOMPARE(model->ETAPA, std::int16_t(2));  // the case is not reset
+    }
+
+    void resultsWithoutTheResultsMenuComeBack()
+    {
+        MwdReac* reac = screen<MwdReac>();
+        reac->Image1->Click();
+        reac->BtRAn->Click();
+        QCOMPARE(messages, QStringList{"Under Development"});
+        QCOMPARE(visible(), reac);
+        QVERIFY(reac->Image1->Marked());
+        QCOMPARE(model->ResultsEntry, std::int16_t(2));
+        QCOMPARE(model->ICHOICE(1), std::int16_t(1));
+        VarForm* menu = enterCaseMenu();
+        model->ICHOICE(1) = 4;
+        menu->BtRes->setEnabled(true);
+        menu->BtRes->Click();
+        QCOMPARE(visible(), menu);
+        QCOMPARE(model->ResultsEntry, std::int16_t(1));
+        QCOMPARE(model->ICHOICE(1), std::int16_t(4));
+    }
+
+    void disabledStepsIgnoreClicks()
+    {
+        VarForm* menu = enterCaseMenu();
+        menu->BtKin->Click();
+        QTest::mouseClick(menu->BtCalc, Qt::LeftButton);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(visible(), menu);
+    }
+
+    void gridAdapterTakesRealKeysAndTheClipboard()
+    {
+        QTableWidget table;
+        QtFlexGrid grid(table, 4, 4);
+        GridEditState state;
+        QtClipboard clipboard;
+        grid.OnKey([&](int key) { GridKeyDispatch(grid, key, clipboard, state); });
+        grid.OnCellEntered([&] { state.EditActive = 0; });
+        table.show();
+        table.setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QCOMPARE(grid.Row(), 1);
+        QCOMPARE(grid.Col(), 1);
+        QTest::keyClicks(&table, "12.5");
+        QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("12.5"));
+        QTest::keyClick(&table, Qt::Key_Backspace);
+        QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("12."));
+        QTest::keyClick(&table, Qt::Key_Return);
+        QTest::keyClick(&table, Qt::Key_Right);  // navigation still moves
+        QCOMPARE(grid.Col(), 2);
+        QTest::keyClicks(&table, "7");
+        QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("7"));
+        QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("12."));
+        QVERIFY(!(table.item(0, 1)->flags() & Qt::ItemIsEditable));  // fixed cells
+
+        grid.SetRow(1);
+        grid.SetCol(1);
+        table.setRangeSelected(QTableWidgetSelectionRange(1, 1, 1, 2), true);
+        QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12.\t7\r\n"));
+        grid.SetRow(2);
+        grid.SetCol(2);
+        QTest::keyClick(&table, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(grid.TextMatrix(2, 2), QStringLiteral("12."));
+        QCOMPARE(grid.TextMatrix(2, 3), QStringLiteral("7"));
+        QGuiApplication::clipboard()->setText("a\tb\nc\td\n");  // LF row ends
+        grid.SetRow(1);
+        grid.SetCol(1);
+        QTest::keyClick(&table, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(grid.TextMatrix(2, 2), QStringLiteral("d"));
+        QCOMPARE(table.editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+};
+
+QTEST_MAIN(ShellScreens)
+#include "shell_screens_test.moc"
