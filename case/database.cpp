@@ -196,7 +196,14 @@ std::vector<FieldDef> Database::Fields(const std::string& table) const
 }
 
 void Database::Begin() { Execute("BEGIN"); }
-void Database::Commit() { Execute("COMMIT"); }
+void Database::Commit()
+{
+    try {
+        Execute("COMMIT");
+    } catch (const DbError& e) {
+        throw DbError("Cannot write " + path_ + ": " + e.what());
+    }
+}
 
 void Database::Rollback() noexcept
 {

@@ -1,0 +1,240 @@
+// Opening case files: refusals that leave the open case as it was, the
+// tolerant tables, and what the reader leaves untouched.
+#include <gtest/gtest.h>
+
+#include "case_file_reader.h"
+#include "case_file_writer.h"
+#include "case_fixture.h"
+#include "case_model.h"
+#include "file_paths.h"
+
+using namespace quarvel;
+
+namespace {
+
+class CaseReaderTest : public ::testing::Test {
+protected:
+    casetest::TempFolder folder;
+    std::string path = folder.file("case.qvc");
+    std::unique_ptr<CaseModel> open = std::make_unique<CaseModel>();
+
+    // Saves a full case of `type` as case.qvc and leaves a different case open.
+    void SaveFile(int type = 1, int kind = 1, std::vector<int> counts = {3, 1, 1, 0, 0, 1, 0, 1})
+    {
+        auto file = std::make_unique<CaseModel>();
+        casetest::StartCase(*file, type, kind, type == 3 ? 2 : 1);
+        casetest::SetCounts(*file, counts);
+        casetest::FillStoredValues(*file, 100);
+        ASSERT_TRUE(SaveCaseFile(*file, folder.path(), "case.qvc").ok());
+        saved = std::move(file);
+
+        casetest::StartCase(*open, 2, 2);
+        casetest::SetCounts(*open, {2, 0, 1, 0, 0, 0, 0, 2});
+        casetest::FillStoredValues(*open, 7);
+        open->CaseDir = "/elsewhere/";
+        open->CaseFileName = "open.qvc";
+        open->ETAPA = 2;
+    }
+
+    Outcome Read() { return ReadCaseFile(*open, folder.path(), "case.qvc"); }
+
+    std::unique_ptr<CaseModel> saved;
+};
+
+}  // namespace
+
+TEST_F(CaseReaderTest, RefusedFilesLeaveTheOpenCaseItsNameAndStageAsTheyWere)
+{
+    struct Fault {
+        const char* what;
+        const char* sql;
+        const char* message;  // part of the message
+    };
+    const Fault faults[] = {
+        {"7 monomers", "UPDATE COMPONENTS SET NMON = 7, NTOT = 10", "monomers"},
+        {"no monomer", "UPDATE COMPONENTS SET NMON = 0, NTOT = 2", "monomers"},
+        {"3 impurities", "UPDATE COMPONENTS SET NIMP = 3, NTOT = 7", "impurities"},
+        {"2 redox species", "UPDATE COMPONENTS SET NREDOX = 2, NTOT = 7", "redox"},
+        {"negative count", "UPDATE COMPONENTS SET NSOLV = -1, NTOT = 3", "solvents"},
+        {"no site type", "UPDATE COMPONENTS SET NSA = 0", "active-site"},
+        {"6 site types", "UPDATE COMPONENTS SET NSA = 6", "active-site"},
+        {"NTOT not the sum", "UPDATE COMPONENTS SET NTOT = 5", "NTOT"},
+        {"stage 3", "UPDATE COMPONENTS SET ETAPA = 3", "ETAPA"},
+        {"stage 7", "UPDATE COMPONENTS SET ETAPA = 7", "ETAPA"},
+        {"11 steps", "UPDATE RCSTR SET SCONC1 = 11 WHERE rowid = 22", "reactor steps"},
+        {"2.5 steps", "UPDATE RCSTR SET SCONC1 = 2.5 WHERE rowid = 550", "reactor steps"},
+        {"-1 cycles", "UPDATE RCSTR SET TPTINIC = -1 WHERE rowid = 33", "temperature cycles"},
+        {"count beside a failing value", "UPDATE RCSTR SET SCONC1 = 12, TFINAL = NULL WHERE rowid = 11",
+         "reactor steps"},
+        {"no COMPONENTS", "DROP TABLE COMPONENTS", "COMPONENTS"},
+        {"no CONDINIC", "DROP TABLE CONDINIC", "CONDINIC"},
+        {"49 runs", "DELETE FROM CONDINIC WHERE rowid = 50", "CONDINIC"},
+        {"empty amount", "UPDATE CONDINIC SET SCONC2 = NULL WHERE rowid = 30", "CONDINIC"},
+        {"text in TEMPO", "UPDATE TEMPO SET TFIM = 'ten'", "TEMPO"},
+        {"no CINETICA", "DROP TABLE CINETICA", "CINETICA"},
+        {"short REAT", "DELETE FROM REAT WHERE rowid > 10", "REAT"},
+        {"missing REAT field", "ALTER TABLE REAT DROP COLUMN CONCMASS", "REAT"},
+        {"missing name field", "ALTER TABLE COMPONENTS DROP COLUMN CATNAME", "COMPONENTS"},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.what);
+        SaveFile(1, 2);
+        casetest::Exec(path, f.sql);
+        const auto before = std::make_unique<CaseModel>(*open);
+        const Outcome outcome = Read();
+        EXPECT_FALSE(outcome.ok());
+        EXPECT_NE(outcome.message().find(f.message), std::string::npos) << outcome.message();
+        EXPECT_NE(outcome.message().find(path), std::string::npos) << outcome.message();
+        EXPECT_EQ(casetest::FirstDifference(*before, *open), "");
+    }
+}
+
+TEST_F(CaseReaderTest, MissingFilesAndOtherFilesAreRefused)
+{
+    SaveFile();
+    const auto before = std::make_unique<CaseModel>(*open);
+    EXPECT_EQ(ReadCaseFile(*open, folder.path(), "other.qvc").message(), "File not Found");
+    EXPECT_EQ(ReadCaseFile(*open, folder.path() + "no such folder/", "case.qvc").message(), "File not Found");
+    EXPECT_EQ(ReadCaseFile(*open, folder.path(), "CASE.QVC").message(), "File not Found");  // case-sensitive
+    casetest::WriteFile(folder.file("text.qvc"), "not a database");
+    EXPECT_FALSE(ReadCaseFile(*open, folder.path(), "text.qvc").ok());
+    EXPECT_EQ(casetest::FirstDifference(*before, *open), "");
+}
+
+TEST_F(CaseReaderTest, AReadCaseKeepsWhatTheFileDoesNotCarry)
+{
+    // A case with three monomers is open; the file has two.
+    SaveFile(1, 1, {2, 0, 1, 0, 0, 0, 0, 1});
+    casetest::SetCounts(*open, {3, 0, 1, 0, 0, 0, 0, 1});
+    open->CmpNames(3) = "third monomer";
+    open->InitAmount(4, 3) = 33;
+    open->PrePolData(2, 2) = 5;
+    open->BedOpData(3, 3) = 6;
+    open->BedGeomData(4, 4) = 7;
+    open->StepProg(9, 2, 25) = 8;  // items 23..29 are not in the file
+    open->SpeciesProps(22, 1) = 9;
+    open->LegacyCounts(3) = 4;
+    open->SlotOffset(2) = 3;
+    open->ResultsFileName = "kept.qvr";
+    const Outcome outcome = Read();
+    ASSERT_TRUE(outcome.ok()) << outcome.message();
+    EXPECT_EQ(open->SpeciesCount(1), 2);
+    EXPECT_EQ(open->CmpNames(3).str(), "third monomer");
+    EXPECT_EQ(open->InitAmount(4, 3), 33);
+    EXPECT_EQ(open->InitAmount(4, 2), saved->InitAmount(4, 2));
+    EXPECT_EQ(open->PrePolData(2, 2), 5);
+    EXPECT_EQ(open->BedOpData(3, 3), 6);
+    EXPECT_EQ(open->BedGeomData(4, 4), 7);
+    EXPECT_EQ(open->StepProg(9, 2, 25), 8);
+    EXPECT_EQ(open->SpeciesProps(22, 1), 9);
+    EXPECT_EQ(open->LegacyCounts(3), 4);
+    EXPECT_EQ(open->SlotOffset(2), 3);
+    EXPECT_EQ(open->ResultsFileName, "kept.qvr");
+    EXPECT_EQ(open->CaseFileName, "case.qvc");
+    EXPECT_EQ(open->CaseDir, folder.path());
+}
+
+TEST_F(CaseReaderTest, BedReactorsTakeTheReactorGeometryOfRunOne)
+{
+    SaveFile(5, 2);
+    open->ReactorData(1) = 11;
+    open->ReactorData(6) = 12;
+    open->ReactorData(9) = 2;
+    open->FlowData(4) = 13;
+    ASSERT_TRUE(Read().ok());
+    for (int i = 3; i <= 5; ++i) EXPECT_EQ(open->ReactorData(i), saved->BedGeomData(1, i));
+    EXPECT_EQ(open->ReactorData(1), 11);
+    EXPECT_EQ(open->ReactorData(6), 12);
+    EXPECT_EQ(open->ReactorData(9), 2);
+    EXPECT_EQ(open->FlowData(4), 13);
+    EXPECT_EQ(open->BedGeomData(50, 9), saved->BedGeomData(50, 9));
+    EXPECT_EQ(open->PrePolData(50, 27), saved->PrePolData(50, 27));
+}
+
+TEST_F(CaseReaderTest, LaterTablesAreReadTolerantly)
+{
+    SaveFile(2, 2);
+    // PFIS: one empty value and one missing record; PPOL missing; DELTAH
+    // shortened; RCSTR ends after run 3; no PrePol.
+    casetest::Exec(path,
+                   "UPDATE PFIS SET CP = NULL WHERE rowid = 4; DELETE FROM PFIS WHERE rowid = 21;"
+                   "DROP TABLE PPOL; DELETE FROM DELTAH WHERE rowid > 20;"
+                   "DELETE FROM RCSTR WHERE rowid > 33; DROP TABLE PrePol");
+    const auto before = std::make_unique<CaseModel>(*open);
+    const Outcome outcome = Read();
+    ASSERT_TRUE(outcome.ok()) << outcome.message();
+    EXPECT_EQ(open->ETAPA, saved->ETAPA);
+    EXPECT_EQ(open->SpeciesProps(4, 2), before->SpeciesProps(4, 2));
+    EXPECT_EQ(open->SpeciesProps(4, 3), saved->SpeciesProps(4, 3));
+    EXPECT_EQ(open->SpeciesProps(21, 5), before->SpeciesProps(21, 5));
+    EXPECT_EQ(open->PolymerProps(7), before->PolymerProps(7));
+    EXPECT_EQ(open->EffectParam(3, 20), saved->EffectParam(3, 20));
+    EXPECT_EQ(open->EffectParam(3, 21), before->EffectParam(3, 21));
+    EXPECT_EQ(open->StepProg(3, 11, 1), saved->StepProg(3, 11, 1));
+    EXPECT_EQ(open->StepProg(4, 1, 31), before->StepProg(4, 1, 31));
+    EXPECT_EQ(open->TempProg(50, 11, 1), before->TempProg(50, 11, 1));
+    EXPECT_EQ(open->PrePolData(7, 7), before->PrePolData(7, 7));
+    EXPECT_EQ(StepsForStage(open->ETAPA), StepsForStage(4));
+}
+
+TEST_F(CaseReaderTest, AFailureInsideRcstrEndsItsReading)
+{
+    SaveFile();
+    casetest::Exec(path, "UPDATE RCSTR SET TEMP = 'hot' WHERE rowid = 40");
+    const auto before = std::make_unique<CaseModel>(*open);
+    ASSERT_TRUE(Read().ok());
+    EXPECT_EQ(open->StepProg(4, 7, 22), saved->StepProg(4, 7, 22));  // record 40, read before TEMP
+    EXPECT_EQ(open->StepProg(4, 7, 35), before->StepProg(4, 7, 35));
+    EXPECT_EQ(open->TempProg(4, 7, 1), before->TempProg(4, 7, 1));
+    EXPECT_EQ(open->StepProg(4, 8, 1), before->StepProg(4, 8, 1));
+}
+
+TEST_F(CaseReaderTest, NamesLongerThanThirtyCharactersInAFileAreCut)
+{
+    SaveFile();
+    casetest::Exec(path, "UPDATE COMPONENTS SET CMPNAME2 = '" + std::string(40, 'n') + "'");
+    ASSERT_TRUE(Read().ok());
+    EXPECT_EQ(open->CmpNames(2).str(), std::string(30, 'n'));
+}
+
+TEST(CaseSteps, EachStageEnablesItsSteps)
+{
+    struct Row {
+        int stage;
+        CaseSteps steps;
+    };
+    const Row rows[] = {{0, {false, false, false, false}},
+                        {1, {true, false, false, false}},
+                        {2, {true, true, false, false}},
+                        {4, {true, true, true, false}},
+                        {5, {true, true, true, true}}};
+    for (const auto& r : rows) EXPECT_EQ(StepsForStage(r.stage), r.steps) << r.stage;
+}
+
+TEST(FileExistsTest, KeepsTheFolderSpellingAndComparesNamesExactly)
+{
+    casetest::TempFolder folder;
+    casetest::WriteFile(folder.file("Case One.qvc"), "x");
+    std::string dir = folder.path();
+    dir.pop_back();
+    EXPECT_TRUE(FileExists(dir, "Case One.qvc"));
+    EXPECT_EQ(dir, folder.path());  // a "/" is added, nothing else changes
+    EXPECT_TRUE(FileExists(dir, "Case One.qvc"));
+    EXPECT_EQ(dir, folder.path());
+    // Linux file names are case-sensitive: another spelling is another file.
+    EXPECT_FALSE(FileExists(dir, "CASE ONE.QVC"));
+    EXPECT_FALSE(FileExists(dir, "Case One.qvc "));
+    std::string missing = folder.path() + "missing";
+    EXPECT_FALSE(FileExists(missing, "Case One.qvc"));
+    EXPECT_EQ(missing, folder.path() + "missing/");
+    std::string parent = folder.path();
+    parent.pop_back();
+    const auto slash = parent.rfind('/');
+    std::string up = parent.substr(0, slash);
+    EXPECT_FALSE(FileExists(up, parent.substr(slash + 1)));  // a folder is not a file
+    std::string empty;
+    EXPECT_FALSE(FileExists(empty, "no-such-file-in-the-current-folder.qvc"));
+    EXPECT_EQ(empty, "");
+    EXPECT_EQ(JoinPath("", "a.qvc"), "a.qvc");
+    EXPECT_EQ(JoinPath("/x", "a.qvc"), "/x/a.qvc");
+}
