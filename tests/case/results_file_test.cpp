@@ -1,0 +1,341 @@
+// The results file: the header copy, the run tables and the import of the
+// six engine output files, every value rounded through its mask.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "case_fixture.h"
+#include "case_model.h"
+#include "results_file.h"
+#include "slot_layout.h"
+
+using namespace quarvel;
+using casetest::Column;
+
+namespace {
+
+// Value of line i of record r of file f: four significant digits at most,
+// so every mask stores it unchanged and it tells where it came from.
+double Code(int f, int r, int i) { return f * 1000 + r * 100 + i; }
+std::string CodeText(int f, int r, int i) { return std::to_string(static_cast<int>(Code(f, r, i))); }
+
+struct Shape {
+    const char* what;
+    int type, kind, phases;
+    std::vector<int> counts;
+    int branching;
+    // Lines per record of DATA1..DATA6, as the engine writes them.
+    std::array<int, 6> lines;
+};
+
+class ResultsTest : public ::testing::Test {
+protected:
+    casetest::TempFolder folder;
+    std::unique_ptr<CaseModel> m = std::make_unique<CaseModel>();
+    std::string results = folder.file("run.qvr");
+
+    void Prepare(const Shape& s)
+    {
+        casetest::StartCase(*m, s.type, s.kind, s.phases);
+        casetest::SetCounts(*m, s.counts);
+        m->ICHOICE(9) = static_cast<std::int16_t>(s.branching);
+        m->ResultsDir = folder.path();
+        m->ResultsFileName = "run.qvr";
+    }
+
+    void WriteCodedRecords(const std::array<int, 6>& lines, int records, const std::string& eol = "\r\n")
+    {
+        std::vector<std::vector<std::vector<std::string>>> files(6);
+        for (int f = 1; f <= 6; ++f)
+            for (int r = 1; r <= records; ++r) {
+                std::vector<std::string> record;
+                for (int i = 1; i <= lines[static_cast<std::size_t>(f - 1)]; ++i) record.push_back(CodeText(f, r, i));
+                files[static_cast<std::size_t>(f - 1)].push_back(record);
+            }
+        casetest::WriteEngineFiles(folder.path(), files, eol);
+    }
+
+    Outcome Import(int run, bool create = true) { return WriteRunResults(*m, run, create, folder.path()); }
+
+    std::vector<std::vector<std::string>> Table(const std::string& name) { return casetest::Rows(results, name); }
+};
+
+double Num(const std::string& text) { return text == "NULL" ? NAN : std::stod(text); }
+
+}  // namespace
+
+TEST_F(ResultsTest, FreeRadicalBatchRunHasTwentyNineAndTwentyFields)
+{
+    Prepare({"", 1, 1, 1, {1, 1, 1, 0, 0, 0, 0, 1}, 0, {}});
+    WriteCodedRecords({5, 12, 10, 6, 14, 7}, 3);
+    const Outcome outcome = Import(1);
+    ASSERT_TRUE(outcome.ok()) << outcome.message();
+
+    EXPECT_EQ(casetest::TableNames(results), (std::vector<std::string>{"COMPONENTS", "CONDINIC", "RA1", "RB1"}));
+    std::vector<Column> ra = {{"T", "DOUBLE"}, {"COMP1FASE1", "DOUBLE"}, {"COMP2FASE1", "DOUBLE"}, {"COMP3FASE1", "DOUBLE"}};
+    for (const char* n : {"PROD", "TXREAC", "TXCALR", "TXCALRREM", "TEMPREAT", "TEMPJAC", "VOLREAT", "VLIVRE",
+                          "FRACPOL", "FRACMON", "FRACSOL"})
+        ra.push_back({n, "DOUBLE"});
+    for (int i = 1; i <= 9; ++i) ra.push_back({"SA" + std::to_string(i) + "FASE1", "DOUBLE"});
+    for (const char* n : {"SCB", "LCB", "TCB", "TAU1INST", "TAU2INST"}) ra.push_back({n, "DOUBLE"});
+    EXPECT_EQ(casetest::Columns(results, "RA1"), ra);
+    std::vector<Column> rb;
+    for (const char* n : {"T", "RMN", "RMW", "RMZ", "AMN", "AMW", "AMZ", "Z", "MWMON", "MNINST", "MWINST", "MZINST",
+                          "ZINST", "MWMONINST", "AMI", "DENS", "DIAMP", "CONV1", "CX1", "CXI1"})
+        rb.push_back({n, "DOUBLE"});
+    EXPECT_EQ(casetest::Columns(results, "RB1"), rb);
+
+    const auto raRows = Table("RA1");
+    const auto rbRows = Table("RB1");
+    ASSERT_EQ(raRows.size(), 3u);
+    ASSERT_EQ(rbRows.size(), 3u);
+    for (int r = 1; r <= 3; ++r) {
+        const auto& a = raRows[static_cast<std::size_t>(r - 1)];
+        const auto& b = rbRows[static_cast<std::size_t>(r - 1)];
+        EXPECT_EQ(Num(a[0]), Code(1, r, 1));   // T; the second line is skipped
+        EXPECT_EQ(Num(a[1]), Code(1, r, 3));   // first concentration
+        EXPECT_EQ(Num(a[3]), Code(1, r, 5));
+        EXPECT_EQ(Num(a[4]), Code(2, r, 2));   // PROD after the skipped time
+        EXPECT_EQ(Num(a[14]), Code(2, r, 12)); // FRACSOL
+        EXPECT_EQ(Num(a[15]), Code(3, r, 2));  // SA1FASE1
+        EXPECT_EQ(Num(a[23]), Code(3, r, 10));
+        EXPECT_EQ(Num(a[24]), Code(4, r, 2));  // SCB
+        EXPECT_EQ(Num(a[28]), Code(4, r, 6));  // TAU2INST
+        EXPECT_EQ(Num(b[0]), Code(5, r, 1));
+        EXPECT_EQ(Num(b[13]), Code(5, r, 14));
+        EXPECT_EQ(Num(b[14]), Code(6, r, 2));  // AMI
+        EXPECT_EQ(Num(b[17]), Code(6, r, 5));  // CONV1
+        EXPECT_EQ(Num(b[19]), Code(6, r, 7));  // CXI1
+    }
+}
+
+TEST_F(ResultsTest, RecordLayoutsOfEveryReactorTypeAndSiteCount)
+{
+    // Positions: {table, position, file, line}, table 0 = RA, 1 = RB.
+    struct Probe {
+        int table, position, file, line;
+    };
+    struct Row {
+        Shape shape;
+        int raFields, rbFields;
+        std::vector<Probe> probes;
+        std::vector<std::pair<int, std::string>> names;  // RA names at positions
+    };
+    const Row rows[] = {
+        {{"tubular: time from the second value", 2, 1, 1, {2, 0, 1, 0, 0, 0, 0, 1}, 0, {5, 12, 10, 6, 14, 10}},
+         1 + 3 + 11 + 9 + 5, 23,
+         {{0, 0, 1, 2}, {0, 1, 1, 3}, {0, 4, 2, 2}, {1, 22, 6, 10}},
+         {{1, "COMP1FASE1"}}},
+        {{"fluidized bed: ZREAT at position 1", 5, 2, 1, {1, 1, 0, 0, 1, 0, 0, 1}, 0, {5, 12, 14, 6, 14, 7}},
+         1 + 1 + 3 + 11 + 13 + 5, 20,
+         {{0, 0, 1, 1}, {0, 1, 1, 2}, {0, 2, 1, 3}, {0, 5, 2, 2}, {0, 16, 3, 2}, {0, 28, 3, 14}, {0, 29, 4, 2}},
+         {{1, "ZREAT"}, {2, "COMP1FASE1"}, {16, "SA1FASE1"}}},
+        {{"emulsion: two phases and particle fields", 3, 1, 2, {1, 1, 1, 0, 1, 0, 0, 1}, 0, {10, 19, 21, 6, 14, 7}},
+         1 + 8 + 11 + 7 + 20 + 5, 20,
+         {{0, 1, 1, 3}, {0, 8, 1, 10}, {0, 9, 2, 2}, {0, 19, 2, 12}, {0, 20, 2, 13}, {0, 26, 2, 19},
+          {0, 27, 3, 2}, {0, 46, 3, 21}, {0, 47, 4, 2}},
+         {{5, "COMP1FASE2"}, {20, "NP"}, {26, "NBAR"}, {27, "SA1FASE1"}, {37, "SA1FASE2"}, {47, "SCB"}}},
+        {{"coordination with impurities and branching: nSA = 18", 1, 2, 1, {1, 0, 0, 0, 1, 1, 0, 1}, 1,
+          {5, 12, 19, 6, 14, 7}},
+         1 + 3 + 11 + 18 + 5, 20,
+         {{0, 15, 3, 2}, {0, 32, 3, 19}, {0, 33, 4, 2}, {0, 37, 4, 6}},
+         {{32, "SA18FASE1"}, {33, "SCB"}}},
+        {{"two site types, one phase: one block per site, extras skipped", 1, 2, 1, {2, 0, 0, 0, 1, 0, 0, 2}, 0,
+          {5, 12, 1 + 2 * 13, 6 + 4, 14 + 16, 4 + 6 + 8}},
+         1 + 3 + 11 + 26 + 5, 23,
+         {{0, 15, 3, 2}, {0, 28, 3, 15}, {0, 40, 3, 27}, {0, 41, 4, 2}, {0, 45, 4, 6},
+          {1, 13, 5, 14}, {1, 14, 6, 2}, {1, 17, 6, 5}, {1, 18, 6, 6}, {1, 19, 6, 7}, {1, 20, 6, 8},
+          {1, 21, 6, 13}, {1, 22, 6, 14}},
+         {{15, "SA1SITE1"}, {28, "SA1SITE2"}, {41, "SCB"}}},
+        {{"Ostrelle with two phases: the second phase stays empty", 1, 1, 2, {1, 0, 1, 0, 0, 0, 0, 1}, 0,
+          {4, 12, 10, 6, 14, 7}},
+         1 + 4 + 11 + 18 + 5, 20,
+         {{0, 1, 1, 3}, {0, 2, 1, 4}, {0, 5, 2, 2}, {0, 16, 3, 2}, {0, 24, 3, 10}, {0, 34, 4, 2}},
+         {{3, "COMP1FASE2"}, {25, "SA1FASE2"}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.shape.what);
+        Prepare(row.shape);
+        WriteCodedRecords(row.shape.lines, 2);
+        const Outcome outcome = Import(1);
+        ASSERT_TRUE(outcome.ok()) << outcome.message();
+        const auto ra = casetest::Columns(results, "RA1");
+        EXPECT_EQ(ra.size(), static_cast<std::size_t>(row.raFields));
+        EXPECT_EQ(casetest::Columns(results, "RB1").size(), static_cast<std::size_t>(row.rbFields));
+        for (const auto& [pos, name] : row.names)
+            if (pos < static_cast<int>(ra.size())) {
+                EXPECT_EQ(ra[static_cast<std::size_t>(pos)].name, name);
+            }
+        const auto raRows = Table("RA1");
+        const auto rbRows = Table("RB1");
+        ASSERT_EQ(raRows.size(), 2u);
+        ASSERT_EQ(rbRows.size(), 2u);
+        for (int r = 1; r <= 2; ++r)
+            for (const auto& p : row.probes) {
+                const auto& record = (p.table == 0 ? raRows : rbRows)[static_cast<std::size_t>(r - 1)];
+                EXPECT_EQ(Num(record[static_cast<std::size_t>(p.position)]), Code(p.file, r, p.line))
+                    << (p.table == 0 ? "RA" : "RB") << " position " << p.position;
+            }
+        if (row.shape.type == 1 && row.shape.phases == 2) {
+            EXPECT_EQ(raRows[0][3], "NULL");   // COMP1FASE2
+            EXPECT_EQ(raRows[0][33], "NULL");  // SA9FASE2
+        }
+    }
+}
+
+TEST_F(ResultsTest, ValuesAreRoundedThroughTheirMasks)
+{
+    Prepare({"", 1, 1, 1, {1, 1, 1, 0, 0, 0, 0, 1}, 0, {}});
+    std::vector<std::vector<std::vector<std::string>>> files = {
+        {{"12.345678", "0", "0.000004", "0.123456", "-0.125"}},
+        {{"0", "1.00005", "2", "3", "0", "350.123449", "300", "1", "0.5", "0.25", "0.125", "0.0625"}},
+        {{"0", "0.00012346", "1.5E+20", "-2.0005E-05", "0", "1", "2", "3", "4", "5"}},
+        {{"0", "0.12345", "2", "3", "1.23456E-03", "0.99995"}},
+        {{"12.345678", "987.654", "0.005", "1", "2", "987.654", "3", "4", "5", "6", "7", "8", "9", "10"}},
+        {{"0", "0.0005", "2", "3", "99.9995", "0.33333", "0.6666666"}},
+    };
+    casetest::WriteEngineFiles(folder.path(), files, "\n");  // LF line ends read as well
+    ASSERT_TRUE(Import(1).ok());
+    const auto a = Table("RA1")[0];
+    const auto b = Table("RB1")[0];
+    EXPECT_EQ(Num(a[0]), 12.3457);     // "#.0000"
+    EXPECT_EQ(Num(a[1]), 0);           // "#.00000": 0.000004 shows .00000
+    EXPECT_EQ(Num(a[2]), 0.12346);
+    EXPECT_EQ(Num(a[3]), -0.125);
+    EXPECT_EQ(Num(a[4]), 1.0001);      // PROD: a half goes up
+    EXPECT_EQ(Num(a[8]), 350.1234);
+    EXPECT_EQ(Num(a[15]), 1.235E-04);  // "0.000E+00"
+    EXPECT_EQ(Num(a[16]), 1.5E+20);
+    EXPECT_EQ(Num(a[17]), -2.001E-05);
+    EXPECT_EQ(Num(a[24]), 0.1235);     // SCB "#.0000", a half goes up
+    EXPECT_EQ(Num(a[27]), 1.235E-03);  // TAU1INST "#.000E+00"
+    EXPECT_EQ(Num(a[28]), 1.000);      // 0.99995 to four digits
+    EXPECT_EQ(Num(b[0]), 12.35);       // "#.00"
+    EXPECT_EQ(Num(b[2]), 0.01);        // 0.005: the half goes up
+    EXPECT_EQ(Num(b[5]), 987.65);      // AMW
+    EXPECT_EQ(Num(b[14]), 0.001);      // AMI "#.000", a half goes up
+    EXPECT_EQ(Num(b[17]), 100);        // CONV1 99.9995
+    EXPECT_EQ(Num(b[18]), 0.333);
+    EXPECT_EQ(Num(b[19]), 0.667);
+}
+
+TEST_F(ResultsTest, HeaderCopiesTheCaseTablesAndRunOneReplacesAnOlderFile)
+{
+    Prepare({"", 3, 1, 2, {1, 0, 1, 0, 0, 0, 0, 1}, 0, {}});
+    for (int r = 1; r <= 50; ++r) {
+        m->InitAmount(r, 1) = 1000 + r;  // monomer, slot 1
+        m->InitAmount(r, 9) = 2000 + r;  // initiator, slot 9
+        m->OpCond(r, 1) = 300 + r;
+    }
+    for (int row = 1; row <= 5; ++row)
+        for (int i = 1; i <= 10; ++i) m->EmulsionParam(row, i) = row * 10 + i;
+    m->ETAPA = 4;
+    // An older results file with three runs.
+    casetest::WriteFile(results, "");
+    casetest::Exec(results, "CREATE TABLE RA1 (T DOUBLE); CREATE TABLE RA2 (T DOUBLE); CREATE TABLE RA3 (T DOUBLE)");
+    WriteCodedRecords({6, 19, 21, 6, 14, 7}, 1);
+    ASSERT_TRUE(Import(1).ok());
+    EXPECT_EQ(casetest::TableNames(results), (std::vector<std::string>{"COMPONENTS", "CONDINIC", "RA1", "RB1"}));
+
+    const auto comp = Table("COMPONENTS")[0];
+    EXPECT_EQ(comp.size(), 27u);
+    EXPECT_EQ(comp[9], "3");
+    EXPECT_EQ(comp[26], "4");  // ETAPA at 24 + N: the stage before the calculation ends
+    const auto cond = Table("CONDINIC");
+    ASSERT_EQ(cond.size(), 50u);
+    for (int r : {1, 7, 50}) {
+        const auto& rec = cond[static_cast<std::size_t>(r - 1)];
+        EXPECT_EQ(Num(rec[0]), 1000 + r);  // SCONC1: the monomer
+        EXPECT_EQ(Num(rec[1]), 2000 + r);  // SCONC2: the initiator of slot 9
+        EXPECT_EQ(Num(rec[2]), 300 + r);
+        EXPECT_EQ(Num(rec[5]), 11);        // EMULS1 holds row 1 in every record
+        EXPECT_EQ(Num(rec[14]), 20);
+    }
+}
+
+TEST_F(ResultsTest, TheFirstImportOfACalculationCreatesTheFileWhicheverRunItIs)
+{
+    Prepare({"", 1, 1, 1, {1, 0, 0, 0, 0, 0, 0, 1}, 0, {}});
+    casetest::WriteFile(results, "an older file");
+    WriteCodedRecords({3, 12, 10, 6, 14, 7}, 2);
+    CalculationResults calculation(*m, folder.path());
+    // Run 1 failed in the engine and was not imported.
+    ASSERT_TRUE(calculation.Import(2).ok());
+    ASSERT_TRUE(calculation.Import(3).ok());
+    EXPECT_EQ(casetest::TableNames(results),
+              (std::vector<std::string>{"COMPONENTS", "CONDINIC", "RA2", "RB2", "RA3", "RB3"}));
+    const Outcome again = calculation.Import(3);
+    EXPECT_FALSE(again.ok());
+    EXPECT_NE(again.message().find("RA3"), std::string::npos) << again.message();
+    EXPECT_EQ(Table("RA3").size(), 2u);
+}
+
+TEST_F(ResultsTest, BrokenEngineFilesFailNamingTheFileAndKeepCompleteRecords)
+{
+    struct Fault {
+        const char* what;
+        int file;          // 1..6
+        std::string text;  // replaces the file's content; empty: remove the file
+        const char* message;
+        std::size_t recordsKept;
+    };
+    const std::array<int, 6> lines = {3, 12, 10, 6, 14, 7};
+    const auto coded = [&](int f, int records, int extraLines) {
+        std::string t;
+        for (int r = 1; r <= records; ++r)
+            for (int i = 1; i <= lines[static_cast<std::size_t>(f - 1)]; ++i) t += CodeText(f, r, i) + "\r\n";
+        for (int i = 1; i <= extraLines; ++i) t += CodeText(f, records + 1, i) + "\r\n";
+        return t;
+    };
+    const Fault faults[] = {
+        {"DATA3 ends inside record 3", 3, coded(3, 2, 4), "DATA3.MWD ends inside the record of output time 3", 2},
+        {"DATA6 ends before record 3", 6, coded(6, 2, 0), "DATA6.MWD", 2},
+        {"a value that is no number", 5, coded(5, 1, 0) + "1.5\r\n1,5\r\n", "Line 16 of DATA5.MWD is not a number", 1},
+        {"an empty line", 2, coded(2, 1, 0) + "\r\n", "Line 13 of DATA2.MWD", 1},
+        {"DATA4 has more records", 4, coded(4, 4, 0), "DATA4.MWD holds more records", 3},
+        {"DATA2 is missing", 2, "", "DATA2.MWD", 0},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.what);
+        Prepare({"", 1, 1, 1, {1, 0, 0, 0, 0, 0, 0, 1}, 0, {}});
+        WriteCodedRecords(lines, 3);
+        const std::string file = folder.file("DATA" + std::to_string(f.file) + ".MWD");
+        if (f.text.empty()) std::remove(file.c_str());
+        else casetest::WriteFile(file, f.text);
+        std::remove(results.c_str());
+        const Outcome outcome = Import(1);
+        EXPECT_FALSE(outcome.ok());
+        EXPECT_NE(outcome.message().find(f.message), std::string::npos) << outcome.message();
+        if (f.recordsKept == 0 && f.text.empty()) continue;  // nothing was touched
+        EXPECT_EQ(Table("RA1").size(), f.recordsKept);
+        EXPECT_EQ(Table("RB1").size(), f.recordsKept);
+    }
+}
+
+TEST_F(ResultsTest, EmptyEngineFilesGiveTwoEmptyTables)
+{
+    Prepare({"", 1, 1, 1, {1, 0, 0, 0, 0, 0, 0, 1}, 0, {}});
+    casetest::WriteEngineFiles(folder.path(), {{}, {}, {}, {}, {}, {}});
+    ASSERT_TRUE(Import(1).ok());
+    EXPECT_TRUE(Table("RA1").empty());
+    EXPECT_TRUE(Table("RB1").empty());
+}
+
+TEST_F(ResultsTest, CasesThatCannotBeLaidOutAreRefused)
+{
+    Prepare({"", 1, 1, 1, {1, 0, 0, 0, 0, 0, 0, 1}, 0, {}});
+    WriteCodedRecords({3, 12, 10, 6, 14, 7}, 1);
+    m->ICHOICE(7) = 0;
+    EXPECT_NE(Import(1).message().find("ICHOICE(7)"), std::string::npos);
+    m->ICHOICE(7) = 1;
+    m->ICHOICE(1) = 10;
+    EXPECT_NE(Import(1).message().find("Reactor type 10"), std::string::npos);
+    m->ICHOICE(1) = 1;
+    m->SpeciesCount(1) = 6;
+    EXPECT_FALSE(Import(1).ok());
+    m->SpeciesCount(1) = 1;
+    EXPECT_FALSE(Import(51).ok());
+    EXPECT_FALSE(Import(2, false).ok());  // no results file yet
+    EXPECT_TRUE(Import(1).ok());
+    EXPECT_TRUE(Import(2, false).ok());
+}
