@@ -3,6 +3,7 @@
 // adapter with real key presses and the system clipboard.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -11,7 +12,10 @@
 #include "case_file_writer.h"
 #include "entrada.h"
 #include "grid_helpers.h"
+#include "database.h"
+#include "engine_entries.h"
 #include "mwd_about.h"
+#include "mwd_calc.h"
 #include "mwd_main.h"
 #include "mwd_plmz.h"
 #include "mwd_reac.h"
@@ -19,6 +23,69 @@
 #include "var_form.h"
 
 using namespace quarvel;
+
+namespace {
+
+// The engine linked into this test, as the program binds it.
+class LinkedEngine : public EngineEntries {
+public:
+    bool ostrelle = true;
+    DslinitFn Dslinit(QString& e) override
+    {
+        if (!ostrelle) e = QStringLiteral("The engine library Ostrelle could not be loaded");
+        return ostrelle ? &DSLINIT : nullptr;
+    }
+    DslemFn Dslem(QString& e) override { return Missing<DslemFn>(e); }
+    DsllfFn Dsllf(QString& e) override { return Missing<DsllfFn>(e); }
+    DslmzFn Dslmz(QString& e) override { return Missing<DslmzFn>(e); }
+
+private:
+    template <class F>
+    F Missing(QString& e)
+    {
+        e = QStringLiteral("not in this test");
+        return nullptr;
+    }
+};
+
+// A free-radical batch case of three runs at 60, 70 and 80 C: monomer,
+// initiator, propagation and termination; 1 L, concentrations.
+void PolymerizationCase(CaseModel& m)
+{
+    m.ICHOICE(1) = 1;
+    NewCase(m);
+    SetSpeciesSlots(m);
+    m.ICHOICE(2) = 1;
+    m.ICHOICE(3) = 2;
+    m.ICHOICE(7) = 1;
+    m.ICHOICE(8) = 1;
+    m.SpeciesCount(3) = 1;
+    m.NTOT = 2;
+    m.CmpNames(1) = "Styrene";
+    m.CmpNames(9) = "AIBN";
+    m.SpeciesProps(1, 1) = 906;
+    m.SpeciesProps(1, 4) = 104.15;
+    m.SpeciesProps(9, 4) = 164.21;
+    m.ReactorData(3) = 0.01;
+    m.ReactorData(4) = 0.1;
+    m.ReactorData(7) = 1;
+    m.ReactorData(9) = 1;
+    m.RateConst(61, 1, 1, 1) = 6e-4;
+    m.RateConst(105, 1, 1, 1) = 0.6;
+    m.RateConst(3, 1, 1, 1) = 1.0e4;
+    m.RateConst(33, 1, 1, 1) = 6.0e9;
+    for (int run = 1; run <= 3; ++run) {
+        m.InitAmount(run, 1) = 8.7;
+        m.InitAmount(run, 9) = 0.01 * run;
+        m.OpCond(run, 1) = 343.15;
+        m.OpCond(run, 3) = 8.314;
+    }
+    m.TimeSettings(2) = 120;
+    m.TimeSettings(3) = 0;
+    m.ETAPA = kStageKinetics;
+}
+
+}  // namespace
 
 class ShellScreens : public QObject {
     Q_OBJECT
@@ -301,6 +368,127 @@ private slots:
         QTest::mouseClick(menu->BtCalc, Qt::LeftButton);
         QVERIFY(messages.isEmpty());
         QCOMPARE(visible(), menu);
+    }
+
+    MwdCalc* openCalculation(std::shared_ptr<EngineEntries> engine)
+    {
+        VarForm* menu = enterCaseMenu();
+        PolymerizationCase(*model);
+        model->CaseDir = folder.path().toStdString();
+        menu->EnableStepsForStage(model->ETAPA);
+        auto* calc = new MwdCalc(ctx(), std::move(engine));
+        ctx().host.Open(menu, calc);
+        return calc;
+    }
+
+    void calculationScreenTexts()
+    {
+        MwdCalc* calc = openCalculation(std::make_shared<LinkedEngine>());
+        QCOMPARE(calc->LabelTime->text(), QStringLiteral("Polymerization Time [time]"));
+        QCOMPARE(calc->LabelPrint->text(), QStringLiteral("Printing Interval [time]"));
+        QCOMPARE(calc->TxtTime->text(), QStringLiteral("120"));
+        QCOMPARE(calc->TxtPrint->text(), QStringLiteral("0"));
+        QVERIFY(!calc->FrameMsg->isVisible());
+        for (int type : {2, 5}) {
+            model->ICHOICE(1) = static_cast<std::int16_t>(type);
+            model->TimeSettings(1) = 4;
+            MwdCalc screen(ctx(), std::make_shared<LinkedEngine>());
+            if (type == 2) {
+                QVERIFY(screen.TxtTime->isHidden());
+                QCOMPARE(screen.LabelPrint->text(), QStringLiteral("Printing Interval [m]"));
+            } else {
+                QCOMPARE(screen.TxtTime->text(), QStringLiteral("Auto"));
+                QVERIFY(!screen.TxtPrint->isEnabled());
+                QCOMPARE(model->TimeSettings(1), 0.0);
+            }
+        }
+    }
+
+    void calculationRefusesBadTimesAndCancel()
+    {
+        MwdCalc* calc = openCalculation(std::make_shared<LinkedEngine>());
+        calc->TxtTime->setText("12,,5");
+        calc->BtStart->Click();
+        QCOMPARE(messages, QStringList{"Non-Numerical Character Detected - Please Check all Data Fields"});
+        calc->TxtTime->setText("0");
+        calc->BtStart->Click();
+        QCOMPARE(messages.last(), QStringLiteral("Polymerization Time not Defined"));
+        calc->TxtTime->setText("120");
+        calc->TxtPrint->setText("0");
+        chosenFiles << "";
+        calc->BtStart->Click();
+        QCOMPARE(messages.last(), QStringLiteral("No File was Selected"));
+        QCOMPARE(model->TimeSettings(3), 6.0);  // a zero interval is a twentieth of the time
+        QCOMPARE(model->ETAPA, std::int16_t(kStageKinetics));
+        QCOMPARE(QString::fromStdString(model->ResultsFileName), QStringLiteral("Untitled.qvr"));
+        QVERIFY(!calc->FrameMsg->isVisible());
+        calc->TxtTime->setText("xyz");
+        calc->BtReturn->Click();
+        QCOMPARE(visible(), calc);  // a bad time is not stored: the screen stays
+    }
+
+    void calculationRunsEveryRunIntoTheResultsFile()
+    {
+        QTemporaryDir results;
+        MwdCalc* calc = openCalculation(std::make_shared<LinkedEngine>());
+        calc->TxtTime->setText("120");
+        calc->TxtPrint->setText("10");
+        chosenFiles << QDir(results.path()).filePath("styrene.qvr");
+        calc->BtStart->Click();
+        QCOMPARE(messages, QStringList{});
+        QCOMPARE(calc->LabMsg->text(), QStringLiteral("Finished Calculations"));
+        QCOMPARE(QDir::current().absolutePath(), QDir(results.path()).absolutePath());
+        QCOMPARE(model->ETAPA, std::int16_t(kStageRuns));
+        QVERIFY(screen<VarForm>()->BtRes->isEnabled());
+        QCOMPARE(QString::fromStdString(model->ResultsFileName), QStringLiteral("styrene.qvr"));
+        Database db = Database::OpenReadOnly(QDir(results.path()).filePath("styrene.qvr").toStdString());
+        for (const char* t : {"COMPONENTS", "CONDINIC", "RA1", "RB1", "RA2", "RB2", "RA3", "RB3"})
+            QVERIFY2(db.HasTable(t), t);
+        QVERIFY(!db.HasTable("RA4"));
+        RecordReader ra(db, "RA3");
+        int records = 0;
+        while (ra.Next()) ++records;
+        QCOMPARE(records, 13);  // 0, 10, ..., 120
+        calc->BtReturn->Click();
+        QCOMPARE(visible(), screen<VarForm>());
+        QCOMPARE(model->TimeSettings(2), 120.0);
+    }
+
+    void calculationWithoutTheEngineSaysSoAndKeepsTheStage()
+    {
+        QTemporaryDir results;
+        auto engine = std::make_shared<LinkedEngine>();
+        engine->ostrelle = false;
+        MwdCalc* calc = openCalculation(engine);
+        calc->TxtTime->setText("120");
+        chosenFiles << QDir(results.path()).filePath("none.qvr");
+        calc->BtStart->Click();
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(messages[0].startsWith("Mathematical Error\nIt was not Possible to Perform Run 1"));
+        QVERIFY(messages[1].startsWith("No run was saved to the results file."));
+        QVERIFY(messages[1].contains("Ostrelle"));
+        QCOMPARE(calc->LabMsg->text(), QStringLiteral("Calculation Error"));
+        QCOMPARE(model->ETAPA, std::int16_t(kStageKinetics));
+        QVERIFY(!screen<VarForm>()->BtRes->isEnabled());
+        QVERIFY(!QFile::exists(QDir(results.path()).filePath("none.qvr")));
+    }
+
+    void calculationReportsRunsTheEngineRefused()
+    {
+        QTemporaryDir results;
+        MwdCalc* calc = openCalculation(std::make_shared<LinkedEngine>());
+        model->OpCond(2, 1) = 0;  // run 2: no temperature, refused by the engine
+        calc->TxtTime->setText("120");
+        chosenFiles << QDir(results.path()).filePath("two.qvr");
+        calc->BtStart->Click();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains("Runs not saved to the results file: 2."));
+        QVERIFY(messages[0].contains("MWD.LOG"));
+        Database db = Database::OpenReadOnly(QDir(results.path()).filePath("two.qvr").toStdString());
+        QVERIFY(db.HasTable("RA1"));
+        QVERIFY(!db.HasTable("RA2"));
+        QVERIFY(db.HasTable("RA3"));
+        QCOMPARE(model->ETAPA, std::int16_t(kStageRuns));
     }
 
     void gridAdapterTakesRealKeysAndTheClipboard()
