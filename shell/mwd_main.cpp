@@ -2,6 +2,7 @@
 
 #include "mwd_about.h"
 #include "mwd_calc.h"
+#include "mwd_param.h"
 #include "mwd_plmz.h"
 #include "mwd_reac.h"
 #include "var_form.h"
@@ -36,6 +37,7 @@ void RegisterShellScreens(ShellContext& c)
     c.screens[QStringLiteral("VarForm")] = [](ShellContext& ctx) { return new VarForm(ctx); };
     c.screens[QStringLiteral("MwdAbout")] = [](ShellContext& ctx) { return new MwdAbout(ctx); };
     c.screens[QStringLiteral("MwdCalc")] = [](ShellContext& ctx) { return new MwdCalc(ctx); };
+    c.screens[QStringLiteral("MwdParam")] = [](ShellContext& ctx) { return new MwdParam(ctx); };
 }
 
 }  // namespace quarvel

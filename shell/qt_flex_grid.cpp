@@ -46,7 +46,8 @@ int KeyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
     return code >= 32 && code != 127 ? static_cast<int>(code) : -1;
 }
 
-QtFlexGrid::QtFlexGrid(QTableWidget& table, int rows, int cols) : table_(table)
+QtFlexGrid::QtFlexGrid(QTableWidget& table, int rows, int cols, int fixedRows, int fixedCols)
+    : table_(table), fixedRows_(fixedRows), fixedCols_(fixedCols)
 {
     table_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_.setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -58,25 +59,26 @@ QtFlexGrid::QtFlexGrid(QTableWidget& table, int rows, int cols) : table_(table)
     });
     SetRows(rows);
     SetCols(cols);
-    MakeCurrent(std::min(1, rows - 1), std::min(1, cols - 1));
+    MakeCurrent(std::min(fixedRows, rows - 1), std::min(fixedCols, cols - 1));
 }
 
 void QtFlexGrid::SetRows(int rows)
 {
     table_.setRowCount(rows);
-    for (int c = 0; c < Cols(); ++c) StyleFixed(0, c);
-    for (int r = 0; r < rows; ++r) StyleFixed(r, 0);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < Cols(); ++c) StyleFixed(r, c);
 }
 
 void QtFlexGrid::SetCols(int cols)
 {
     table_.setColumnCount(cols);
-    for (int c = 0; c < cols; ++c) StyleFixed(0, c);
-    for (int r = 0; r < Rows(); ++r) StyleFixed(r, 0);
+    for (int r = 0; r < Rows(); ++r)
+        for (int c = 0; c < cols; ++c) StyleFixed(r, c);
 }
 
 void QtFlexGrid::StyleFixed(int row, int col)
 {
+    if (!IsFixed(row, col)) return;
     QTableWidgetItem* item = ItemAt(row, col);
     if (!item) return;
     item->setFlags(Qt::ItemIsEnabled);
@@ -91,7 +93,7 @@ QTableWidgetItem* QtFlexGrid::ItemAt(int row, int col)
     if (!item) {
         item = new QTableWidgetItem;
         table_.setItem(row, col, item);
-        if (row == 0 || col == 0) StyleFixed(row, col);
+        StyleFixed(row, col);
     }
     return item;
 }

@@ -1,5 +1,6 @@
-// A QTableWidget behind the grid interface. Row 0 and column 0 are real,
-// read-only header cells, so cell indices match the staging table. Qt's own
+// A QTableWidget behind the grid interface. The fixed rows and columns (one
+// of each unless given) are real, read-only header cells, so cell indices
+// match the staging table. Qt's own
 // cell editor and copy shortcut are off: every key goes to the key handler
 // the screen sets (GridKeyEdit or GridKeyDispatch), as its key code.
 #pragma once
@@ -13,10 +14,12 @@ namespace quarvel {
 
 class QtFlexGrid : public FlexGrid {
 public:
-    QtFlexGrid(QTableWidget& table, int rows, int cols);
+    QtFlexGrid(QTableWidget& table, int rows, int cols, int fixedRows = 1, int fixedCols = 1);
 
     int Rows() const override { return table_.rowCount(); }
     int Cols() const override { return table_.columnCount(); }
+    int FixedRows() const override { return fixedRows_; }
+    int FixedCols() const override { return fixedCols_; }
     int Row() const override;
     int Col() const override;
     int RowSel() const override;
@@ -42,8 +45,10 @@ private:
     void MakeCurrent(int row, int col);
     QTableWidgetItem* ItemAt(int row, int col);
     void StyleFixed(int row, int col);
+    bool IsFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
 
     QTableWidget& table_;
+    int fixedRows_, fixedCols_;
     std::function<void(int)> keyHandler_;
     std::function<void()> enteredHandler_;
 };

@@ -1,0 +1,128 @@
+#include "mwd_param.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+#include "artwork.h"
+#include "engine_entries.h"
+#include "grid_helpers.h"
+#include "screen_size.h"
+#include "screen_style.h"
+#include "user_numbers.h"
+
+namespace quarvel {
+namespace {
+
+const char* const kButtonCaptions[kParameterCalculations] = {
+    "Diffusivity", "Terminal Velocity", "Segregation Index", "Min. Fluid. Porosity", "Min. Fluid. Velocity",
+    "Bed Pressure Drop"};
+
+QPixmap Marker()
+{
+    QPixmap pm(24, 24);
+    pm.fill(Qt::black);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient g(QPointF(9, 9), 11);
+    g.setColorAt(0, QColor(255, 220, 140));
+    g.setColorAt(1, QColor(240, 150, 40));
+    p.setBrush(g);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(3, 3, 18, 18));
+    return pm;
+}
+
+void StyleTable(QTableWidget& t)
+{
+    t.setStyleSheet(QStringLiteral("QTableWidget { background: rgb(20, 24, 32); color: white; gridline-color: rgb(70, 80, 95); }"));
+    t.horizontalHeader()->setMinimumSectionSize(10);
+}
+
+}  // namespace
+
+MwdParam::MwdParam(ShellContext& context, std::function<CalcauxFn(QString&)> calcaux)
+    : ctx_(context), calcaux_(std::move(calcaux))
+{
+    MakeScreen(*this, QStringLiteral("MwdParam"), QSize(kScreenWidth, kScreenHeight));
+    if (!calcaux_)
+        calcaux_ = [](QString& error) { return reinterpret_cast<CalcauxFn>(BindEntry(QStringLiteral("Brissel"), "CALCAUX", error)); };
+
+    auto* title = new QLabel(this);
+    title->setPixmap(artwork::Caption(QStringLiteral("Parameter Calculation"), 420, 44, 18));
+    title->setGeometry(40, 20, 420, 44);
+    for (int c = 0; c < kParameterCalculations; ++c) {
+        BtCalc[c] = new ImageButton(QStringLiteral("BtCalc%1").arg(c), artwork::Button(QString::fromLatin1(kButtonCaptions[c]), 200, 36), this);
+        BtCalc[c]->move(70, 90 + 52 * c);
+        connect(BtCalc[c], &ImageButton::clicked, this, [this, c] { Choose(c); });
+    }
+    ImgBola = new QLabel(this);
+    ImgBola->setObjectName(QStringLiteral("ImgBola"));
+    ImgBola->setPixmap(Marker());
+    ImgBola->setGeometry(36, 96, 24, 24);
+
+    tableCalc_ = new QTableWidget(this);
+    tableCalc_->setObjectName(QStringLiteral("GridCalc"));
+    tableCalc_->setGeometry(300, 90, Twips(3000) + Twips(1500) + 4, 7 * 30 + 4);
+    gridCalc_ = std::make_unique<QtFlexGrid>(*tableCalc_, 5, 2, 0, 1);
+    tableRes_ = new QTableWidget(this);
+    tableRes_->setObjectName(QStringLiteral("GridRes"));
+    tableRes_->setGeometry(300, 330, Twips(3000) + Twips(1500) + 4, 34);
+    gridRes_ = std::make_unique<QtFlexGrid>(*tableRes_, 1, 2, 0, 1);
+    for (QTableWidget* t : {tableCalc_, tableRes_}) {
+        StyleTable(*t);
+        t->setColumnWidth(0, Twips(3000));
+        t->setColumnWidth(1, Twips(1500));
+        t->verticalHeader()->setDefaultSectionSize(30);
+    }
+    gridCalc_->OnCellEntered([] { GridEdit().EditActive = 0; });
+    gridCalc_->OnKey([this](int key) { GridKeyDispatch(*gridCalc_, key, ctx_.clipboard); });
+
+    BtCalcul = new ImageButton(QStringLiteral("BtCalcul"), artwork::Button(QStringLiteral("Calculate")), this);
+    BtCalcul->move(300, 400);
+    BtReturn = new ImageButton(QStringLiteral("BtReturn"), artwork::Button(QStringLiteral("Return")), this);
+    BtReturn->move(kScreenWidth - 190, kScreenHeight - 80);
+    connect(BtCalcul, &ImageButton::clicked, this, &MwdParam::Calculate);
+    connect(BtReturn, &ImageButton::clicked, this, [this] {
+        QWidget* reac = ctx_.Create(QStringLiteral("MwdReac"));
+        ctx_.host.Navigate(this, reac);
+    });
+
+    DefStrPar(parName_);
+    Choose(0);
+}
+
+void MwdParam::Choose(int c)
+{
+    ImgBola->move(ImgBola->x(), BtCalc[c]->y() + (BtCalc[c]->height() - ImgBola->height()) / 2);
+    gridCalc_->SetRows(ParameterRows(c));
+    for (int i = 0; i < gridCalc_->Rows(); ++i) {
+        gridCalc_->SetTextMatrix(i, 0, parName_(10 * c + i + 1));
+        gridCalc_->SetTextMatrix(i, 1, QStringLiteral("0"));
+    }
+    calcIndex_ = static_cast<std::int16_t>(c);
+}
+
+void MwdParam::Calculate()
+{
+    for (int i = 0; i < gridCalc_->Rows(); ++i) {
+        const std::optional<double> v = ParseUserNumber(gridCalc_->TextMatrix(i, 1));
+        if (!v) {
+            ctx_.Message(QStringLiteral("Non-Numerical Character Detected - Please Check all Data Fields"));
+            return;
+        }
+        parIn_(i + 1) = *v;
+    }
+    QString error;
+    const CalcauxFn calcaux = calcaux_(error);
+    if (!calcaux) {
+        ctx_.Message(QStringLiteral("The parameter calculation is not available: ") + error);
+        return;
+    }
+    double status = 0;
+    std::int16_t index = calcIndex_;
+    calcaux(&status, &index, &parOut_(1), &parIn_(1));
+    gridRes_->SetTextMatrix(0, 0, parName_(10 * calcIndex_));
+    gridRes_->SetTextMatrix(0, 1, ParameterResultText(calcIndex_, parOut_(1)));
+}
+
+}  // namespace quarvel
