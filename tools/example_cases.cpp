@@ -1,0 +1,247 @@
+// Builds the example cases of examples/ and saves them as case files into the
+// folder named on the command line:
+//
+//     quarvel_example_cases <folder>
+//
+// Every value of an example is written out in its builder below with its
+// unit and where it comes from, so the case files can be regenerated and
+// checked against the literature.
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "case_model.h"
+#include "case_file_writer.h"
+#include "slot_layout.h"
+
+namespace {
+
+using namespace quarvel;
+
+// Rate constants of the literature are per second; the example works in
+// minutes, so every frequency factor is multiplied by this.
+constexpr double kSecondsPerMinute = 60.0;
+
+// Gas constant for activation energies in J/mol.
+constexpr double kGasConstant = 8.314;  // J/(mol·K)
+
+// Species classes and their slots in the case model.
+constexpr int kMonomers = 1;
+constexpr int kInitiators = 3;
+constexpr int kSiteTypes = 8;
+
+// Option codes.
+constexpr int kBatchReactor = 1;
+constexpr int kFreeRadical = 1;
+constexpr int kMinutes = 2;
+constexpr int kJoule = 1;
+constexpr int kConcentrationEntry = 1;
+constexpr int kHulburtKatz = 1;
+
+// Species and polymer properties by column of SpeciesProps / PolymerProps.
+constexpr int kDensityA = 1, kDensityB = 2, kHeatCapacity = 3, kMolecularWeight = 4;
+constexpr int kPolymerDensityA = 3, kPolymerDensityB = 4, kPolymerHeatCapacity = 7;
+
+// Reaction codes used below.
+constexpr int kPropagation = 3;        // monomer 1 on a chain ending in monomer 1
+constexpr int kTransferToMonomer = 9;  // to monomer 1
+constexpr int kCombination = 33;       // terminal units 1 and 1
+constexpr int kDecomposition = 61;     // of initiator 1
+constexpr int kThermalInitiation = 69; // of monomer 1, two radicals per event
+constexpr int kEfficiency = 105;       // of initiator 1
+
+// A rate constant k = A·exp(−E/RT) with A in the literature's units (per
+// second) and E in J/mol, stored for site type 1 in the case's time unit.
+void SetRate(CaseModel& m, int code, int j, double perSecond, double activation)
+{
+    m.RateConst(code, j, 1, 1) = perSecond * kSecondsPerMinute;
+    m.RateConst(code, j, 1, 2) = activation;
+}
+
+// Free-radical bulk polymerization of styrene initiated by AIBN in a 1 L batch
+// reactor, held isothermal by a temperature programme. Four runs: the same
+// initiator charge at 60, 70 and 80 °C, and twice the charge at 70 °C.
+void StyreneAibnBatch(CaseModel& m)
+{
+    m.ICHOICE(1) = kBatchReactor;
+    NewCase(m);
+
+    // Process options.
+    m.ICHOICE(2) = kFreeRadical;
+    m.ICHOICE(3) = kMinutes;
+    m.ICHOICE(4) = 1;  // temperature programme in use: holds each run at its temperature
+    m.ICHOICE(7) = 1;  // one phase
+    m.ICHOICE(8) = kJoule;
+    m.ICHOICE(9) = 0;  // no transfer to polymer
+
+    // Species: one monomer, one initiator, one site type (free radicals).
+    const int styrene = SpeciesSlot(kMonomers, 1);
+    const int aibn = SpeciesSlot(kInitiators, 1);
+    m.SpeciesCount(kMonomers) = 1;
+    m.SpeciesCount(kInitiators) = 1;
+    m.SpeciesCount(kSiteTypes) = 1;
+    m.NTOT = 2;
+    m.CmpNames(styrene) = "Styrene";
+    m.CmpNames(aibn) = "AIBN";
+
+    // Styrene. Molecular weight of C8H8. Density of the liquid from
+    // Hui & Hamielec, J. Appl. Polym. Sci. 16 (1972) 749:
+    // 0.924 − 9.18e-4·(T − 273.15) g/cm3, taken at 70 °C (859.7 g/L). The
+    // engine uses the A coefficient alone as the monomer density in the
+    // volume contraction and the mixture density, so the temperature slope B
+    // is left at 0; over 60..80 °C the density changes by ±1 %.
+    // Heat capacity of the liquid at 25 °C, about 182 J/(mol·K) (CRC Handbook).
+    const double styreneMW = 104.15;                                // g/mol
+    const double styreneDensity = 1000 * (0.924 - 9.18e-4 * 70.0);  // g/L at 70 °C
+    m.SpeciesProps(styrene, kMolecularWeight) = styreneMW;
+    m.SpeciesProps(styrene, kDensityA) = styreneDensity;
+    m.SpeciesProps(styrene, kDensityB) = 0;
+    m.SpeciesProps(styrene, kHeatCapacity) = 1.75;  // J/(g·K)
+
+    // AIBN, 2,2'-azobis(isobutyronitrile), C8H12N4. Density of the crystals,
+    // about 1.1 g/cm3; the engine reads it only for mass entry.
+    m.SpeciesProps(aibn, kMolecularWeight) = 164.21;  // g/mol
+    m.SpeciesProps(aibn, kDensityA) = 1100;           // g/L
+    m.SpeciesProps(aibn, kDensityB) = 0;
+
+    // Polystyrene. Density from Hui & Hamielec (1972):
+    // 1.084 − 6.05e-4·(T − 273.15) g/cm3 = 1249.3 − 0.605·T g/L (T in K).
+    // Heat capacity about 1.8 J/(g·K) near the glass temperature (ATHAS data
+    // bank, Wunderlich); used only by an energy balance.
+    m.PolymerProps(kPolymerDensityA) = 1084 + 0.605 * 273.15;  // g/L
+    m.PolymerProps(kPolymerDensityB) = -0.605;                 // g/(L·K)
+    m.PolymerProps(kPolymerHeatCapacity) = 1.8;                // J/(g·K)
+
+    // Reactor: 1 L, a cylinder of 0.01 m2 cross-section filled to 0.1 m.
+    m.ReactorData(1) = 9.81;                                    // gravity, m/s2
+    m.ReactorData(3) = 0.01;                                    // cross-section area, m2
+    m.ReactorData(4) = 0.1;                                     // height, m
+    m.ReactorData(5) = std::sqrt(4 * 0.01 / std::numbers::pi);  // diameter of that area, m
+    m.ReactorData(6) = kBatchReactor;
+    m.ReactorData(7) = kHulburtKatz;  // closure of the moment equations
+    m.ReactorData(9) = kConcentrationEntry;
+
+    // Kinetics (Arrhenius A per second as published, E in J/mol).
+    // Propagation: IUPAC benchmark for styrene from pulsed-laser
+    // polymerization, Buback et al., Macromol. Chem. Phys. 196 (1995) 3267:
+    // A = 10^7.630 L/(mol·s), E = 32.51 kJ/mol (kp = 341 L/(mol·s) at 60 °C).
+    SetRate(m, kPropagation, 1, std::pow(10.0, 7.630), 32510);
+    // Transfer to monomer: Hui & Hamielec (1972), ktrm = 2.31e6·exp(−6377/T)
+    // L/(mol·s) (Cm = ktrm/kp = 3.3e-5 at 60 °C with the kp above).
+    SetRate(m, kTransferToMonomer, 1, 2.31e6, 6377 * kGasConstant);
+    // Termination by combination, the way styrene radicals terminate: the
+    // temperature dependence of Hui & Hamielec (1972), kt = 1.255e9·exp(−844/T)
+    // L/(mol·s), 1.0e8 at 60 °C, read in the IUPAC convention
+    // d[R]/dt = −2·kt·[R]²; with the kp above, kp/kt^0.5 = 0.034
+    // (L/(mol·s))^0.5 at 60 °C. The engine's combination constant removes
+    // k·[R]² radicals per unit of time, so it holds 2·kt.
+    SetRate(m, kCombination, 1, 2 * 1.255e9, 844 * kGasConstant);
+    // Thermal (self-)initiation of styrene, third order in monomer: Hui &
+    // Hamielec (1972), ki = 2.19e5·exp(−13810/T) L2/(mol2·s), two radicals per
+    // event. It makes below 0.1 % of the radicals in these runs and matters
+    // above about 100 °C.
+    SetRate(m, kThermalInitiation, 1, 2.19e5, 13810 * kGasConstant);
+    // AIBN decomposition: kd = 1.58e15·exp(−15501/T) s⁻¹ (E = 128.9 kJ/mol):
+    // 9.7e-6 s⁻¹ at 60 °C, a 10 h half-life at 65 °C and 1.4 h at 80 °C, in
+    // line with the Polymer Handbook (Brandrup, Immergut & Grulke, 4th ed.,
+    // 1999) data for AIBN in benzene and toluene.
+    SetRate(m, kDecomposition, 1, 1.58e15, 15501 * kGasConstant);
+    // Initiator efficiency of AIBN, 0.6, the middle of the 0.5..0.7 range
+    // found in styrene (Odian, Principles of Polymerization, 4th ed., 2004).
+    m.RateConst(kEfficiency, 1, 1, 1) = 0.6;
+
+    // Heat of polymerization of styrene, −69.9 kJ/mol (Polymer Handbook) =
+    // −671 J per g of monomer. With the temperature programme in use the
+    // engine does not solve the energy balance; the heat release is reported.
+    m.EffectParam(1, 1) = -69900 / styreneMW;  // J/g
+    // Free volume, model 1 (volume fractions): fractional free volume 0.025 at
+    // the glass temperature and expansion coefficients 4.8e-4 K⁻¹ (polymer)
+    // and 1e-3 K⁻¹ (monomer), the universal values of Williams, Landel &
+    // Ferry (1955); glass temperatures 373 K for polystyrene (Polymer
+    // Handbook) and about 185 K for styrene. Only the reported free volume
+    // depends on them here.
+    m.EffectParam(2, 1) = 1;
+    m.EffectParam(2, 2) = 0.025;
+    m.EffectParam(2, 3) = 4.8e-4;
+    m.EffectParam(2, 4) = 373;
+    m.EffectParam(2, 5) = 0.025;
+    m.EffectParam(2, 6) = 1.0e-3;
+    m.EffectParam(2, 7) = 185;
+    // No gel or glass effect (models 0): the gel correlation of Hui & Hamielec
+    // (1972) alone, without a glass effect, drives these runs to full
+    // conversion within hours, which bulk styrene below the glass temperature
+    // of polystyrene does not reach. The runs show the classical kinetics.
+    m.EffectParam(3, 1) = 0;
+    m.EffectParam(4, 1) = 0;
+
+    // Ten hours, a record every 10 minutes.
+    m.TimeSettings(1) = 0;
+    m.TimeSettings(2) = 600;  // min
+    m.TimeSettings(3) = 10;   // min
+
+    // Runs: bulk styrene (its density over its molecular weight, 8.25 mol/L)
+    // with AIBN, at atmospheric pressure, each held at its temperature by one
+    // programme cycle with no ramp over the whole polymerization time.
+    struct Run {
+        double celsius;
+        double aibn;  // mol/L
+    };
+    const Run runs[] = {
+        {60, 0.05},
+        {70, 0.05},
+        {80, 0.05},
+        {70, 0.10},
+    };
+    int r = 0;
+    for (const Run& run : runs) {
+        ++r;
+        const double kelvin = 273.15 + run.celsius;
+        m.InitAmount(r, styrene) = styreneDensity / styreneMW;
+        m.InitAmount(r, aibn) = run.aibn;
+        m.OpCond(r, 1) = kelvin;
+        m.OpCond(r, 2) = 1.0;  // atm
+        m.OpCond(r, 3) = kGasConstant;
+        m.TempProg(r, 1, 1) = m.TimeSettings(1);  // cycle start
+        m.TempProg(r, 1, 2) = m.TimeSettings(2);  // cycle end
+        m.TempProg(r, 1, 3) = kelvin;             // initial temperature
+        m.TempProg(r, 1, 4) = kelvin;             // final temperature
+        m.TempProg(r, 1, 5) = 0;                  // ramp, K/min
+        m.TempProg(r, kCountRow, 1) = 1;          // one cycle
+    }
+
+    m.ETAPA = kStageKinetics;  // the case menu offers the calculation at once
+}
+
+struct Example {
+    const char* file;
+    void (*build)(CaseModel&);
+};
+
+constexpr Example kExamples[] = {
+    {"styrene-aibn-batch.qvc", StyreneAibnBatch},
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    int failures = 0;
+    for (const Example& e : kExamples) {
+        auto m = std::make_unique<CaseModel>();
+        e.build(*m);
+        const Outcome saved = SaveCaseFile(*m, argv[1], e.file);
+        if (saved) {
+            std::printf("%s%s\n", m->CaseDir.c_str(), e.file);
+        } else {
+            std::fprintf(stderr, "%s\n", saved.message().c_str());
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
