@@ -1,8 +1,11 @@
 #include "run_arguments.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+#include "slot_layout.h"
 
 namespace quarvel {
 
@@ -137,23 +140,24 @@ void BuildBedArguments(const CaseModel& m, int run, BedArguments& a)
             for (int site = 1; site <= 5; ++site)
                 for (int v = 1; v <= 2; ++v) a.rates(code, j, site, v) = m.RateConst(code, j, site, v);
 
-    // Amounts read class by class in the order 1, 2, 6, 3, 5, 4, 7 from
-    // consecutive positions, placed at the engine's slot of each class.
+    // The amounts of each class in the order 1, 2, 6, 3, 5, 4, 7, as many
+    // as the class's count, taken from the class's own slots of the case
+    // model (every case in memory is in the slot layout, older files
+    // included) and placed at the engine's slots of the class.
     struct ClassPlace {
+        int cls;    // species class of the case model
         int count;  // index of LegacyCounts
         int first;  // first engine element
-        int width;
+        int width;  // engine elements of the class
     };
-    const ClassPlace order[] = {{1, 1, 5}, {2, 6, 3}, {6, 18, 3}, {3, 9, 3}, {5, 15, 3}, {4, 12, 3}, {8, 21, 1}};
+    const ClassPlace order[] = {{1, 1, 1, 5}, {2, 2, 6, 3}, {6, 6, 18, 3}, {3, 3, 9, 3},
+                                {5, 5, 15, 3}, {4, 4, 12, 3}, {7, 8, 21, 1}};
     for (int i = 1; i <= 21; ++i) a.species(i) = 0;
-    int position = 0;
     for (const ClassPlace& c : order) {
-        const int n = ToInt16(m.LegacyCounts(c.count));
+        const int n = std::min<int>(ToInt16(m.LegacyCounts(c.count)), SlotWidthOf(c.cls));
         for (int j = 1; j <= n; ++j) {
-            ++position;
-            if (position > 22) break;
             const int element = c.width == 1 ? c.first : c.first + j - 1;
-            if (element <= c.first + c.width - 1) a.species(element) = m.InitAmount(run, position);
+            if (element <= c.first + c.width - 1) a.species(element) = m.InitAmount(run, SpeciesSlot(c.cls, j));
         }
     }
     for (int i = 1; i <= 21; ++i) a.species2(i) = a.species(i);

@@ -7,6 +7,7 @@
 #include "artwork.h"
 #include "case_file_reader.h"
 #include "case_file_writer.h"
+#include "legacy_case_reader.h"
 #include "screen_size.h"
 #include "screen_style.h"
 
@@ -129,9 +130,30 @@ void VarForm::Save()
     if (!saved) ctx_.Message(QStringLiteral("Case file could not be saved: ") + QString::fromStdString(saved.message()));
 }
 
+// An older-layout case file into the current layout: read it into the case,
+// then save the case as a current case file under a new name. The writer
+// writes the new file beside the target and renames it over the target, so
+// nothing is deleted before the new file is complete.
 void VarForm::Convert()
 {
-    ctx_.Message(QStringLiteral("Under Development"));
+    const QString older = ChooseCaseFile(FileRequest::Open);
+    if (older.isEmpty()) return;
+    const QFileInfo from(older);
+    const Outcome read =
+        ReadLegacyCaseFile(ctx_.model, from.absolutePath().toStdString(), from.fileName().toStdString());
+    if (!read) {
+        ctx_.Message(QStringLiteral("Case file could not be read: ") + QString::fromStdString(read.message()));
+        return;
+    }
+    // The case is the converted one from here on, saved or not.
+    ctx_.model.ResultsFileName = kUntitledResults;
+    EnableStepsForStage(ctx_.model.ETAPA);
+
+    const QString target = ChooseCaseFile(FileRequest::Save);
+    if (target.isEmpty()) return;
+    const QFileInfo to(target);
+    const Outcome saved = SaveCaseFile(ctx_.model, to.absolutePath().toStdString(), to.fileName().toStdString());
+    if (!saved) ctx_.Message(QStringLiteral("Case file could not be saved: ") + QString::fromStdString(saved.message()));
 }
 
 void VarForm::SpeciesStep()

@@ -274,7 +274,7 @@ TEST_P(BedSpeciesVector, EachClassTakesItsEnginePlace)
     // cocatalyst, an impurity and a redox species.
     StartCase(type, 2, 1, {2, 1, 1, 1, 0, 1, 1, 1});
     SetLegacyCounts({2, 1, 1, 1, 0, 1, 1, 1});
-    FillBedRun(1, 7);
+    FillBedRun(1, 20);
     m->RateConst(5, 1, 2, 1) = 7.25;
     m->RateConst(107, 5, 5, 2) = 3.5;
 
@@ -283,12 +283,13 @@ TEST_P(BedSpeciesVector, EachClassTakesItsEnginePlace)
     EXPECT_EQ(report.imported, std::vector<int>{1});
     EXPECT_TRUE(report.notImported.empty()) << report.failure.toStdString();
     EXPECT_TRUE(messages.empty());
-    // Positions 1, 2 at elements 1, 2; 3 at 6; 4 (impurity) at 18; 5
-    // (initiator) at 9; 6 (chain-transfer agent) at 12; 7 (redox) at 21. In
-    // the engine's compact order: monomers, solvent, initiator, transfer
-    // agent, impurity, redox. The stand-in refuses any other element.
-    ExpectBedRunArrived(1, {Amount(1, 1), Amount(1, 2), Amount(1, 3), Amount(1, 5), Amount(1, 6), Amount(1, 4),
-                            Amount(1, 7)});
+    // Each class from its own slots of the case model: monomers 1, 2 at
+    // elements 1, 2; solvent 6 at 6; initiator 9 at 9; chain-transfer agent
+    // 12 at 12; impurity 18 at 18; redox 20 at 21. In the engine's compact
+    // order: monomers, solvent, initiator, transfer agent, impurity, redox.
+    // The stand-in refuses any other element.
+    ExpectBedRunArrived(1, {Amount(1, 1), Amount(1, 2), Amount(1, 6), Amount(1, 9), Amount(1, 12), Amount(1, 18),
+                            Amount(1, 20)});
     EXPECT_EQ(m->LegacyCounts(7), 1 + kWorkDimStep);
     ExpectFilesFitTheImport(fakeengine::kBedOutputTimes);
 }
@@ -599,7 +600,7 @@ TEST_F(StandIns, MultizoneRefusesSpeciesCopiesThatDiffer)
         auto a = std::make_unique<BedArguments>();
         BuildBedArguments(*m, 1, *a);
         a->workDim = m->LegacyCounts(7);
-        if (spoil) a->species2(21) = 0;
+        if (spoil) a->species2(1) += 1;
         dslmz(&a->status, &a->workDim, a->reactor.First(), a->bedOp.First(), a->catalyst.First(), a->counts.First(),
               a->polymer.First(), a->opCond.First(), a->aux.First(), a->species.First(), a->species2.First(),
               a->speciesProps.First(), a->prepol.First(), a->rates.First());

@@ -135,7 +135,7 @@ TEST_F(Args, BedEngineVectors)
     m->ICHOICE(1) = 5;
     const std::int16_t counts[8] = {2, 1, 1, 1, 0, 1, 1, 1};
     for (int k = 1; k <= 8; ++k) m->LegacyCounts(k) = counts[k - 1];
-    for (int p = 1; p <= 22; ++p) m->InitAmount(3, p) = p;
+    for (int s = 1; s <= 22; ++s) m->InitAmount(3, s) = s;
     for (int i = 1; i <= 5; ++i) m->BedGeomData(3, i) = 10 + i;
     m->OpCond(3, 2) = 25;
     m->SpeciesProps(21, 10) = 5;
@@ -150,9 +150,10 @@ TEST_F(Args, BedEngineVectors)
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(b->counts(k), counts[k - 1]);
     EXPECT_EQ(b->opCond(2), 25.0);
     EXPECT_EQ(b->speciesProps(21, 10), 5.0);
-    // Positions 1, 2 -> 1, 2; 3 (solvent) -> 6; 4 (impurity) -> 18;
-    // 5 (initiator) -> 9; 6 (transfer agent) -> 12; 7 (redox) -> 21.
-    const int expected[22] = {0, 1, 2, 0, 0, 0, 3, 0, 0, 5, 0, 0, 6, 0, 0, 0, 0, 0, 4, 0, 0, 7};
+    // Each class from its own slots: monomers 1, 2; solvent 6; initiator 9;
+    // transfer agent 12; impurity 18 (all at the same engine element);
+    // the redox species from case slot 20 at element 21. Nothing else.
+    const int expected[22] = {0, 1, 2, 0, 0, 0, 6, 0, 0, 9, 0, 0, 12, 0, 0, 0, 0, 0, 18, 0, 0, 20};
     for (int e = 1; e <= 21; ++e) {
         EXPECT_EQ(b->species(e), expected[e]) << e;
         EXPECT_EQ(b->species2(e), expected[e]) << e;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 #include <memory>
 
 #include "case_file_reader.h"
@@ -83,6 +84,53 @@ void PolymerizationCase(CaseModel& m)
     m.TimeSettings(2) = 120;
     m.TimeSettings(3) = 0;
     m.ETAPA = kStageKinetics;
+}
+
+// A case file of the older layout: two monomers and an initiator (counts of
+// classes 1, 2, 3, 6, 4, 5, 7, then names and amounts class after class),
+// coordination, stage 4. Amount p of run r is 10r + p; `runs` records of Data1.
+void WriteOlderCaseFile(const QString& file, int runs = 50)
+{
+    Database db = Database::Create(file.toStdString());
+    const auto doubles = [](int n) { return std::vector<FieldDef>(static_cast<std::size_t>(n), FieldDef{"", FieldType::Double}); };
+    const auto named = [](std::vector<FieldDef> f) {
+        for (std::size_t i = 0; i < f.size(); ++i) f[i].name = "F" + std::to_string(i);
+        return f;
+    };
+    std::vector<FieldDef> comp = doubles(32);
+    for (int p = 7; p <= 27; ++p) comp[static_cast<std::size_t>(p)].type = FieldType::Text30;  // names
+    comp[30].type = FieldType::Text30;  // catalyst
+    db.Begin();
+    db.CreateTable("MwdComp", named(comp));
+    const std::pair<const char*, int> tables[] = {{"Data1", 33}, {"CINETICA", 89}, {"TEMPO", 3}, {"REAT", 17},
+                                                  {"PFIS", 9},   {"PPOL", 50},     {"DELTAH", 4}};
+    for (const auto& [name, fields] : tables) db.CreateTable(name, named(doubles(fields)));
+    RecordWriter w(db, "MwdComp");
+    const double counts[7] = {2, 0, 1, 0, 0, 0, 0};
+    for (int p = 0; p < 7; ++p) w.Set(p, counts[p]);
+    const char* names[3] = {"Ethylene", "Propylene", "Peroxide"};
+    for (int p = 7; p <= 27; ++p) w.Set(p, std::string_view(p <= 9 ? names[p - 7] : ""));
+    w.Set(28, 5.0);
+    w.Set(29, 2.0);
+    w.Set(30, std::string_view("Ziegler-Natta"));
+    w.Set(31, 4.0);
+    w.Update();
+    const auto fill = [&](const char* table, int records, int fields) {
+        RecordWriter t(db, table);
+        for (int r = 1; r <= records; ++r) {
+            for (int p = 0; p < fields; ++p) t.Set(p, 10.0 * r + p);
+            t.Update();
+        }
+    };
+    fill("Data1", runs, 33);
+    fill("CINETICA", 50, 89);
+    fill("TEMPO", 1, 3);
+    fill("REAT", 1, 17);
+    fill("PFIS", 5, 9);
+    fill("PPOL", 1, 50);
+    fill("DELTAH", 30, 4);
+    db.Commit();
+    db.Close();
 }
 
 }  // namespace
@@ -325,6 +373,115 @@ private slots:
         QCOMPARE(QString::fromStdString(model->CaseFileName), QStringLiteral("Untitled.qvc"));
         QCOMPARE(visible(), menu);
         QVERIFY(!menu->BtKin->isEnabled());
+    }
+
+    void convertTurnsAnOlderCaseFileIntoACurrentOne()
+    {
+        VarForm* menu = enterCaseMenu();
+        QList<FileRequest::Mode> dialogs;
+        ctx().dialogs.chooseFile = [&](const FileRequest& r) {
+            dialogs << r.mode;
+            return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
+        };
+        WriteOlderCaseFile(path("older.qvc"));
+        QFile older(path("older.qvc"));
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        const QByteArray olderBytes = older.readAll();
+        older.close();
+        model->OpCond(2, 1) = 350;
+        model->ResultsFileName = "old.qvr";
+        chosenFiles << path("older.qvc") << path("converted.qvc");
+        menu->Convert();
+        QCOMPARE(messages, QStringList{});
+        QCOMPARE(dialogs, (QList<FileRequest::Mode>{FileRequest::Open, FileRequest::Save}));
+        QCOMPARE(QString::fromStdString(model->CaseFileName), QStringLiteral("converted.qvc"));
+        QCOMPARE(QString::fromStdString(model->ResultsFileName), QStringLiteral("Untitled.qvr"));
+        QVERIFY(menu->BtKin->isEnabled());
+        QVERIFY(menu->BtCalc->isEnabled());
+        QVERIFY(!menu->BtRes->isEnabled());
+        QVERIFY(!menu->BtConv->isVisible());
+        QCOMPARE(visible(), menu);
+
+        CaseModel back;
+        QVERIFY(ReadCaseFile(back, folder.path().toStdString(), "converted.qvc").ok());
+        QCOMPARE(back.NTOT, std::int16_t(3));
+        QCOMPARE(back.CmpNames(2).str(), std::string("Propylene"));
+        QCOMPARE(back.CmpNames(9).str(), std::string("Peroxide"));  // the initiator's slot
+        QCOMPARE(back.InitAmount(50, 9), 502.0);
+        QCOMPARE(back.CatData(3, 12), 62.0);
+        QCOMPARE(back.CATNAME.str(), std::string("Ziegler-Natta"));
+        QCOMPARE(back.RateConst(89, 4, 1, 1), 158.0);  // record 7
+        QCOMPARE(back.OpCond(1, 1), 24.0);
+        QCOMPARE(back.OpCond(2, 1), 350.0);  // runs 2..50 are the case's own
+        QCOMPARE(back.ETAPA, std::int16_t(4));
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        QCOMPARE(older.readAll(), olderBytes);  // the older file stays as it was
+
+        // Converting onto an existing file replaces it; a save that fails
+        // leaves it as it was.
+        chosenFiles << path("older.qvc") << path("converted.qvc");
+        model->TMVida(1) = std::numeric_limits<double>::quiet_NaN();  // the writer refuses it
+        QFile target(path("converted.qvc"));
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        const QByteArray savedBytes = target.readAll();
+        target.close();
+        menu->Convert();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].startsWith("Case file could not be saved: "));
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), savedBytes);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter("converted").size(), 1);
+    }
+
+    void convertStopsAtCancelAndAtAFileItCannotRead()
+    {
+        VarForm* menu = enterCaseMenu();
+        QList<FileRequest::Mode> dialogs;
+        ctx().dialogs.chooseFile = [&](const FileRequest& r) {
+            dialogs << r.mode;
+            return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
+        };
+        model->CmpNames(1) = "styrene";
+
+        chosenFiles << "";
+        menu->Convert();
+        QCOMPARE(messages, QStringList{"No File has been Selected"});
+        QCOMPARE(dialogs, QList<FileRequest::Mode>{FileRequest::Open});
+        QCOMPARE(model->CmpNames(1).str(), std::string("styrene"));
+
+        // A Data1 of 49 runs: the read fails and the Save dialog never shows.
+        WriteOlderCaseFile(path("short.qvc"), 49);
+        messages.clear();
+        dialogs.clear();
+        chosenFiles << path("short.qvc") << path("never.qvc");
+        menu->Convert();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].startsWith("Case file could not be read: "));
+        QVERIFY(messages[0].contains("Data1"));
+        QCOMPARE(dialogs, QList<FileRequest::Mode>{FileRequest::Open});
+        QCOMPARE(chosenFiles, QStringList{path("never.qvc")});
+        chosenFiles.clear();
+        QVERIFY(!QFile::exists(path("never.qvc")));
+        QCOMPARE(model->CmpNames(1).str(), std::string("styrene"));
+        QCOMPARE(model->ETAPA, std::int16_t(0));
+        QCOMPARE(QString::fromStdString(model->CaseFileName), QStringLiteral("Untitled.qvc"));
+        QVERIFY(!menu->BtKin->isEnabled());
+
+        // Cancel in the Save dialog: the case holds the converted data and
+        // the older file's name, with its steps enabled.
+        WriteOlderCaseFile(path("kept.qvc"));
+        messages.clear();
+        dialogs.clear();
+        chosenFiles << path("kept.qvc") << "";
+        menu->Convert();
+        QCOMPARE(messages, QStringList{"No File has been Selected"});
+        QCOMPARE(dialogs, (QList<FileRequest::Mode>{FileRequest::Open, FileRequest::Save}));
+        QCOMPARE(model->CmpNames(1).str(), std::string("Ethylene"));
+        QCOMPARE(model->CmpNames(9).str(), std::string("Peroxide"));
+        QCOMPARE(model->ETAPA, std::int16_t(4));
+        QCOMPARE(QString::fromStdString(model->CaseFileName), QStringLiteral("kept.qvc"));
+        QVERIFY(menu->BtKin->isEnabled());
+        QVERIFY(menu->BtCalc->isEnabled());
     }
 
     void aboutAndBack()
