@@ -648,6 +648,23 @@ private slots:
         QCOMPARE(model->ETAPA, std::int16_t(kStageRuns));
     }
 
+    void programLibrariesAreBoundFromTheProgramsFolderOnly()
+    {
+        LibraryEntries libraries;
+        QString error;
+        DslinitFn dslinit = libraries.Dslinit(error);
+        QVERIFY2(dslinit, qPrintable(error));
+        QVERIFY(dslinit != &DSLINIT);  // the library's entry, not this test's copy
+        QVERIFY(libraries.Dslinit(error) == dslinit);  // bound once, kept
+        // A library in the current folder is never taken.
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        QFile::copy(QCoreApplication::applicationDirPath() + "/libOstrelle.so", folder.filePath("libVanquor.so"));
+        QVERIFY(!libraries.Dslem(error));
+        QVERIFY(error.contains("Vanquor"));
+        QDir::setCurrent(previous);
+    }
+
     void gridAdapterTakesRealKeysAndTheClipboard()
     {
         QTableWidget table;
