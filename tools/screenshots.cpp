@@ -3,8 +3,11 @@
 // process options.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
+#include "case_file_reader.h"
 #include "case_model.h"
+#include "mwd_calc.h"
 #include "mwd_main.h"
 #include "mwd_reac.h"
 #include "var_form.h"
@@ -32,5 +35,24 @@ int main(int argc, char** argv)
     save("case-menu.png");
     main.Context().host.Loaded<VarForm>()->BtComp->Click();
     save("process-options.png");
+
+    // The example case through the calculation screen.
+    if (argc > 2) {
+        ShellContext& ctx = main.Context();
+        VarForm* menu = ctx.host.Loaded<VarForm>();
+        const QFileInfo example(QString::fromLocal8Bit(argv[2]));
+        ctx.dialogs.chooseFile = [&](const FileRequest&) { return QString(); };
+        ctx.dialogs.message = [](const QString&) {};
+        ReadCaseFile(ctx.model, example.absolutePath().toStdString(), example.fileName().toStdString());
+        menu->EnableStepsForStage(ctx.model.ETAPA);
+        ctx.host.Show(menu);
+        save("case-menu-example.png");
+        menu->BtCalc->Click();
+        save("calculation.png");
+        const QString results = QDir(out).absoluteFilePath(QStringLiteral("example.qvr"));
+        ctx.dialogs.chooseFile = [&](const FileRequest&) { return results; };
+        ctx.host.Loaded<MwdCalc>()->Start();
+        save("calculation-finished.png");
+    }
     return 0;
 }

@@ -4,5 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./setup.sh
-QT_QPA_PLATFORM=offscreen build/bin/quarvel_screenshots "${1:-screens}"
+QT_QPA_PLATFORM=offscreen build/bin/quarvel_screenshots "${1:-screens}" examples/styrene-aibn-batch.qvc
 echo "Screens written to ${1:-screens}/"
