@@ -3,7 +3,7 @@
 #include "effect_models.h"
 #include "moment_balances.h"
 #include "properties.h"
-#include "species_balances.h"
+#include "reactor_balances.h"
 
 namespace ostrelle {
 

@@ -8,7 +8,7 @@
 #include "model_fixture.h"
 #include "moment_balances.h"
 #include "site_moment_terms.h"
-#include "species_balances.h"
+#include "reactor_balances.h"
 
 namespace ostrelle {
 namespace {

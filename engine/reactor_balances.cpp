@@ -1,4 +1,4 @@
-#include "species_balances.h"
+#include "reactor_balances.h"
 
 #include <cmath>
 
