@@ -141,22 +141,28 @@ void ReadCaseDatabase(Database& db, CaseModel& m)
     if (m.ICHOICE(1) == 2 || m.ICHOICE(1) == 5) ReadPrePol(db, m);
 }
 
-Outcome ReadCaseFile(CaseModel& m, std::string folder, const std::string& name)
+Outcome ReadCaseInto(CaseModel& m, std::string folder, const std::string& name, const std::string& kind,
+                     const std::function<void(Database&, CaseModel&)>& read)
 {
     if (!FileExists(folder, name)) return Outcome::Failed("File not Found");
     const std::string path = JoinPath(folder, name);
     auto work = std::make_unique<CaseModel>(m);
     try {
         Database db = Database::OpenReadOnly(path);
-        ReadCaseDatabase(db, *work);
+        read(db, *work);
         db.Close();
     } catch (const std::exception& e) {
-        return Outcome::Failed("The case file " + path + " cannot be read. " + e.what());
+        return Outcome::Failed("The " + kind + " " + path + " cannot be read. " + e.what());
     }
     m = *work;
     m.CaseDir = folder;
     m.CaseFileName = name;
     return Outcome::Ok();
+}
+
+Outcome ReadCaseFile(CaseModel& m, std::string folder, const std::string& name)
+{
+    return ReadCaseInto(m, std::move(folder), name, "case file", ReadCaseDatabase);
 }
 
 }  // namespace quarvel

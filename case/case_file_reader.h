@@ -8,6 +8,7 @@
 // in RCSTR or PrePol ends the reading of that table.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "outcome.h"
@@ -32,6 +33,13 @@ CaseSteps StepsForStage(int stage);
 // DbError (naming the table) when an essential table fails or a count or
 // index is not sound.
 void ReadCaseDatabase(Database& db, CaseModel& m);
+
+// Opens folder + name read-only and reads it with `read` into a copy of `m`,
+// which replaces `m` (with CaseDir and CaseFileName naming the file) only when
+// the read succeeded. "File not Found" when there is no such file; `kind`
+// names the file in the other messages ("case file").
+Outcome ReadCaseInto(CaseModel& m, std::string folder, const std::string& name, const std::string& kind,
+                     const std::function<void(Database&, CaseModel&)>& read);
 
 // Opens folder + name. "File not Found" when there is no such file. On
 // success the model holds the case, CaseDir (normalised) and CaseFileName

@@ -1,5 +1,7 @@
 #include "legacy_case_reader.h"
 
+#include "case_file_reader.h"
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -170,20 +172,7 @@ void ReadLegacyDatabase(Database& db, CaseModel& m)
 
 Outcome ReadLegacyCaseFile(CaseModel& m, std::string folder, const std::string& name)
 {
-    if (!FileExists(folder, name)) return Outcome::Failed("File not Found");
-    const std::string path = JoinPath(folder, name);
-    auto work = std::make_unique<CaseModel>(m);
-    try {
-        Database db = Database::OpenReadOnly(path);
-        ReadLegacyDatabase(db, *work);
-        db.Close();
-    } catch (const std::exception& e) {
-        return Outcome::Failed("The older case file " + path + " cannot be read. " + e.what());
-    }
-    m = *work;
-    m.CaseDir = folder;
-    m.CaseFileName = name;
-    return Outcome::Ok();
+    return ReadCaseInto(m, std::move(folder), name, "older case file", ReadLegacyDatabase);
 }
 
 }  // namespace quarvel
