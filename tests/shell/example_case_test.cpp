@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calculation.h"
+#include "linked_engine.h"
 #include "case_file_reader.h"
 #include "case_model.h"
 #include "database.h"
@@ -84,22 +85,6 @@ std::string Difference(const char* name, const A& a, const A& b)
     return std::string(name) + " differs at element " + std::to_string(at.first - pa);
 }
 
-// The engine linked into the tests, as the program binds it.
-class LinkedEngine : public EngineEntries {
-public:
-    DslinitFn Dslinit(QString&) override { return &DSLINIT; }
-    DslemFn Dslem(QString& e) override { return Missing<DslemFn>(e); }
-    DsllfFn Dsllf(QString& e) override { return Missing<DsllfFn>(e); }
-    DslmzFn Dslmz(QString& e) override { return Missing<DslmzFn>(e); }
-
-private:
-    template <class F>
-    F Missing(QString& e)
-    {
-        e = QStringLiteral("not used by the example");
-        return nullptr;
-    }
-};
 
 using Record = std::map<std::string, double>;
 

@@ -15,6 +15,7 @@
 #include "grid_helpers.h"
 #include "database.h"
 #include "engine_entries.h"
+#include "linked_engine.h"
 #include "mwd_about.h"
 #include "mwd_calc.h"
 #include "mwd_main.h"
@@ -27,27 +28,6 @@ using namespace quarvel;
 
 namespace {
 
-// The engine linked into this test, as the program binds it.
-class LinkedEngine : public EngineEntries {
-public:
-    bool ostrelle = true;
-    DslinitFn Dslinit(QString& e) override
-    {
-        if (!ostrelle) e = QStringLiteral("The engine library Ostrelle could not be loaded");
-        return ostrelle ? &DSLINIT : nullptr;
-    }
-    DslemFn Dslem(QString& e) override { return Missing<DslemFn>(e); }
-    DsllfFn Dsllf(QString& e) override { return Missing<DsllfFn>(e); }
-    DslmzFn Dslmz(QString& e) override { return Missing<DslmzFn>(e); }
-
-private:
-    template <class F>
-    F Missing(QString& e)
-    {
-        e = QStringLiteral("not in this test");
-        return nullptr;
-    }
-};
 
 // A free-radical batch case of three runs at 60, 70 and 80 C: monomer,
 // initiator, propagation and termination; 1 L, concentrations.
