@@ -9,6 +9,9 @@
 
 namespace quarvel {
 
+// Names are cut to what a text field holds, so every name saves.
+static_assert(kNameLength == kText30Length);
+
 namespace {
 
 void WriteCinetica(Database& db, const CaseModel& m)

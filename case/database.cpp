@@ -5,7 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "case_model.h"
 #include "number_text.h"
 
 namespace quarvel {
@@ -283,7 +282,7 @@ void RecordWriter::Set(int position, std::string_view text)
         Set(position, *number);
         return;
     }
-    if (CodePoints(text) > kNameLength)
+    if (CodePoints(text) > kText30Length)
         throw DbError("The text \"" + std::string(text) + "\" is longer than 30 characters for " + Where(position));
     sqlite3_bind_text(insert_.get(), position + 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }

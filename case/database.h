@@ -26,6 +26,8 @@ public:
 };
 
 enum class FieldType { Int16, Double, Text30 };
+// The most characters (UTF-8 code points) a Text30 field holds.
+inline constexpr std::size_t kText30Length = 30;
 
 struct FieldDef {
     std::string name;

@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "file_paths.h"
+#include "ostrelle.h"
 
 namespace quarvel {
 
 EngineOutputFile::EngineOutputFile(const std::string& folder, int file)
-    : name_("DATA" + std::to_string(file) + ".MWD")
+    : name_(ostrelle::DataFileName(file))
 {
     const std::string path = JoinPath(folder, name_);
     std::ifstream in(path, std::ios::binary);

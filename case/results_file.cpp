@@ -10,6 +10,7 @@
 #include "case_header.h"
 #include "case_model.h"
 #include "case_schema.h"
+#include "ostrelle.h"
 #include "database.h"
 #include "engine_output_reader.h"
 #include "file_paths.h"
@@ -19,7 +20,7 @@ namespace quarvel {
 
 namespace {
 
-constexpr int kEngineFiles = 6;
+constexpr int kEngineFiles = ostrelle::kDataFileCount;
 
 Database CreateResultsFile(CaseModel& m, const std::string& path)
 {

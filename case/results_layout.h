@@ -10,6 +10,8 @@
 #include "database.h"
 #include "number_masks.h"
 
+#include "ostrelle.h"
+
 namespace quarvel {
 
 struct CaseModel;
@@ -51,7 +53,7 @@ struct ValueTarget {
 
 // For each file 1..6, one target per line of its record.
 struct ImportPlan {
-    std::array<std::vector<ValueTarget>, 6> files;
+    std::array<std::vector<ValueTarget>, ostrelle::kDataFileCount> files;
     int raFields = 0;
     int rbFields = 0;
 };

@@ -24,8 +24,6 @@ EngineFiles::EngineFiles(std::string folder) : folder_(std::move(folder))
 
 EngineFiles::~EngineFiles() { CloseAll(); }
 
-std::string EngineFiles::DataFileName(int file) { return "DATA" + std::to_string(file) + ".MWD"; }
-
 std::FILE* EngineFiles::open(std::FILE*& f, bool& used, const std::string& name)
 {
     if (f) return f;

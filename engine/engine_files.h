@@ -9,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "ostrelle.h"
+
 namespace ostrelle {
 
-inline constexpr int kDataFiles = 6;
-inline constexpr const char* kLogFileName = "MWD.LOG";
+inline constexpr int kDataFiles = kDataFileCount;
 
 // Shortest text that reads back to the same double, independent of locale.
 std::string FormatNumber(double v);
@@ -24,7 +25,7 @@ public:
     EngineFiles(const EngineFiles&) = delete;
     EngineFiles& operator=(const EngineFiles&) = delete;
 
-    static std::string DataFileName(int file);  // file 1..6
+    static std::string DataFileName(int file) { return ostrelle::DataFileName(file); }
 
     // Appends the values, one line each, to data file 1..6. False on failure.
     bool WriteRecord(int file, const std::vector<double>& values);

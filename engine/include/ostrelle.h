@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace ostrelle {
 
@@ -35,6 +36,12 @@ inline constexpr int kStepRows = 12;         // leading dimension; steps 1..10, 
 inline constexpr int kStepItems = 36;        // items 1..35
 inline constexpr int kTempRows = 12;         // leading dimension; cycles 1..10, count in row 11
 inline constexpr int kTempItems = 6;         // items 1..5
+
+// The engine's output files in the current folder: data files 1..6 and the
+// message log.
+inline constexpr int kDataFileCount = 6;
+inline constexpr const char* kLogFileName = "MWD.LOG";
+inline std::string DataFileName(int file) { return "DATA" + std::to_string(file) + ".MWD"; }  // file 1..6
 
 // Slots per species class in the engine's argument layout: monomers,
 // solvents, initiators, chain transfer agents, cocatalysts, impurities,

@@ -1,0 +1,2 @@
+// Must not compile outside the engine: the run driver is the engine's own.
+#include "run_driver.h"
