@@ -103,6 +103,7 @@ struct CaseModel {
     // Working variables of the screens, not saved with a case.
     Array0<std::string, 100> Captions;
     std::int16_t DataError = 0;
+    std::int16_t EntryStage = 0;  // the stage an entry screen is collecting
 };
 
 // The case of this process.

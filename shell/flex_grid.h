@@ -28,6 +28,12 @@ public:
     virtual bool SetRow(int row) = 0;
     virtual bool SetCol(int col) = 0;
 
+    // Reshapes the grid: cells kept by the new shape keep their text, new
+    // cells are empty; the current cell moves inside the grid if it fell out.
+    virtual void SetShape(int rows, int cols, int fixedRows, int fixedCols) = 0;
+    // Width of a column in twips; grids without a display ignore it.
+    virtual void SetColWidth(int /*col*/, int /*twips*/) {}
+
     virtual QString TextMatrix(int row, int col) const = 0;
     virtual void SetTextMatrix(int row, int col, const QString& text) = 0;
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include "grid_helpers.h"
+#include "screen_size.h"
 
 namespace quarvel {
 
@@ -61,6 +62,16 @@ QtFlexGrid::QtFlexGrid(QTableWidget& table, int rows, int cols, int fixedRows, i
     SetCols(cols);
     MakeCurrent(std::min(fixedRows, rows - 1), std::min(fixedCols, cols - 1));
 }
+
+void QtFlexGrid::SetShape(int rows, int cols, int fixedRows, int fixedCols)
+{
+    fixedRows_ = fixedRows;
+    fixedCols_ = fixedCols;
+    SetRows(rows);
+    SetCols(cols);
+}
+
+void QtFlexGrid::SetColWidth(int col, int twips) { table_.setColumnWidth(col, Twips(twips)); }
 
 void QtFlexGrid::SetRows(int rows)
 {

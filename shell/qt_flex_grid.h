@@ -30,6 +30,8 @@ public:
     void SetTextMatrix(int row, int col, const QString& text) override;
     void SetFocus() override { table_.setFocus(); }
 
+    void SetShape(int rows, int cols, int fixedRows, int fixedCols) override;
+    void SetColWidth(int col, int twips) override;
     void SetRows(int rows);
     void SetCols(int cols);
     QTableWidget& Table() { return table_; }

@@ -3,6 +3,7 @@
 // the grid is refused).
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "flex_grid.h"
@@ -33,6 +34,22 @@ public:
         rowSel_ = row_;
         return true;
     }
+    void SetShape(int rows, int cols, int fixedRows, int fixedCols) override
+    {
+        std::vector<QString> cells(static_cast<std::size_t>(rows * cols));
+        for (int r = 0; r < std::min(rows, rows_); ++r)
+            for (int c = 0; c < std::min(cols, cols_); ++c)
+                cells[static_cast<std::size_t>(r * cols + c)] = cells_[static_cast<std::size_t>(r * cols_ + c)];
+        rows_ = rows;
+        cols_ = cols;
+        fixedRows_ = fixedRows;
+        fixedCols_ = fixedCols;
+        cells_ = std::move(cells);
+        row_ = rowSel_ = std::min(row_, rows - 1);
+        col_ = colSel_ = std::min(col_, cols - 1);
+    }
+    int FixedRows() const override { return fixedRows_; }
+    int FixedCols() const override { return fixedCols_; }
     QString TextMatrix(int r, int c) const override { return cells_.at(static_cast<std::size_t>(r * cols_ + c)); }
     void SetTextMatrix(int r, int c, const QString& t) override { cells_.at(static_cast<std::size_t>(r * cols_ + c)) = t; }
     void SetFocus() override { ++focusCount; }
@@ -50,6 +67,7 @@ public:
 
 private:
     int rows_, cols_;
+    int fixedRows_ = 1, fixedCols_ = 1;
     int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
     std::vector<QString> cells_;
 };

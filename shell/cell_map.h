@@ -1,0 +1,38 @@
+// What each cell of a grid shows: a list of cells, each bound to one number
+// of the case model, in the order the grid is read. A screen builds the map
+// when it fills the grid and keeps it; reading the grid back walks the same
+// map, so values always return to the elements they were shown from, even
+// when the counts changed in between.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "flex_grid.h"
+
+namespace quarvel {
+
+struct CellRef {
+    int row = 0;
+    int col = 0;
+    double* value = nullptr;  // an element of the case model
+};
+
+using CellMap = std::vector<CellRef>;
+
+struct GridCell {
+    int row = 0;
+    int col = 0;
+    bool operator==(const GridCell&) const = default;
+};
+
+// Writes every mapped value into its cell as the user reads numbers.
+void ShowCells(FlexGrid& grid, const CellMap& map);
+
+// Reads the cells in map order and stores each value at once. At the first
+// cell that is not a number (the empty text included) it stops, makes that
+// cell current and returns it; values stored before it stay, later ones keep
+// their previous values.
+std::optional<GridCell> CollectCells(FlexGrid& grid, const CellMap& map);
+
+}  // namespace quarvel

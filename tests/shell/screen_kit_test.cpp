@@ -1,0 +1,126 @@
+// Layouts, cell maps and staged collection on the in-memory grid.
+#include <gtest/gtest.h>
+
+#include "case_model.h"
+#include "cell_map.h"
+#include "entry_stages.h"
+#include "grid_layout.h"
+#include "memory_grid.h"
+#include "messages.h"
+
+namespace quarvel {
+namespace {
+
+TEST(GridLayout, ShapesCaptionsAndEmptiesTheRest)
+{
+    MemoryGrid g(2, 2);
+    g.SetTextMatrix(1, 1, "stale");
+    GridLayout l;
+    l.rows = 3;
+    l.cols = 4;
+    l.colCaptions = {"", RunCaption(1, false), RunCaption(2, true)};
+    l.rowCaptions = {"", "Styrene", "Temperature [K]"};
+    ApplyLayout(g, l);
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.Cols(), 4);
+    EXPECT_EQ(g.TextMatrix(0, 1), "Run01");
+    EXPECT_EQ(g.TextMatrix(0, 2), "Run 02");
+    EXPECT_EQ(g.TextMatrix(0, 3), "");
+    EXPECT_EQ(g.TextMatrix(2, 0), "Temperature [K]");
+    EXPECT_EQ(g.TextMatrix(1, 1), "");
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 1);
+}
+
+TEST(GridLayout, RunCaptionsByRun)
+{
+    EXPECT_EQ(RunCaption(9, false), "Run09");
+    EXPECT_EQ(RunCaption(10, false), "Run10");
+    EXPECT_EQ(RunCaption(9, true), "Run 09");
+    EXPECT_EQ(RunCaption(50, true), "Run 50");
+}
+
+struct MappedGrid {
+    MemoryGrid grid{3, 3};
+    CaseModel m;
+    CellMap map;
+    MappedGrid()
+    {
+        // Column-major reading: runs outer, rows inner.
+        for (int r = 1; r <= 2; ++r)
+            for (int row = 1; row <= 2; ++row) map.push_back({row, r, &m.InitAmount(r, row)});
+    }
+};
+
+TEST(CellMap, ShowsAndCollectsTheSameElements)
+{
+    MappedGrid f;
+    f.m.InitAmount(1, 1) = 0.1;
+    f.m.InitAmount(1, 2) = 1e-15;
+    f.m.InitAmount(2, 1) = 123456789012345.;
+    f.m.InitAmount(2, 2) = -2.5;
+    ShowCells(f.grid, f.map);
+    EXPECT_EQ(f.grid.TextMatrix(1, 1), "0.1");
+    EXPECT_EQ(f.grid.TextMatrix(2, 1), "1e-15");
+    CaseModel shown = f.m;
+    for (const CellRef& c : f.map) *c.value = 0;
+    EXPECT_FALSE(CollectCells(f.grid, f.map).has_value());
+    EXPECT_EQ(f.m.InitAmount(1, 1), shown.InitAmount(1, 1));
+    EXPECT_EQ(f.m.InitAmount(1, 2), shown.InitAmount(1, 2));
+    EXPECT_EQ(f.m.InitAmount(2, 1), shown.InitAmount(2, 1));
+    EXPECT_EQ(f.m.InitAmount(2, 2), shown.InitAmount(2, 2));
+}
+
+TEST(CellMap, StopsAtTheFirstBadCellInMapOrder)
+{
+    for (const char* bad : {"", "abc", "1,2.3"}) {
+        MappedGrid f;
+        for (int r = 1; r <= 2; ++r)
+            for (int row = 1; row <= 2; ++row) f.grid.SetTextMatrix(row, r, QString::number(10 * r + row));
+        f.grid.SetTextMatrix(1, 2, bad);  // run 2, first row
+        for (const CellRef& c : f.map) *c.value = -1;
+        const std::optional<GridCell> failed = CollectCells(f.grid, f.map);
+        ASSERT_TRUE(failed.has_value()) << bad;
+        EXPECT_EQ(*failed, (GridCell{1, 2}));
+        EXPECT_EQ(f.grid.Row(), 1);
+        EXPECT_EQ(f.grid.Col(), 2);
+        EXPECT_EQ(f.m.InitAmount(1, 1), 11);  // run 1 stored
+        EXPECT_EQ(f.m.InitAmount(1, 2), 12);
+        EXPECT_EQ(f.m.InitAmount(2, 1), -1);  // the bad cell and after: untouched
+        EXPECT_EQ(f.m.InitAmount(2, 2), -1);
+    }
+}
+
+TEST(EntryStages, TheFirstFailureEndsWithBothMessages)
+{
+    CaseModel m;
+    std::vector<QString> messages;
+    std::vector<int> ran;
+    auto stage = [&](int n, const char* text, bool ok) {
+        return EntryStageDef{n, text, [&ran, n, ok] {
+                                 ran.push_back(n);
+                                 return ok;
+                             }};
+    };
+    const bool ok = RunEntryStages(
+        m, {stage(1, msg::kStageInitialCondition, true), stage(4, msg::kStageCatalystProperties, false),
+            stage(2, msg::kStageComponentsProperties, true)},
+        [&](const QString& t) { messages.push_back(t); });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(ran, (std::vector<int>{1, 4}));
+    EXPECT_EQ(m.DataError, 1);
+    EXPECT_EQ(m.EntryStage, 4);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], msg::kNonNumerical);
+    EXPECT_EQ(messages[1], msg::kStageCatalystProperties);
+
+    messages.clear();
+    m.DataError = 0;
+    EXPECT_TRUE(RunEntryStages(m, {stage(1, msg::kStageInitialCondition, true)},
+                               [&](const QString& t) { messages.push_back(t); }));
+    EXPECT_EQ(m.DataError, 0);
+    EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+}  // namespace quarvel
