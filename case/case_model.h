@@ -101,7 +101,10 @@ struct CaseModel {
     std::int16_t ResultsEntry = 0;
 
     // Working variables of the screens, not saved with a case.
+    // Caption table and layout table of the species screens, filled by
+    // SetCaptions from the case options.
     Array0<std::string, 100> Captions;
+    Array00<std::int16_t, 10, 10> TypeLayout;
     std::int16_t DataError = 0;
     std::int16_t EntryStage = 0;  // the stage an entry screen is collecting
 };

@@ -8,6 +8,10 @@
 
 namespace quarvel {
 
+// A cell index outside the grid is a programming error: it stops the process
+// with a message, as the checked arrays do.
+[[noreturn]] void GridCellOutOfRange(int row, int col, int rows, int cols);
+
 class FlexGrid {
 public:
     virtual ~FlexGrid() = default;
@@ -34,14 +38,32 @@ public:
     // Width of a column in twips; grids without a display ignore it.
     virtual void SetColWidth(int /*col*/, int /*twips*/) {}
 
+    // Text of a cell; a cell outside the grid stops the process
+    // (GridCellOutOfRange).
     virtual QString TextMatrix(int row, int col) const = 0;
     virtual void SetTextMatrix(int row, int col, const QString& text) = 0;
+
+    // A fill made by code (GridFillScope): while it lasts the grid runs no
+    // cell-entered handler. Fills nest.
+    virtual void BeginFill() {}
+    virtual void EndFill() {}
 
     // Text of the current cell.
     QString Text() const { return TextMatrix(Row(), Col()); }
     void SetText(const QString& text) { SetTextMatrix(Row(), Col(), text); }
 
     virtual void SetFocus() {}
+};
+
+class GridFillScope {
+public:
+    explicit GridFillScope(FlexGrid& grid) : grid_(grid) { grid_.BeginFill(); }
+    ~GridFillScope() { grid_.EndFill(); }
+    GridFillScope(const GridFillScope&) = delete;
+    GridFillScope& operator=(const GridFillScope&) = delete;
+
+private:
+    FlexGrid& grid_;
 };
 
 // The clipboard's plain-text format.

@@ -1,6 +1,6 @@
-// Process-wide state of grid editing: the staging table of cell texts that
-// screens fill before copying it into a grid, and the in-cell typing state
-// shared by every grid.
+// State of grid editing: the staging table of cell texts that screens fill
+// before copying it into a grid, and the in-cell typing state shared by every
+// grid. The shell context holds the program's one instance.
 #pragma once
 
 #include <QString>
@@ -17,8 +17,5 @@ struct GridEditState {
     // The text being typed into the current cell; kept until a new one starts.
     QString EditBuffer;
 };
-
-// The one instance of the program.
-GridEditState& GridEdit();
 
 }  // namespace quarvel

@@ -136,6 +136,7 @@ void PasteGrid(FlexGrid& grid, const TextClipboard& clipboard)
 
 void FillGridCells(FlexGrid& grid, int firstCol, int firstRow, const GridEditState& state)
 {
+    const GridFillScope fill(grid);
     for (int c = firstCol; c <= grid.Cols() - 1; ++c)
         for (int r = firstRow; r <= grid.Rows() - 1; ++r) {
             MakeCurrent(grid, r, c);
@@ -145,6 +146,7 @@ void FillGridCells(FlexGrid& grid, int firstCol, int firstRow, const GridEditSta
 
 void FillGridCol(FlexGrid& grid, int col, int firstRow, const GridEditState& state)
 {
+    const GridFillScope fill(grid);
     grid.SetCol(col);
     for (int r = firstRow; r <= grid.Rows() - 1; ++r) {
         grid.SetRow(r);
@@ -154,6 +156,7 @@ void FillGridCol(FlexGrid& grid, int col, int firstRow, const GridEditState& sta
 
 void FillGridRow(FlexGrid& grid, int firstCol, int row, const GridEditState& state)
 {
+    const GridFillScope fill(grid);
     grid.SetRow(row);
     for (int c = firstCol; c <= grid.Cols() - 1; ++c) {
         grid.SetCol(c);

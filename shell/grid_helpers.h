@@ -16,11 +16,10 @@ inline constexpr int kKeyCut = 24;    // Ctrl+X
 // A typed key (character code) into the current cell: Enter ends the cell
 // text, Backspace removes its last character, any printable character starts
 // or extends it. Other control characters are ignored.
-void GridKeyEdit(FlexGrid& grid, int keyAscii, GridEditState& state = GridEdit());
+void GridKeyEdit(FlexGrid& grid, int keyAscii, GridEditState& state);
 // Ctrl+C, Ctrl+V and Ctrl+X go to the clipboard helpers, every other key to
 // GridKeyEdit.
-void GridKeyDispatch(FlexGrid& grid, int keyAscii, TextClipboard& clipboard,
-                     GridEditState& state = GridEdit());
+void GridKeyDispatch(FlexGrid& grid, int keyAscii, TextClipboard& clipboard, GridEditState& state);
 
 // The selected block as TAB-separated rows, each ended by CR LF.
 void CopyGridSel(FlexGrid& grid, TextClipboard& clipboard);
@@ -32,9 +31,10 @@ void CutGridSel(FlexGrid& grid, TextClipboard& clipboard);
 void PasteGrid(FlexGrid& grid, const TextClipboard& clipboard);
 
 // Copy GridText into the cells from (firstCol, firstRow) to the grid's end,
-// into one column from firstRow, or into one row from firstCol.
-void FillGridCells(FlexGrid& grid, int firstCol, int firstRow, const GridEditState& state = GridEdit());
-void FillGridCol(FlexGrid& grid, int col, int firstRow, const GridEditState& state = GridEdit());
-void FillGridRow(FlexGrid& grid, int firstCol, int row, const GridEditState& state = GridEdit());
+// into one column from firstRow, or into one row from firstCol. The current
+// cell ends on the last cell filled; no cell-entered handler runs meanwhile.
+void FillGridCells(FlexGrid& grid, int firstCol, int firstRow, const GridEditState& state);
+void FillGridCol(FlexGrid& grid, int col, int firstRow, const GridEditState& state);
+void FillGridRow(FlexGrid& grid, int firstCol, int row, const GridEditState& state);
 
 }  // namespace quarvel

@@ -22,7 +22,7 @@ MwdMain::MwdMain(CaseModel& model, const std::function<void(ShellContext&)>& reg
     resize(1024, 700);
 
     host_ = std::make_unique<ScreenHost>(*area_);
-    context_.reset(new ShellContext{model, *host_, Dialogs::Standard(this), clipboard_, {}});
+    context_.reset(new ShellContext{model, *host_, Dialogs::Standard(this), clipboard_, {}, {}});
     RegisterShellScreens(*context_);
     if (registerScreens) registerScreens(*context_);
 

@@ -74,8 +74,8 @@ MwdParam::MwdParam(ShellContext& context, std::function<CalcauxFn(QString&)> cal
         t->setColumnWidth(1, Twips(1500));
         t->verticalHeader()->setDefaultSectionSize(30);
     }
-    gridCalc_->OnCellEntered([] { GridEdit().EditActive = 0; });
-    gridCalc_->OnKey([this](int key) { GridKeyDispatch(*gridCalc_, key, ctx_.clipboard); });
+    gridCalc_->OnCellEntered([this] { ctx_.gridEdit.EditActive = 0; });
+    gridCalc_->OnKey([this](int key) { GridKeyDispatch(*gridCalc_, key, ctx_.clipboard, ctx_.gridEdit); });
 
     BtCalcul = new ImageButton(QStringLiteral("BtCalcul"), artwork::Button(QStringLiteral("Calculate")), this);
     BtCalcul->move(300, 400);

@@ -12,12 +12,12 @@ namespace quarvel {
 
 class QtFlexGrid::KeyFilter : public QObject {
 public:
-    explicit KeyFilter(QtFlexGrid& grid) : QObject(&grid.table_), grid_(grid) {}
+    explicit KeyFilter(QtFlexGrid& grid) : grid_(grid) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn && grid_.enteredHandler_) grid_.enteredHandler_();
+        if (event->type() == QEvent::FocusIn) grid_.CellEntered();
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         const int code = KeyCodeOf(key->key(), key->modifiers(), key->text());
@@ -48,19 +48,29 @@ int KeyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
 }
 
 QtFlexGrid::QtFlexGrid(QTableWidget& table, int rows, int cols, int fixedRows, int fixedCols)
-    : table_(table), fixedRows_(fixedRows), fixedCols_(fixedCols)
+    : table_(table), fixedRows_(fixedRows), fixedCols_(fixedCols), filter_(std::make_unique<KeyFilter>(*this))
 {
     table_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_.setSelectionMode(QAbstractItemView::ContiguousSelection);
     table_.horizontalHeader()->hide();
     table_.verticalHeader()->hide();
-    table_.installEventFilter(new KeyFilter(*this));
-    QObject::connect(&table_, &QTableWidget::currentCellChanged, &table_, [this](int, int, int, int) {
-        if (enteredHandler_) enteredHandler_();
-    });
+    table_.installEventFilter(filter_.get());
+    QObject::connect(&table_, &QTableWidget::currentCellChanged, filter_.get(), [this](int, int, int, int) { CellEntered(); });
     SetRows(rows);
     SetCols(cols);
     MakeCurrent(std::min(fixedRows, rows - 1), std::min(fixedCols, cols - 1));
+}
+
+QtFlexGrid::~QtFlexGrid() = default;
+
+void QtFlexGrid::CellEntered()
+{
+    if (fills_ == 0 && enteredHandler_) enteredHandler_();
+}
+
+void QtFlexGrid::CheckCell(int row, int col) const
+{
+    if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) GridCellOutOfRange(row, col, Rows(), Cols());
 }
 
 void QtFlexGrid::SetShape(int rows, int cols, int fixedRows, int fixedCols)
@@ -131,7 +141,11 @@ int QtFlexGrid::ColSel() const
 void QtFlexGrid::MakeCurrent(int row, int col)
 {
     if (row < 0 || col < 0) return;
+    // Qt scrolls to a new current cell only when auto-scroll is on.
+    const bool autoScroll = table_.hasAutoScroll();
+    table_.setAutoScroll(false);
     table_.setCurrentCell(row, col, QItemSelectionModel::ClearAndSelect);
+    table_.setAutoScroll(autoScroll);
 }
 
 bool QtFlexGrid::SetRow(int row)
@@ -150,13 +164,15 @@ bool QtFlexGrid::SetCol(int col)
 
 QString QtFlexGrid::TextMatrix(int row, int col) const
 {
+    CheckCell(row, col);
     const QTableWidgetItem* item = table_.item(row, col);
     return item ? item->text() : QString();
 }
 
 void QtFlexGrid::SetTextMatrix(int row, int col, const QString& text)
 {
-    if (QTableWidgetItem* item = ItemAt(row, col)) item->setText(text);
+    CheckCell(row, col);
+    ItemAt(row, col)->setText(text);
 }
 
 QString QtClipboard::Text() const { return QGuiApplication::clipboard()->text(); }

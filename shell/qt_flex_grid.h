@@ -1,12 +1,14 @@
 // A QTableWidget behind the grid interface. The fixed rows and columns (one
 // of each unless given) are real, read-only header cells, so cell indices
-// match the staging table. Qt's own
-// cell editor and copy shortcut are off: every key goes to the key handler
-// the screen sets (GridKeyEdit or GridKeyDispatch), as its key code.
+// match the staging table. Qt's own cell editor and copy shortcut are off:
+// every key goes to the key handler the screen sets (GridKeyEdit or
+// GridKeyDispatch), as its key code. Moves made by code never scroll the
+// view (a fill would leave it on its last cell); the user's moves do.
 #pragma once
 
 #include <QTableWidget>
 #include <functional>
+#include <memory>
 
 #include "flex_grid.h"
 
@@ -15,6 +17,9 @@ namespace quarvel {
 class QtFlexGrid : public FlexGrid {
 public:
     QtFlexGrid(QTableWidget& table, int rows, int cols, int fixedRows = 1, int fixedCols = 1);
+    ~QtFlexGrid() override;
+    QtFlexGrid(const QtFlexGrid&) = delete;
+    QtFlexGrid& operator=(const QtFlexGrid&) = delete;
 
     int Rows() const override { return table_.rowCount(); }
     int Cols() const override { return table_.columnCount(); }
@@ -29,6 +34,8 @@ public:
     QString TextMatrix(int row, int col) const override;
     void SetTextMatrix(int row, int col, const QString& text) override;
     void SetFocus() override { table_.setFocus(); }
+    void BeginFill() override { ++fills_; }
+    void EndFill() override { --fills_; }
 
     void SetShape(int rows, int cols, int fixedRows, int fixedCols) override;
     void SetColWidth(int col, int twips) override;
@@ -39,7 +46,8 @@ public:
     // Receives the key code of every key typed into the grid: the character,
     // 8 Backspace, 13 Enter, 3/22/24 for Ctrl+C/V/X.
     void OnKey(std::function<void(int key)> handler) { keyHandler_ = std::move(handler); }
-    // Called when the grid gets the focus or its current cell changes.
+    // Called when the grid gets the focus or its current cell changes,
+    // except during a fill (GridFillScope).
     void OnCellEntered(std::function<void()> handler) { enteredHandler_ = std::move(handler); }
 
 private:
@@ -48,11 +56,17 @@ private:
     QTableWidgetItem* ItemAt(int row, int col);
     void StyleFixed(int row, int col);
     bool IsFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+    void CheckCell(int row, int col) const;
+    void CellEntered();
 
     QTableWidget& table_;
     int fixedRows_, fixedCols_;
     std::function<void(int)> keyHandler_;
     std::function<void()> enteredHandler_;
+    int fills_ = 0;
+    // Receives the table's key and focus events and is the context of its
+    // signal connections, so both end with the adapter.
+    std::unique_ptr<KeyFilter> filter_;
 };
 
 // The system clipboard's text.

@@ -16,20 +16,6 @@ namespace casetest {
 namespace fs = std::filesystem;
 using quarvel::CaseModel;
 
-TempFolder::TempFolder()
-{
-    std::string pattern = (fs::temp_directory_path() / "quarvel-case-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern + "/";
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ec;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path_, ec);
-}
-
 void StartCase(CaseModel& m, int reactorType, int kind, int phases)
 {
     m.ICHOICE(1) = static_cast<std::int16_t>(reactorType);

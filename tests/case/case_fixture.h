@@ -7,22 +7,11 @@
 #include <vector>
 
 #include "case_model.h"
+#include "temp_folder.h"
 
 namespace casetest {
 
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    // The folder with a trailing "/".
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + name; }
-
-private:
-    std::string path_;
-};
+using TempFolder = quarvel::test::TempFolder;
 
 // A new case (NewCase on a zero model) of the given reactor type and kind.
 void StartCase(quarvel::CaseModel& m, int reactorType, int kind, int phases = 1);

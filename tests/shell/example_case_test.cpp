@@ -23,6 +23,7 @@
 #include "database.h"
 #include "results_file.h"
 #include "slot_layout.h"
+#include "temp_folder.h"
 
 namespace quarvel {
 namespace {
@@ -36,29 +37,7 @@ fs::path RepositoryExamples() { return fs::path(__FILE__).parent_path().parent_p
 // The generator is built beside the test programs.
 fs::path Generator() { return fs::read_symlink("/proc/self/exe").parent_path() / "quarvel_example_cases"; }
 
-// A fresh folder that is the current folder while the test runs (the engine
-// writes its output files into the current folder).
-class TempCurrentFolder {
-public:
-    TempCurrentFolder() : previous_(fs::current_path())
-    {
-        std::string pattern = (fs::temp_directory_path() / "quarvel-example-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-        fs::current_path(path_);
-    }
-    ~TempCurrentFolder()
-    {
-        std::error_code ec;
-        fs::current_path(previous_, ec);
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path previous_;
-    fs::path path_;
-};
+using TempCurrentFolder = test::TempCurrentFolder;
 
 // The case as the program opens it: the reactor type chosen, a new case,
 // then the file.

@@ -28,6 +28,7 @@
 #include "results_file.h"
 #include "results_layout.h"
 #include "run_arguments.h"
+#include "temp_folder.h"
 
 namespace quarvel {
 namespace {
@@ -35,31 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 using fakeengine::kWorkDimStep;
 
-// A new folder that is the current folder while the object lives: the
-// engines write their output into the current folder.
-class CurrentFolder {
-public:
-    CurrentFolder() : previous_(fs::current_path())
-    {
-        std::string pattern = (fs::temp_directory_path() / "quarvel-outside-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        path_ = pattern;
-        fs::current_path(path_);
-    }
-    ~CurrentFolder()
-    {
-        std::error_code ignored;
-        fs::current_path(previous_, ignored);
-        fs::remove_all(path_, ignored);
-    }
-    CurrentFolder(const CurrentFolder&) = delete;
-    CurrentFolder& operator=(const CurrentFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path previous_;
-    fs::path path_;
-};
+using CurrentFolder = test::TempCurrentFolder;
 
 // A run table read back: field names and the values of every record.
 struct Table {

@@ -7,6 +7,7 @@
 #include "grid_helpers.h"
 #include "mwd_main.h"
 #include "mwd_param.h"
+#include "screen_fixture.h"
 #include "mwd_reac.h"
 
 using namespace quarvel;
@@ -31,14 +32,9 @@ void FakeCalcaux(double* status, std::int16_t* calc, double* result, double* inp
 
 }  // namespace
 
-class ParameterScreen : public QObject {
+class ParameterScreen : public QObject, public test::ScreenFixture {
     Q_OBJECT
 
-    std::unique_ptr<CaseModel> model;
-    std::unique_ptr<MwdMain> main;
-    QStringList messages;
-
-    ShellContext& ctx() { return main->Context(); }
     MwdParam* open(bool bound = true)
     {
         auto* p = new MwdParam(ctx(), [bound](QString& error) -> CalcauxFn {
@@ -54,13 +50,9 @@ private slots:
     {
         QLocale::setDefault(QLocale::c());
         seen = {};
-        model = std::make_unique<CaseModel>();
-        main = std::make_unique<MwdMain>(*model);
-        messages.clear();
-        ctx().dialogs.message = [this](const QString& t) { messages << t; };
-        main->show();
+        Start();
     }
-    void cleanup() { main.reset(); }
+    void cleanup() { Stop(); }
 
     void opensOnTheDiffusivity()
     {

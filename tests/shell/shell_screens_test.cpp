@@ -22,6 +22,7 @@
 #include "mwd_plmz.h"
 #include "mwd_reac.h"
 #include "qt_flex_grid.h"
+#include "screen_fixture.h"
 #include "var_form.h"
 
 using namespace quarvel;
@@ -115,30 +116,11 @@ void WriteOlderCaseFile(const QString& file, int runs = 50)
 
 }  // namespace
 
-class ShellScreens : public QObject {
+class ShellScreens : public QObject, public test::ScreenFixture {
     Q_OBJECT
 
-    std::unique_ptr<CaseModel> model;
-    std::unique_ptr<MwdMain> main;
-    QStringList messages;
-    QStringList chosenFiles;  // answers of the file dialog, in order; "" = Cancel
     QTemporaryDir folder;
 
-    ShellContext& ctx() { return main->Context(); }
-    template <class T>
-    T* screen() { return ctx().host.Loaded<T>(); }
-    QWidget* visible() { return ctx().host.Visible(); }
-
-    void start()
-    {
-        model = std::make_unique<CaseModel>();
-        main = std::make_unique<MwdMain>(*model);
-        messages.clear();
-        chosenFiles.clear();
-        ctx().dialogs.message = [this](const QString& text) { messages << text; };
-        ctx().dialogs.chooseFile = [this](const FileRequest&) { return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst(); };
-        main->showMaximized();
-    }
     // Reactor type screen: batch reactor, Simulation.
     VarForm* enterCaseMenu()
     {
@@ -150,8 +132,8 @@ class ShellScreens : public QObject {
     QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
 
 private slots:
-    void init() { start(); }
-    void cleanup() { main.reset(); }
+    void init() { Start(); }
+    void cleanup() { Stop(); }
 
     void splashTicksOnceAndOpensTheMainWindow()
     {

@@ -1,6 +1,7 @@
-// A grid and a clipboard in memory, behaving as the grid control does
-// (setting the current row or column collapses the selection; an index past
-// the grid is refused).
+// A grid and a clipboard in memory, behaving as the grid control does: it
+// starts on the first cell after the fixed parts, setting the current row or
+// column collapses the selection, a move past the grid is refused and a cell
+// outside it stops the process. The grid contract test holds it to QtFlexGrid.
 #pragma once
 
 #include <algorithm>
@@ -12,7 +13,12 @@ namespace quarvel {
 
 class MemoryGrid : public FlexGrid {
 public:
-    MemoryGrid(int rows, int cols) : rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(rows * cols)) {}
+    MemoryGrid(int rows, int cols, int fixedRows = 1, int fixedCols = 1)
+        : rows_(rows), cols_(cols), fixedRows_(fixedRows), fixedCols_(fixedCols),
+          row_(std::min(fixedRows, rows - 1)), col_(std::min(fixedCols, cols - 1)), rowSel_(row_), colSel_(col_),
+          cells_(static_cast<std::size_t>(rows * cols))
+    {
+    }
 
     int Rows() const override { return rows_; }
     int Cols() const override { return cols_; }
@@ -50,8 +56,8 @@ public:
     }
     int FixedRows() const override { return fixedRows_; }
     int FixedCols() const override { return fixedCols_; }
-    QString TextMatrix(int r, int c) const override { return cells_.at(static_cast<std::size_t>(r * cols_ + c)); }
-    void SetTextMatrix(int r, int c, const QString& t) override { cells_.at(static_cast<std::size_t>(r * cols_ + c)) = t; }
+    QString TextMatrix(int r, int c) const override { return cells_[Index(r, c)]; }
+    void SetTextMatrix(int r, int c, const QString& t) override { cells_[Index(r, c)] = t; }
     void SetFocus() override { ++focusCount; }
 
     // A selection from the current cell to (rowSel, colSel).
@@ -66,9 +72,15 @@ public:
     int focusCount = 0;
 
 private:
+    std::size_t Index(int r, int c) const
+    {
+        if (r < 0 || c < 0 || r >= rows_ || c >= cols_) GridCellOutOfRange(r, c, rows_, cols_);
+        return static_cast<std::size_t>(r * cols_ + c);
+    }
+
     int rows_, cols_;
-    int fixedRows_ = 1, fixedCols_ = 1;
-    int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
+    int fixedRows_, fixedCols_;
+    int row_, col_, rowSel_, colSel_;
     std::vector<QString> cells_;
 };
 

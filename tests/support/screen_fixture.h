@@ -1,0 +1,34 @@
+// The main window of the program on a fresh case, with its messages captured
+// and its file dialogs answered from a script, for the Qt screen tests.
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "case_model.h"
+#include "mwd_main.h"
+
+namespace quarvel::test {
+
+class ScreenFixture {
+public:
+    // A new model and main window; `registerScreens` adds screens as the
+    // program's start does. The window is shown maximized.
+    void Start(const std::function<void(ShellContext&)>& registerScreens = {});
+    void Stop();
+
+    ShellContext& ctx() { return main->Context(); }
+    template <class T>
+    T* screen() { return ctx().host.Loaded<T>(); }
+    QWidget* visible() { return ctx().host.Visible(); }
+    // The messages shown so far, then forgets them.
+    QStringList TakeMessages();
+
+    std::unique_ptr<CaseModel> model;
+    std::unique_ptr<MwdMain> main;
+    QStringList messages;
+    QStringList chosenFiles;  // answers of the file dialog, in order; "" = Cancel
+};
+
+}  // namespace quarvel::test
