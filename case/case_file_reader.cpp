@@ -1,6 +1,7 @@
 #include "case_file_reader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 
@@ -14,16 +15,22 @@ namespace quarvel {
 
 namespace {
 
-// Runs one step of an essential table; a failure names the table.
-void Essential(const char* table, const std::function<void()>& step)
+// A message sentence as a clause to go on a sentence: a capital first word
+// in lower case (not a name such as "NTOT"), no full stop at the end.
+std::string AsClause(std::string message)
 {
-    try {
-        step();
-    } catch (const DbError& e) {
-        const std::string message = e.what();
-        if (message.find(table) != std::string::npos) throw;
-        throw DbError(std::string("Table ") + table + ": " + message);
-    }
+    while (!message.empty() && (message.back() == '.' || message.back() == ' ')) message.pop_back();
+    if (message.size() > 1 && std::isupper(static_cast<unsigned char>(message[0])) &&
+        std::islower(static_cast<unsigned char>(message[1])))
+        message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
+    return message;
+}
+
+// A cause that does not name its table: "In table <table>, <cause>".
+std::string InTable(const std::string& table, const std::string& cause)
+{
+    if (cause.find(table) != std::string::npos) return cause;
+    return "In table " + table + ", " + AsClause(cause) + ".";
 }
 
 void ReadCinetica(Database& db, CaseModel& m)
@@ -121,6 +128,15 @@ void ReadPrePol(Database& db, CaseModel& m)
 
 }  // namespace
 
+void ReadNamingTable(const char* table, const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const DbError& e) {
+        throw DbError(InTable(table, e.what()));
+    }
+}
+
 CaseSteps StepsForStage(int stage)
 {
     return {stage >= 1, stage >= 2, stage >= 4, stage >= 5};
@@ -128,16 +144,16 @@ CaseSteps StepsForStage(int stage)
 
 void ReadCaseDatabase(Database& db, CaseModel& m)
 {
-    Essential("COMPONENTS", [&] { ReadComponents(db, m); });
-    Essential("CONDINIC", [&] { ReadCondinic(db, m); });
-    Essential("CINETICA", [&] { ReadCinetica(db, m); });
-    Essential("TEMPO", [&] { ReadTempo(db, m); });
-    Essential("REAT", [&] { ReadReat(db, m); });
+    ReadNamingTable("COMPONENTS", [&] { ReadComponents(db, m); });
+    ReadNamingTable("CONDINIC", [&] { ReadCondinic(db, m); });
+    ReadNamingTable("CINETICA", [&] { ReadCinetica(db, m); });
+    ReadNamingTable("TEMPO", [&] { ReadTempo(db, m); });
+    ReadNamingTable("REAT", [&] { ReadReat(db, m); });
 
     ReadTolerant(db, "PFIS", 21, 12, [&](int s, int p) -> double& { return m.SpeciesProps(s, p + 1); });
     ReadTolerant(db, "PPOL", 1, 50, [&](int, int p) -> double& { return m.PolymerProps(p + 1); });
     ReadTolerant(db, "DELTAH", 30, 4, [&](int row, int c) -> double& { return m.EffectParam(c + 1, row); });
-    if (auto e = ReadRcstr(db, m); !e.empty()) throw DbError("Table RCSTR: " + e);
+    if (auto e = ReadRcstr(db, m); !e.empty()) throw DbError(InTable("RCSTR", e));
     if (m.ICHOICE(1) == 2 || m.ICHOICE(1) == 5) ReadPrePol(db, m);
 }
 
@@ -152,7 +168,7 @@ Outcome ReadCaseInto(CaseModel& m, std::string folder, const std::string& name, 
         read(db, *work);
         db.Close();
     } catch (const std::exception& e) {
-        return Outcome::Failed("The " + kind + " " + path + " cannot be read. " + e.what());
+        return Outcome::Failed("The " + kind + " " + path + " cannot be read: " + AsClause(e.what()) + ".");
     }
     m = *work;
     m.CaseDir = folder;

@@ -29,6 +29,10 @@ struct CaseSteps {
 
 CaseSteps StepsForStage(int stage);
 
+// Runs the reading of one table; a failure whose message does not name the
+// table is passed on as "In table <table>, ...".
+void ReadNamingTable(const char* table, const std::function<void()>& read);
+
 // Reads the tables of an open case database into `m`, in place. Throws
 // DbError (naming the table) when an essential table fails or a count or
 // index is not sound.
@@ -36,8 +40,9 @@ void ReadCaseDatabase(Database& db, CaseModel& m);
 
 // Opens folder + name read-only and reads it with `read` into a copy of `m`,
 // which replaces `m` (with CaseDir and CaseFileName naming the file) only when
-// the read succeeded. "File not Found" when there is no such file; `kind`
-// names the file in the other messages ("case file").
+// the read succeeded. "File not Found" when there is no such file; any other
+// failure is one sentence naming the file and the cause: "The <kind> <path>
+// cannot be read: <cause>."
 Outcome ReadCaseInto(CaseModel& m, std::string folder, const std::string& name, const std::string& kind,
                      const std::function<void(Database&, CaseModel&)>& read);
 

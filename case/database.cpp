@@ -85,7 +85,8 @@ Database Database::OpenWith(const std::string& path, int flags, bool mustBeEmpty
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     Database database(db, path);
-    if (rc != SQLITE_OK) throw DbError("Cannot open " + path + ": " + SqliteMessage(db));
+    // The callers name the file; these messages tell what is wrong with it.
+    if (rc != SQLITE_OK) throw DbError("It cannot be opened (" + SqliteMessage(db) + ").");
     sqlite3_extended_result_codes(db, 1);
     // SQLite reads a file lazily; touch the schema now so that a file that is
     // not a database fails here.
@@ -93,9 +94,10 @@ Database Database::OpenWith(const std::string& path, int flags, bool mustBeEmpty
     try {
         tables = database.Tables();
     } catch (const DbError& e) {
-        throw DbError(path + " is not a readable database: " + e.what());
+        if (sqlite3_errcode(db) == SQLITE_NOTADB) throw DbError("It is not a database.");
+        throw DbError("It cannot be read as a database (" + std::string(e.what()) + ").");
     }
-    if (mustBeEmpty && !tables.empty()) throw DbError(path + " already holds a database");
+    if (mustBeEmpty && !tables.empty()) throw DbError("It already holds a database.");
     return database;
 }
 

@@ -53,18 +53,6 @@ std::int16_t Rounded(const RecordReader& r, int position)
     return static_cast<std::int16_t>(whole);
 }
 
-// Runs the reading of one table; a failure names the table.
-void ReadTable(const char* table, const std::function<void()>& read)
-{
-    try {
-        read();
-    } catch (const DbError& e) {
-        const std::string message = e.what();
-        if (message.find(table) != std::string::npos) throw;
-        throw DbError(std::string("Table ") + table + ": " + message);
-    }
-}
-
 // Reads MwdComp and returns the slot of each species of the older layout's
 // compact order.
 std::vector<int> ReadMwdComp(Database& db, CaseModel& m)
@@ -159,13 +147,13 @@ void ReadPpol(Database& db, CaseModel& m)
 void ReadLegacyDatabase(Database& db, CaseModel& m)
 {
     std::vector<int> slots;
-    ReadTable("MwdComp", [&] { slots = ReadMwdComp(db, m); });
-    ReadTable("Data1", [&] { ReadData1(db, m, slots); });
-    ReadTable("CINETICA", [&] { ReadCinetica(db, m); });
-    ReadTable("TEMPO", [&] { ReadTempo(db, m); });
-    ReadTable("REAT", [&] { ReadReat(db, m); });
-    ReadTable("PFIS", [&] { ReadPfis(db, m); });
-    ReadTable("PPOL", [&] { ReadPpol(db, m); });
+    ReadNamingTable("MwdComp", [&] { slots = ReadMwdComp(db, m); });
+    ReadNamingTable("Data1", [&] { ReadData1(db, m, slots); });
+    ReadNamingTable("CINETICA", [&] { ReadCinetica(db, m); });
+    ReadNamingTable("TEMPO", [&] { ReadTempo(db, m); });
+    ReadNamingTable("REAT", [&] { ReadReat(db, m); });
+    ReadNamingTable("PFIS", [&] { ReadPfis(db, m); });
+    ReadNamingTable("PPOL", [&] { ReadPpol(db, m); });
 }
 
 }  // namespace

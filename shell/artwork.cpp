@@ -1,14 +1,18 @@
 #include "artwork.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace quarvel::artwork {
 namespace {
 
 const QColor kAccent(70, 150, 230);
 const QColor kAccentDark(18, 46, 86);
+// Room left and right of a caption's text (and below and above it, halved).
+constexpr int kTextMargin = 8;
 
 QPixmap Blank(int width, int height)
 {
@@ -29,6 +33,8 @@ QFont Font(int pointSize, bool bold)
 
 QPixmap Button(const QString& caption, int width, int height)
 {
+    const QFont font = Font(10, true);
+    width = std::max(width, QFontMetrics(font).horizontalAdvance(caption) + 2 * kTextMargin);
     QPixmap pm = Blank(width, height);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -39,19 +45,21 @@ QPixmap Button(const QString& caption, int width, int height)
     p.setPen(QPen(kAccent, 1.2));
     p.drawRoundedRect(QRectF(1, 1, width - 2, height - 2), 6, 6);
     p.setPen(Qt::white);
-    p.setFont(Font(10, true));
+    p.setFont(font);
     p.drawText(pm.rect(), Qt::AlignCenter, caption);
     return pm;
 }
 
-QPixmap Caption(const QString& text, int width, int height, int pointSize)
+QPixmap Caption(const QString& text, int pointSize)
 {
-    QPixmap pm = Blank(width, height);
+    const QFont font = Font(pointSize, true);
+    const QFontMetrics metrics(font);
+    QPixmap pm = Blank(metrics.horizontalAdvance(text) + 2 * kTextMargin, metrics.height() + kTextMargin);
     QPainter p(&pm);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(QColor(200, 225, 255));
-    p.setFont(Font(pointSize, true));
-    p.drawText(pm.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+    p.setFont(font);
+    p.drawText(pm.rect(), Qt::AlignCenter, text);
     return pm;
 }
 

@@ -8,10 +8,12 @@
 
 namespace quarvel::artwork {
 
-// A button picture of the given size in pixels with its caption.
+// A button picture of the given size in pixels with its caption; wider
+// when the caption needs more room.
 QPixmap Button(const QString& caption, int width = 150, int height = 34);
-// A caption picture (combo-box and screen titles): text on black.
-QPixmap Caption(const QString& text, int width, int height, int pointSize = 12);
+// A caption picture (combo-box and screen titles): text on black, sized to
+// the text with a small margin.
+QPixmap Caption(const QString& text, int pointSize = 12);
 // The program's logo: the name over a polymer chain.
 QPixmap Logo(int width, int height);
 // A stirred batch vessel with its caption below.

@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -13,6 +14,23 @@ QString NameFilterOf(const QString& filter)
     return out.join(QStringLiteral(";;"));
 }
 
+void SetUpFileDialog(QFileDialog& dialog, const FileRequest& r)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Before a case folder is known the dialog starts where the program was
+    // started, not in the computer's top view.
+    dialog.setDirectory(r.initialFolder.isEmpty() ? QDir::currentPath() : r.initialFolder);
+    dialog.setNameFilter(NameFilterOf(r.filter));
+    if (r.mode == FileRequest::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    }
+}
+
 Dialogs Dialogs::Standard(QWidget* parent)
 {
     Dialogs d;
@@ -22,17 +40,7 @@ Dialogs Dialogs::Standard(QWidget* parent)
     };
     d.chooseFile = [parent](const FileRequest& r) {
         QFileDialog dialog(parent);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setDirectory(r.initialFolder);
-        dialog.setNameFilter(NameFilterOf(r.filter));
-        if (r.mode == FileRequest::Open) {
-            dialog.setAcceptMode(QFileDialog::AcceptOpen);
-            dialog.setFileMode(QFileDialog::ExistingFile);
-        } else {
-            dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setFileMode(QFileDialog::AnyFile);
-        }
+        SetUpFileDialog(dialog, r);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
         return dialog.selectedFiles().constFirst();
     };

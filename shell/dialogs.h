@@ -6,13 +6,14 @@
 #include <QString>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 namespace quarvel {
 
 struct FileRequest {
     enum Mode { Open, Save } mode = Open;
-    QString initialFolder;
+    QString initialFolder;  // empty: the current folder
     QString filter;  // "Data File (*.qvc)|*.qvc"
 };
 
@@ -26,5 +27,9 @@ struct Dialogs {
 
 // "Data File (*.qvc)|*.qvc" as the file dialog's name filter.
 QString NameFilterOf(const QString& filter);
+
+// Gives the program's file dialog the request's mode, filter and start
+// folder: no overwrite prompt, an existing file for Open.
+void SetUpFileDialog(QFileDialog& dialog, const FileRequest& request);
 
 }  // namespace quarvel

@@ -19,15 +19,13 @@ MwdAbout::MwdAbout(ShellContext& context) : ctx_(context)
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("Image1_0"));
     logo->setPixmap(artwork::Logo(300, 150));
-    logo->setGeometry(40, 40, 300, 150);
-    auto* chain = new QLabel(this);
-    chain->setObjectName(QStringLiteral("Image1_1"));
-    chain->setPixmap(artwork::Caption(QStringLiteral("Polymerization Reactor Simulator"), 300, 40, 12));
-    chain->setGeometry(360, 80, 300, 40);
+    logo->setGeometry(24, 40, 300, 150);
+    QLabel* title = CaptionLabel(this, QStringLiteral("Polymerization Reactor Simulator"), 12, {332, 80});
+    title->setObjectName(QStringLiteral("Image1_1"));
     auto* version = new QLabel(QStringLiteral("Version 2.5"), this);
     version->setObjectName(QStringLiteral("Label2_7"));
     version->setStyleSheet(QStringLiteral("color: white; font: bold 11pt 'DejaVu Sans';"));
-    version->setGeometry(360, 130, 200, 30);
+    version->setGeometry(340, 130, 200, 30);
 
     BtReturn = new ImageButton(QStringLiteral("BtReturn"), artwork::Button(QStringLiteral("Return")), this);
     BtReturn->move(width() - 190, height() - 70);

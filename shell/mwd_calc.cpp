@@ -42,9 +42,7 @@ MwdCalc::MwdCalc(ShellContext& context, std::shared_ptr<EngineEntries> entries)
     : ctx_(context), entries_(entries ? std::move(entries) : std::make_shared<LibraryEntries>())
 {
     MakeScreen(*this, QStringLiteral("MwdCalc"), QSize(kScreenWidth, kScreenHeight));
-    auto* title = new QLabel(this);
-    title->setPixmap(artwork::Caption(QStringLiteral("Calculation"), 400, 50, 20));
-    title->setGeometry(120, 40, 400, 50);
+    CaptionLabel(this, QStringLiteral("Calculation"), 20, {112, 44});
 
     LabelTime = Label(this, QStringLiteral("LabelTime"), QStringLiteral("Polymerization Time [time]"), 140);
     TxtTime = TextBox(this, QStringLiteral("TxtTime"), 140);

@@ -47,9 +47,7 @@ MwdParam::MwdParam(ShellContext& context, std::function<CalcauxFn(QString&)> cal
     if (!calcaux_)
         calcaux_ = [](QString& error) { return reinterpret_cast<CalcauxFn>(BindEntry(QStringLiteral("Brissel"), "CALCAUX", error)); };
 
-    auto* title = new QLabel(this);
-    title->setPixmap(artwork::Caption(QStringLiteral("Parameter Calculation"), 420, 44, 18));
-    title->setGeometry(40, 20, 420, 44);
+    CaptionLabel(this, QStringLiteral("Parameter Calculation"), 18, {32, 22});
     for (int c = 0; c < kParameterCalculations; ++c) {
         BtCalc[c] = new ImageButton(QStringLiteral("BtCalc%1").arg(c), artwork::Button(QString::fromLatin1(kButtonCaptions[c]), 200, 36), this);
         BtCalc[c]->move(70, 90 + 52 * c);

@@ -12,9 +12,7 @@ namespace {
 
 QComboBox* Combo(QWidget* parent, const QString& name, const QString& caption, const QStringList& entries, int y)
 {
-    auto* label = new QLabel(parent);
-    label->setPixmap(artwork::Caption(caption, 220, 30));
-    label->setGeometry(120, y, 220, 30);
+    CaptionLabel(parent, caption, 12, {112, y + 2});
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->addItems(entries);
@@ -44,10 +42,7 @@ MwdPlmz::MwdPlmz(ShellContext& context) : ctx_(context)
 {
     MakeScreen(*this, QStringLiteral("MwdPlmz"), QSize(kScreenWidth, kScreenHeight));
 
-    auto* title = new QLabel(this);
-    title->setObjectName(QStringLiteral("Image2"));
-    title->setPixmap(artwork::Caption(QStringLiteral("Process Options"), 400, 50, 20));
-    title->setGeometry(120, 50, 400, 50);
+    CaptionLabel(this, QStringLiteral("Process Options"), 20, {112, 54})->setObjectName(QStringLiteral("Image2"));
     CmbPolmz = Combo(this, QStringLiteral("CmbPolmz"), QStringLiteral("Polymerization"), {QStringLiteral("Free-Radical"), QStringLiteral("Coordination")}, 160);
     CmbTime = Combo(this, QStringLiteral("CmbTime"), QStringLiteral("Time Unit"), {QStringLiteral("Seconds"), QStringLiteral("Minutes"), QStringLiteral("Hours")}, 220);
     CmbEnerg = Combo(this, QStringLiteral("CmbEnerg"), QStringLiteral("Energy Unit"), {QStringLiteral("Joules [J]"), QStringLiteral("Calories [cal]")}, 280);

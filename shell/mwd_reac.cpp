@@ -37,10 +37,7 @@ MwdReac::MwdReac(ShellContext& context) : ctx_(context)
     logo->setObjectName(QStringLiteral("Image3"));
     logo->setPixmap(artwork::Logo(260, 120));
     logo->setGeometry(30, 20, 260, 120);
-    auto* title = new QLabel(this);
-    title->setObjectName(QStringLiteral("Image4"));
-    title->setPixmap(artwork::Caption(QStringLiteral("Reactor Type"), 300, 40, 18));
-    title->setGeometry(330, 60, 300, 40);
+    CaptionLabel(this, QStringLiteral("Reactor Type"), 18, {322, 60})->setObjectName(QStringLiteral("Image4"));
 
     const int y = 200;
     Image1 = ChoicePicture(this, QStringLiteral("Image1"), artwork::BatchReactor(kPictureWidth, kPictureHeight), 60, y, true);

@@ -30,9 +30,7 @@ VarForm::VarForm(ShellContext& context) : ctx_(context)
     auto* logo = new QLabel(this);
     logo->setPixmap(artwork::Logo(220, 100));
     logo->setGeometry(30, 20, 220, 100);
-    auto* title = new QLabel(this);
-    title->setPixmap(artwork::Caption(QStringLiteral("Case Menu"), 300, 40, 18));
-    title->setGeometry(300, 50, 300, 40);
+    CaptionLabel(this, QStringLiteral("Case Menu"), 18, {292, 50});
 
     BtComp = Button(this, QStringLiteral("BtComp"), QStringLiteral("Species and Reactor"), 300, 150);
     BtKin = Button(this, QStringLiteral("BtKin"), QStringLiteral("Kinetics"), 300, 210);
@@ -113,7 +111,7 @@ void VarForm::Open()
     const QFileInfo file(path);
     const Outcome read = ReadCaseFile(ctx_.model, file.absolutePath().toStdString(), file.fileName().toStdString());
     if (!read) {
-        ctx_.Message(QStringLiteral("Case file could not be read: ") + QString::fromStdString(read.message()));
+        ctx_.Message(QString::fromStdString(read.message()));
         return;
     }
     // The results of the previous case do not belong to this one.
@@ -142,7 +140,7 @@ void VarForm::Convert()
     const Outcome read =
         ReadLegacyCaseFile(ctx_.model, from.absolutePath().toStdString(), from.fileName().toStdString());
     if (!read) {
-        ctx_.Message(QStringLiteral("Case file could not be read: ") + QString::fromStdString(read.message()));
+        ctx_.Message(QString::fromStdString(read.message()));
         return;
     }
     // The case is the converted one from here on, saved or not.

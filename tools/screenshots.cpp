@@ -1,12 +1,14 @@
 // Renders the main window with its screens to PNG files, for looking at the
-// program without a display: the reactor type screen, the case menu and the
-// process options.
+// program without a display: the reactor type screen, the case menu, the
+// About box, the process options and, given the example case, the
+// calculation screen running it.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include "case_file_reader.h"
 #include "case_model.h"
+#include "mwd_about.h"
 #include "mwd_calc.h"
 #include "mwd_main.h"
 #include "mwd_reac.h"
@@ -33,6 +35,9 @@ int main(int argc, char** argv)
     save("reactor-type-batch.png");
     reac->BtPSim->Click();
     save("case-menu.png");
+    main.Context().host.Loaded<VarForm>()->AboutLab->Click();
+    save("about.png");
+    main.Context().host.Loaded<MwdAbout>()->BtReturn->Click();
     main.Context().host.Loaded<VarForm>()->BtComp->Click();
     save("process-options.png");
 

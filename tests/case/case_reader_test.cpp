@@ -2,6 +2,9 @@
 // tolerant tables, and what the reader leaves untouched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "case_file_reader.h"
 #include "case_file_writer.h"
 #include "case_fixture.h"
@@ -37,6 +40,20 @@ protected:
     }
 
     Outcome Read() { return ReadCaseFile(*open, folder.path(), "case.qvc"); }
+
+    // "The case file <path> cannot be read: <cause>." with the path once and
+    // no second sentence.
+    void ExpectOneSentenceNamingTheFile(const std::string& message, const std::string& file = "case.qvc") const
+    {
+        const std::string start = "The case file " + folder.file(file) + " cannot be read: ";
+        EXPECT_EQ(message.substr(0, start.size()), start) << message;
+        const std::string cause = message.substr(std::min(start.size(), message.size()));
+        EXPECT_EQ(cause.find(folder.path()), std::string::npos) << message;
+        EXPECT_EQ(cause.find(". "), std::string::npos) << message;
+        EXPECT_EQ(cause.find(": "), std::string::npos) << message;
+        EXPECT_TRUE(!cause.empty() && std::islower(static_cast<unsigned char>(cause[0]))) << message;
+        EXPECT_EQ(message.back(), '.') << message;
+    }
 
     std::unique_ptr<CaseModel> saved;
 };
@@ -84,7 +101,7 @@ TEST_F(CaseReaderTest, RefusedFilesLeaveTheOpenCaseItsNameAndStageAsTheyWere)
         const Outcome outcome = Read();
         EXPECT_FALSE(outcome.ok());
         EXPECT_NE(outcome.message().find(f.message), std::string::npos) << outcome.message();
-        EXPECT_NE(outcome.message().find(path), std::string::npos) << outcome.message();
+        ExpectOneSentenceNamingTheFile(outcome.message());
         EXPECT_EQ(casetest::FirstDifference(*before, *open), "");
     }
 }
@@ -97,7 +114,8 @@ TEST_F(CaseReaderTest, MissingFilesAndOtherFilesAreRefused)
     EXPECT_EQ(ReadCaseFile(*open, folder.path() + "no such folder/", "case.qvc").message(), "File not Found");
     EXPECT_EQ(ReadCaseFile(*open, folder.path(), "CASE.QVC").message(), "File not Found");  // case-sensitive
     casetest::WriteFile(folder.file("text.qvc"), "not a database");
-    EXPECT_FALSE(ReadCaseFile(*open, folder.path(), "text.qvc").ok());
+    EXPECT_EQ(ReadCaseFile(*open, folder.path(), "text.qvc").message(),
+              "The case file " + folder.file("text.qvc") + " cannot be read: it is not a database.");
     EXPECT_EQ(casetest::FirstDifference(*before, *open), "");
 }
 

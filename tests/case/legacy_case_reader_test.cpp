@@ -323,7 +323,7 @@ TEST_F(LegacyReaderTest, RefusedFilesLeaveTheOpenCaseAndNameTheTable)
         {"half a monomer", "UPDATE MwdComp SET NMON = 1.5", "MwdComp", "16-bit"},
         {"redox count beyond 16 bits", "UPDATE MwdComp SET NREDOX = 1e6", "MwdComp", "16-bit"},
         {"stage 3", "UPDATE MwdComp SET ETAPA = 3", "MwdComp", "ETAPA"},
-        {"empty name past the species", "UPDATE MwdComp SET NOME21 = NULL", "MwdComp", "Empty"},
+        {"empty name past the species", "UPDATE MwdComp SET NOME21 = NULL", "MwdComp", "empty value"},
         {"no MwdComp", "DROP TABLE MwdComp", "MwdComp", "missing"},
         {"empty MwdComp", "DELETE FROM MwdComp", "MwdComp", "ends"},
         {"no Data1", "DROP TABLE Data1", "Data1", "missing"},

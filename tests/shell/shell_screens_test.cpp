@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
 #include <memory>
 
+#include "artwork.h"
 #include "case_file_reader.h"
 #include "case_file_writer.h"
 #include "entrada.h"
@@ -112,6 +115,21 @@ void WriteOlderCaseFile(const QString& file, int runs = 50)
     fill("DELTAH", 30, 4);
     db.Commit();
     db.Close();
+}
+
+// True when the picture shows text on a background that is even along each
+// row, and its two outer columns on either side are background: no part of
+// the text is cut off there.
+bool HoldsItsWholeText(const QImage& picture)
+{
+    bool drawn = false;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == picture.pixel(0, y)) continue;
+            if (x < 2 || x >= picture.width() - 2) return false;
+            drawn = true;
+        }
+    return drawn;
 }
 
 }  // namespace
@@ -273,6 +291,44 @@ private slots:
         QCOMPARE(QString::fromStdString(model->CaseFileName), QStringLiteral("Untitled.qvc"));
     }
 
+    void fileDialogsStartInTheCaseFolderOrElseTheCurrentOne()
+    {
+        VarForm* menu = enterCaseMenu();
+        // Each request and the folder the program's dialog shows for it (the
+        // dialog's own directory() reports the current folder even while it
+        // shows the computer's top view).
+        QList<FileRequest> requests;
+        QStringList startFolders;
+        ctx().dialogs.chooseFile = [&](const FileRequest& r) {
+            requests << r;
+            QFileDialog dialog;
+            SetUpFileDialog(dialog, r);
+            auto* shown = dialog.findChild<QFileSystemModel*>();
+            startFolders << (shown ? shown->rootPath() : QStringLiteral("no folder view"));
+            return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
+        };
+        QTemporaryDir started;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(started.path());
+        chosenFiles << path("first.qvc");
+        menu->Save();  // no case folder yet
+        chosenFiles << "";
+        menu->Open();  // the folder of the saved case
+        QDir::setCurrent(previous);
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests[0].mode, FileRequest::Save);
+        QCOMPARE(requests[0].initialFolder, QString());
+        QCOMPARE(startFolders[0], QDir(started.path()).absolutePath());
+        QCOMPARE(requests[1].mode, FileRequest::Open);
+        QCOMPARE(startFolders[1], QDir(folder.path()).absolutePath());
+
+        QFileDialog open;
+        SetUpFileDialog(open, requests[1]);
+        QCOMPARE(open.fileMode(), QFileDialog::ExistingFile);
+        QCOMPARE(open.nameFilters(), QStringList{"Data File (*.qvc)"});
+        QVERIFY(open.testOption(QFileDialog::DontConfirmOverwrite));
+    }
+
     void saveReplacesAFileWithoutAQuestion()
     {
         VarForm* menu = enterCaseMenu();
@@ -328,9 +384,8 @@ private slots:
         chosenFiles << path("bad.qvc") << path("missing.qvc");
         menu->Open();
         menu->Open();
-        QCOMPARE(messages.size(), 2);
-        QVERIFY(messages[0].startsWith("Case file could not be read: "));
-        QVERIFY(messages[1].contains("File not Found"));
+        QCOMPARE(messages, (QStringList{"The case file " + path("bad.qvc") + " cannot be read: it is not a database.",
+                                        "File not Found"}));
         QCOMPARE(model->CmpNames(1).str(), std::string("styrene"));
         QCOMPARE(QString::fromStdString(model->CaseFileName), QStringLiteral("Untitled.qvc"));
         QCOMPARE(visible(), menu);
@@ -418,7 +473,7 @@ private slots:
         chosenFiles << path("short.qvc") << path("never.qvc");
         menu->Convert();
         QCOMPARE(messages.size(), 1);
-        QVERIFY(messages[0].startsWith("Case file could not be read: "));
+        QVERIFY(messages[0].startsWith("The older case file " + path("short.qvc") + " cannot be read: "));
         QVERIFY(messages[0].contains("Data1"));
         QCOMPARE(dialogs, QList<FileRequest::Mode>{FileRequest::Open});
         QCOMPARE(chosenFiles, QStringList{path("never.qvc")});
@@ -455,10 +510,30 @@ private slots:
         QVERIFY(about);
         QCOMPARE(visible(), about);
         QCOMPARE(about->parentWidget()->windowTitle(), QStringLiteral("About Quarvel"));
+        auto* title = about->findChild<QLabel*>(QStringLiteral("Image1_1"));
+        QVERIFY(title);
+        const QImage picture = title->pixmap().toImage();
+        QVERIFY(HoldsItsWholeText(picture));
+        QCOMPARE(title->size(), picture.size());
+        QVERIFY(about->rect().contains(title->geometry()));
         about->BtReturn->Click();
         QVERIFY(!screen<MwdAbout>());
         QCOMPARE(visible(), menu);
         QCOMPARE(model->ETAPA, std::int16_t(2));  // the case is not reset
+    }
+
+    void captionsAndButtonsAreAsWideAsTheirText()
+    {
+        for (int points : {9, 12, 20})
+            for (const char* text : {"I", "Polymerization Reactor Simulator", "WWWWWWWWWWWWWWWWWWWWWWWW"}) {
+                QVERIFY2(HoldsItsWholeText(artwork::Caption(QString::fromLatin1(text), points).toImage()), text);
+                // A button keeps its size unless its caption needs more.
+                const QImage button = artwork::Button(QString::fromLatin1(text), 120, 34).toImage();
+                QVERIFY(button.width() >= 120);
+                QCOMPARE(button.height(), 34);
+                QImage inside = button.copy(4, 4, button.width() - 8, button.height() - 8);
+                QVERIFY2(HoldsItsWholeText(inside), text);
+            }
     }
 
     void resultsWithoutTheResultsMenuComeBack()
