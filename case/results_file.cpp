@@ -15,6 +15,7 @@
 #include "engine_output_reader.h"
 #include "file_paths.h"
 #include "results_layout.h"
+#include "results_target.h"
 
 namespace quarvel {
 
@@ -24,6 +25,7 @@ constexpr int kEngineFiles = ostrelle::kDataFileCount;
 
 Database CreateResultsFile(CaseModel& m, const std::string& path)
 {
+    if (auto e = ResultsReplaceProblem(m, m.ResultsDir, m.ResultsFileName); !e.empty()) throw std::runtime_error(e);
     if (FileExists(m.ResultsDir, m.ResultsFileName) && std::remove(path.c_str()) != 0)
         throw std::runtime_error("The older results file " + path + " cannot be replaced.");
     Database db = Database::Create(path);

@@ -13,8 +13,9 @@ namespace quarvel {
 struct CaseModel;
 
 // Imports run 1..50 into the results file ResultsDir + ResultsFileName of the
-// model. With createFile the file is made anew (an older file of that name is
-// replaced) with the header of the model; otherwise the file must exist.
+// model. With createFile the file is made anew (an older results file of that
+// name is replaced, a case file never) with the header of the model;
+// otherwise the file must exist.
 // The engine output files are read from engineFolder ("" = the current
 // folder). On a failure the message names what failed; the header and the
 // complete records imported before it stay in the file. `created` tells

@@ -1,6 +1,10 @@
 #include "calculation.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
+
+#include "ostrelle.h"
 
 #include "run_arguments.h"
 
@@ -165,13 +169,30 @@ CalculationReport RunCalculation(CaseModel& m, EngineEntries& entries, const Cal
     return Runner(m, entries, hooks).Run();
 }
 
-QString SummaryOf(const CalculationReport& r, const QString& resultsFolder)
+EngineLog::EngineLog(const QString& folder) : folder_(folder)
+{
+    const QFileInfo log(QDir(folder_).filePath(QString::fromLatin1(ostrelle::kLogFileName)));
+    existed_ = log.exists();
+    size_ = log.size();
+    modified_ = log.lastModified();
+}
+
+bool EngineLog::Written() const
+{
+    const QFileInfo log(QDir(folder_).filePath(QString::fromLatin1(ostrelle::kLogFileName)));
+    if (!log.exists()) return false;
+    return !existed_ || log.size() != size_ || log.lastModified() != modified_;
+}
+
+QString SummaryOf(const CalculationReport& r, const QString& logFolder)
 {
     if (r.notImported.empty()) return QString();
     QString text = r.imported.empty() ? QStringLiteral("No run was saved to the results file.")
                                       : QStringLiteral("Runs not saved to the results file: %1.").arg(List(r.notImported));
     if (!r.failure.isEmpty()) text += QStringLiteral("\n") + r.failure;
-    text += QStringLiteral("\nThe engine's messages are in MWD.LOG in %1.").arg(resultsFolder);
+    if (!logFolder.isEmpty())
+        text += QStringLiteral("\nThe engine's messages are in %1 in %2.")
+                    .arg(QString::fromLatin1(ostrelle::kLogFileName), logFolder);
     return text;
 }
 

@@ -4,6 +4,7 @@
 // (type 6: run 1 only).
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -32,8 +33,25 @@ CalculationReport RunCalculation(CaseModel& m, EngineEntries& entries, const Cal
 // The run loop's progress captions.
 QString RunCaption(int run);
 
+// The engine's log "MWD.LOG" in a folder, noted before the runs; after them
+// it tells whether they wrote it (a log left by an earlier calculation does
+// not count).
+class EngineLog {
+public:
+    explicit EngineLog(const QString& folder);
+    bool Written() const;
+    const QString& folder() const { return folder_; }
+
+private:
+    QString folder_;
+    bool existed_ = false;
+    qint64 size_ = 0;
+    QDateTime modified_;
+};
+
 // What the user is told after the runs when a run was not imported; empty
-// when every run was. `resultsFolder` holds the engine's log "MWD.LOG".
-QString SummaryOf(const CalculationReport& report, const QString& resultsFolder);
+// when every run was. `logFolder` holds the engine's log written by the
+// runs; empty when they wrote none, and the text then points to no log.
+QString SummaryOf(const CalculationReport& report, const QString& logFolder);
 
 }  // namespace quarvel

@@ -8,6 +8,7 @@
 #include "artwork.h"
 #include "calculation.h"
 #include "results_file.h"
+#include "results_target.h"
 #include "screen_size.h"
 #include "screen_style.h"
 #include "user_numbers.h"
@@ -141,6 +142,14 @@ void MwdCalc::Start()
         ctx_.Message(QStringLiteral("No File was Selected"));
         return;
     }
+    // Nothing is run or deleted for a target that would replace a case file
+    // or lies in a folder that cannot be written.
+    const std::string problem =
+        ResultsTargetProblem(m, file.absolutePath().toStdString(), file.fileName().toStdString());
+    if (!problem.empty()) {
+        ctx_.Message(QString::fromStdString(problem));
+        return;
+    }
     m.ResultsFileName = file.fileName().toStdString();
     m.ResultsDir = file.absolutePath().toStdString();
     // The engines write their output files into the current folder and the
@@ -160,12 +169,13 @@ void MwdCalc::InicCalcMwd()
     CaseModel& m = ctx_.model;
     SetCaption(QStringLiteral("Performing Simulations\nSimulations can take Several Minutes. Please Stand by..."));
     FrameMsg->show();
+    const EngineLog log(QString::fromStdString(m.ResultsDir));
     CalculationResults results(m);
     const CalculationHooks hooks{[&results](int run) { return results.Import(run); },
                                  [this](const QString& c) { SetCaption(c); },
                                  [this](const QString& t) { ctx_.Message(t); }};
     const CalculationReport report = RunCalculation(m, *entries_, hooks);
-    const QString summary = SummaryOf(report, QString::fromStdString(m.ResultsDir));
+    const QString summary = SummaryOf(report, log.Written() ? log.folder() : QString());
     if (report.imported.empty()) {
         ctx_.Message(summary.isEmpty() ? QStringLiteral("No run was made for this reactor type.") : summary);
         return;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "case_file_writer.h"
 #include "case_fixture.h"
 #include "case_model.h"
 #include "results_file.h"
@@ -251,6 +252,19 @@ TEST_F(ResultsTest, HeaderCopiesTheCaseTablesAndRunOneReplacesAnOlderFile)
         EXPECT_EQ(Num(rec[5]), 11);        // EMULS1 holds row 1 in every record
         EXPECT_EQ(Num(rec[14]), 20);
     }
+}
+
+TEST_F(ResultsTest, ACaseFileIsNeverReplacedByResults)
+{
+    Prepare({"", 1, 1, 1, {1, 0, 0, 0, 0, 0, 0, 1}, 0, {}});
+    ASSERT_TRUE(SaveCaseFile(*m, folder.path(), "case.qvc").ok());
+    const std::string bytes = casetest::ReadFile(folder.file("case.qvc"));
+    m->ResultsFileName = "case.qvc";
+    WriteCodedRecords({3, 12, 10, 6, 14, 7}, 1);
+    const Outcome outcome = Import(1);
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_NE(outcome.message().find("it is the open case file"), std::string::npos) << outcome.message();
+    EXPECT_EQ(casetest::ReadFile(folder.file("case.qvc")), bytes);
 }
 
 TEST_F(ResultsTest, TheFirstImportOfACalculationCreatesTheFileWhicheverRunItIs)

@@ -2,11 +2,13 @@
 // are made, the status and work dimension around each call, imports, and
 // the failure paths.
 #include "calculation.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
+#include <fstream>
 #include <map>
 #include <set>
 #include <memory>
@@ -147,6 +149,27 @@ TEST_F(Loop, StatusStartsAtZeroAndANonZeroStatusSkipsTheImport)
     const QString summary = SummaryOf(r, "/data/results");
     EXPECT_TRUE(summary.contains("Runs not saved to the results file: 2.")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("MWD.LOG in /data/results"));
+    // Runs that wrote no log point to none.
+    EXPECT_EQ(SummaryOf(r, ""), "Runs not saved to the results file: 2.");
+}
+
+TEST(EngineLogTest, OnlyALogTheRunsWroteCounts)
+{
+    test::TempFolder folder;
+    const QString dir = QString::fromStdString(folder.path());
+    const std::string log = folder.file("MWD.LOG");
+    const auto write = [&](const std::string& text) { std::ofstream(log, std::ios::binary) << text; };
+
+    const EngineLog none(dir);
+    EXPECT_FALSE(none.Written());
+    write(" Negative or Null Reactor Volume\r\n");
+    EXPECT_TRUE(none.Written());  // appeared during the runs
+
+    const EngineLog earlier(dir);
+    EXPECT_FALSE(earlier.Written());  // left by an earlier calculation
+    write(" Error on Monomer Number\r\n");
+    EXPECT_TRUE(earlier.Written());  // written again, another size
+    EXPECT_EQ(earlier.folder(), dir);
 }
 
 TEST_F(Loop, WorkDimensionGoesInAndComesBack)

@@ -648,6 +648,48 @@ private slots:
         QCOMPARE(model->TimeSettings(2), 120.0);
     }
 
+    void calculationRefusesACaseFileOrAFolderItCannotWriteBeforeAnyRun()
+    {
+        MwdCalc* calc = openCalculation(std::make_shared<LinkedEngine>());
+        calc->TxtTime->setText("120");
+        QVERIFY(SaveCaseFile(*model, folder.path().toStdString(), "open.qvc").ok());
+        CaseModel other;
+        PolymerizationCase(other);
+        QVERIFY(SaveCaseFile(other, folder.path().toStdString(), "other.qvc").ok());
+        const auto bytes = [&](const char* name) {
+            QFile f(path(name));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray open = bytes("open.qvc"), otherBytes = bytes("other.qvc");
+        const QString current = QDir::currentPath();
+        const struct {
+            QString target;
+            QString message;
+        } refused[] = {
+            {path("open.qvc"), "The results cannot be saved to " + path("open.qvc") +
+                                   ": it is the open case file. Choose another name for the results file."},
+            {path("other.qvc"), "The results cannot be saved to " + path("other.qvc") +
+                                    ": it is a case file. Choose another name for the results file."},
+            {path("missing/new.qvr"), "The folder " + path("missing") +
+                                          " cannot be written (No such file or directory). No run was made."},
+        };
+        for (const auto& r : refused) {
+            messages.clear();
+            chosenFiles << r.target;
+            calc->BtStart->Click();
+            QCOMPARE(messages, QStringList{r.message});
+            QVERIFY(!calc->FrameMsg->isVisible());
+            QCOMPARE(model->ETAPA, std::int16_t(kStageKinetics));
+            QCOMPARE(QString::fromStdString(model->ResultsFileName), QStringLiteral("Untitled.qvr"));
+            QCOMPARE(QDir::currentPath(), current);
+        }
+        QCOMPARE(bytes("open.qvc"), open);
+        QCOMPARE(bytes("other.qvc"), otherBytes);
+        QVERIFY(!QFile::exists(path("DATA1.MWD")));
+        QVERIFY(!QFile::exists(path("MWD.LOG")));
+        QCOMPARE(ReadCaseFile(other, folder.path().toStdString(), "open.qvc").message(), std::string());
+    }
+
     void calculationWithoutTheEngineSaysSoAndKeepsTheStage()
     {
         QTemporaryDir results;
@@ -655,12 +697,18 @@ private slots:
         engine->ostrelle = false;
         MwdCalc* calc = openCalculation(engine);
         calc->TxtTime->setText("120");
+        // A log of an earlier calculation: these runs wrote none.
+        QFile earlier(QDir(results.path()).filePath("MWD.LOG"));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write(" Negative or Null Reactor Volume\r\n");
+        earlier.close();
         chosenFiles << QDir(results.path()).filePath("none.qvr");
         calc->BtStart->Click();
         QCOMPARE(messages.size(), 2);
         QVERIFY(messages[0].startsWith("Mathematical Error\nIt was not Possible to Perform Run 1"));
         QVERIFY(messages[1].startsWith("No run was saved to the results file."));
         QVERIFY(messages[1].contains("Ostrelle"));
+        QVERIFY(!messages[1].contains("MWD.LOG"));
         QCOMPARE(calc->LabMsg->text(), QStringLiteral("Calculation Error"));
         QCOMPARE(model->ETAPA, std::int16_t(kStageKinetics));
         QVERIFY(!screen<VarForm>()->BtRes->isEnabled());
