@@ -1,0 +1,301 @@
+-- Quarvel.bdd, the component property database: physical data of species,
+-- homopolymer properties and reference kinetic constants by species name.
+-- The build turns this text into the SQLite file beside the program.
+--
+-- The program addresses every field by its position (0 is the first field),
+-- never by its name, so the order of the fields below is the format. Fields
+-- named Unused<n> stand at positions nothing reads.
+--
+-- Units, as the engine takes them:
+--   pre-exponential factors   per minute, with concentrations in mol/L
+--                             (first order 1/min, second order L/(mol.min),
+--                             third order L2/(mol2.min)); the lookup brings
+--                             them into a case's time unit
+--   activation energies       cal/mol, converted from J/mol with the gas
+--                             constants the engine uses (x 1.987/8.314), so
+--                             that E/R is the same in either energy unit
+--   densities                 g/L; polymer density A + B.T with T in K
+--   temperatures              K
+--   molecular weights         g/mol, from the formula (IUPAC atomic weights)
+-- Rate constants are k = A.exp(-E/(R.T)). Termination constants are those of
+-- the engine, whose constant removes k.[R]2 radicals per unit of time (twice
+-- the kt of the convention d[R]/dt = -2.kt.[R]2).
+--
+-- A value the cited literature does not give is 0: 0 means "no value held".
+-- Each record's source is in the table Sources, which the program never reads.
+
+BEGIN;
+
+-- Homopolymer properties, one record per monomer (key: field 0). The lookup
+-- reads fields 2..10; field 1 is the polymer's name.
+CREATE TABLE "Homop_Prop" (
+  "Monomer" VARCHAR(30),      -- 0
+  "Polymer" VARCHAR(30),      -- 1
+  "DensityA" DOUBLE,          -- 2  g/L
+  "DensityB" DOUBLE,          -- 3  g/(L.K)
+  "HeatCapacityA" DOUBLE,     -- 4
+  "HeatCapacityB" DOUBLE,     -- 5
+  "MeltIndexA" DOUBLE,        -- 6  melt index (A/Mw)^B
+  "MeltIndexB" DOUBLE,        -- 7
+  "FreeVolumeA" DOUBLE,       -- 8  Vf = A + B.(T - Tg)
+  "FreeVolumeB" DOUBLE,       -- 9  1/K
+  "GlassTemperature" DOUBLE   -- 10 K
+);
+-- Heat capacities are not held: the lookup writes property values without
+-- converting energy units, so no single value fits cases in J and in cal.
+INSERT INTO "Homop_Prop" VALUES
+  ('Styrene',             'Polystyrene',               1249.2558, -0.605, 0, 0, 0, 0, 0.025, 4.8e-4, 373),
+  ('Methyl methacrylate', 'Poly(methyl methacrylate)', 1190,       0,     0, 0, 0, 0, 0.025, 4.8e-4, 378),
+  ('Vinyl acetate',       'Poly(vinyl acetate)',       1190,       0,     0, 0, 0, 0, 0.025, 4.8e-4, 303),
+  ('Butyl acrylate',      'Poly(butyl acrylate)',      0,          0,     0, 0, 0, 0, 0.025, 4.8e-4, 219),
+  ('Methyl acrylate',     'Poly(methyl acrylate)',     1220,       0,     0, 0, 0, 0, 0.025, 4.8e-4, 283),
+  ('Acrylonitrile',       'Polyacrylonitrile',         0,          0,     0, 0, 0, 0, 0,     0,      0),
+  ('Ethylene',            'Polyethylene',              0,          0,     0, 0, 0, 0, 0,     0,      0),
+  ('Propylene',           'Polypropylene',             0,          0,     0, 0, 0, 0, 0,     0,      0),
+  ('1-Butene',            'Poly(1-butene)',            0,          0,     0, 0, 0, 0, 0,     0,      0),
+  ('1-Hexene',            'Poly(1-hexene)',            0,          0,     0, 0, 0, 0, 0,     0,      0);
+
+-- Physical data of monomers, solvents and chain-transfer agents, one record
+-- per species (key: field 0). The lookup reads fields 2, 3, 5, 6, 7, 10, 11.
+-- Field 3 is the density of the liquid at the temperature in field 4 (the
+-- lookup takes it alone as the species' density; 0 for gases).
+CREATE TABLE "Monomero" (
+  "Name" VARCHAR(30),          -- 0
+  "CAS" VARCHAR(30),           -- 1
+  "MolecularWeight" DOUBLE,    -- 2  g/mol
+  "Density" DOUBLE,            -- 3  g/L
+  "DensityTemperature" DOUBLE, -- 4  K, the temperature of field 3
+  "FreeVolumeA" DOUBLE,        -- 5  Vf = A + B.(T - Tg)
+  "FreeVolumeB" DOUBLE,        -- 6  1/K
+  "GlassTemperature" DOUBLE,   -- 7  K
+  "Unused8" DOUBLE,            -- 8
+  "Unused9" DOUBLE,            -- 9
+  "PartitionMonSolv" DOUBLE,   -- 10 monomer-solvent partition coefficient
+  "PartitionSolvPol" DOUBLE    -- 11 solvent-polymer partition coefficient
+);
+INSERT INTO "Monomero" VALUES
+  ('Styrene',              '100-42-5',    104.15,  906.0,  293.15, 0.025, 1.0e-3, 185, NULL, NULL, 0, 0),
+  ('Methyl methacrylate',  '80-62-6',     100.12,  944.0,  293.15, 0.025, 1.0e-3, 167, NULL, NULL, 0, 0),
+  ('Vinyl acetate',        '108-05-4',     86.09,  932.0,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
+  ('Butyl acrylate',       '141-32-2',    128.17,  889.8,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
+  ('Methyl acrylate',      '96-33-3',      86.09,  953.5,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
+  ('Acrylonitrile',        '107-13-1',     53.06,  806.0,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
+  ('Ethylene',             '74-85-1',      28.05,  0,      0,      0,     0,      0,   NULL, NULL, 0, 0),
+  ('Propylene',            '115-07-1',     42.08,  0,      0,      0,     0,      0,   NULL, NULL, 0, 0),
+  ('1-Butene',             '106-98-9',     56.11,  0,      0,      0,     0,      0,   NULL, NULL, 0, 0),
+  ('1-Hexene',             '592-41-6',     84.16,  673.1,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
+  ('Toluene',              '108-88-3',     92.14,  866.9,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
+  ('Benzene',              '71-43-2',      78.11,  876.5,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
+  ('Ethylbenzene',         '100-41-4',    106.17,  867.0,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
+  ('Ethyl acetate',        '141-78-6',     88.11,  900.3,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
+  ('Hexane',               '110-54-3',     86.18,  659.4,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
+  ('Cyclohexane',          '110-82-7',     84.16,  778.5,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
+  ('Water',                '7732-18-5',    18.015, 998.2,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
+  ('n-Dodecyl mercaptan',  '112-55-0',    202.40,  845.0,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
+  ('t-Dodecyl mercaptan',  '25103-58-6',  202.40,  0,      0,      0,     0,      0,   NULL, NULL, 0, 0),
+  ('Carbon tetrachloride', '56-23-5',     153.81, 1594.0,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
+  ('Hydrogen',             '1333-74-0',     2.016, 0,      0,      0,     0,      0,   NULL, NULL, 0, 0);
+
+-- Homopolymerization kinetics, one record per monomer (key: field 0); pairs
+-- of (A per minute, E cal/mol). Fields 10, 11: thermal initiation, two
+-- radicals per event, rate k.[M]3.
+CREATE TABLE "Homop_Cte" (
+  "Monomer" VARCHAR(30),       -- 0
+  "Unused1" VARCHAR(30),       -- 1
+  "PropagationA" DOUBLE,       -- 2
+  "PropagationE" DOUBLE,       -- 3
+  "TransferMonomerA" DOUBLE,   -- 4
+  "TransferMonomerE" DOUBLE,   -- 5
+  "CombinationA" DOUBLE,       -- 6
+  "CombinationE" DOUBLE,       -- 7
+  "DisproportionA" DOUBLE,     -- 8
+  "DisproportionE" DOUBLE,     -- 9
+  "ThermalA" DOUBLE,           -- 10
+  "ThermalE" DOUBLE            -- 11
+);
+INSERT INTO "Homop_Cte" VALUES
+  -- kp = 10^7.630 L/(mol.s), 32.51 kJ/mol; ktrm = 2.31e6.exp(-6377/T) L/(mol.s);
+  -- kt = 1.255e9.exp(-844/T) L/(mol.s), held as 2.kt, combination;
+  -- ki = 2.19e5.exp(-13810/T) L2/(mol2.s).
+  ('Styrene',             NULL, 2559477112.81, 7769.71, 138600000, 12671.099, 150600000000, 1677.028, 0, 0, 13140000, 27440.47),
+  -- kp = 10^6.427 L/(mol.s), 22.36 kJ/mol.
+  ('Methyl methacrylate', NULL, 160380384.52,  5343.92, 0, 0, 0, 0, 0, 0, 0, 0),
+  ('Vinyl acetate',       NULL, 0,             0,       0, 0, 0, 0, 0, 0, 0, 0),
+  -- kp = 10^7.340 L/(mol.s), 17.9 kJ/mol.
+  ('Butyl acrylate',      NULL, 1312656974.37, 4278.00, 0, 0, 0, 0, 0, 0, 0, 0),
+  -- kp = 1.41e7 L/(mol.s), 17.3 kJ/mol.
+  ('Methyl acrylate',     NULL, 846000000,     4134.60, 0, 0, 0, 0, 0, 0, 0, 0),
+  ('Acrylonitrile',       NULL, 0,             0,       0, 0, 0, 0, 0, 0, 0, 0),
+  ('Ethylene',            NULL, 0,             0,       0, 0, 0, 0, 0, 0, 0, 0),
+  ('Propylene',           NULL, 0,             0,       0, 0, 0, 0, 0, 0, 0, 0),
+  ('1-Butene',            NULL, 0,             0,       0, 0, 0, 0, 0, 0, 0, 0),
+  ('1-Hexene',            NULL, 0,             0,       0, 0, 0, 0, 0, 0, 0, 0);
+
+-- Gel-effect and glass-effect models, one record per monomer (key: field 0):
+-- field 2 the model number (gel 0..9, glass 0..5, 0 = none), fields 4..10 its
+-- parameters 1..7 in the order of the model's rows.
+CREATE TABLE "Homop_Gel" (
+  "Monomer" VARCHAR(30), "Unused1" VARCHAR(30), "Model" SMALLINT, "Unused3" DOUBLE,
+  "P1" DOUBLE, "P2" DOUBLE, "P3" DOUBLE, "P4" DOUBLE, "P5" DOUBLE, "P6" DOUBLE, "P7" DOUBLE
+);
+CREATE TABLE "Homop_Glass" (
+  "Monomer" VARCHAR(30), "Unused1" VARCHAR(30), "Model" SMALLINT, "Unused3" DOUBLE,
+  "P1" DOUBLE, "P2" DOUBLE, "P3" DOUBLE, "P4" DOUBLE, "P5" DOUBLE, "P6" DOUBLE, "P7" DOUBLE
+);
+-- No model is switched on: see Sources.
+INSERT INTO "Homop_Gel" VALUES
+  ('Styrene',             NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
+  ('Methyl methacrylate', NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
+  ('Vinyl acetate',       NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
+  ('Butyl acrylate',      NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
+  ('Methyl acrylate',     NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
+  ('Acrylonitrile',       NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
+  ('Ethylene',            NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
+  ('Propylene',           NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
+  ('1-Butene',            NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
+  ('1-Hexene',            NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO "Homop_Glass" SELECT * FROM "Homop_Gel" ORDER BY rowid;
+
+-- Copolymerization, one record per pair (either order): field 4 the
+-- reactivity ratio of the monomer of field 0, field 5 that of field 1;
+-- fields 6..9 cross-termination (combination A, E, disproportionation A, E).
+-- Field 2 holds the temperature of the ratios in K.
+CREATE TABLE "Cop_Cte" (
+  "Monomer1" VARCHAR(30),      -- 0
+  "Monomer2" VARCHAR(30),      -- 1
+  "RatioTemperature" DOUBLE,   -- 2 K
+  "Unused3" DOUBLE,            -- 3
+  "Ratio1" DOUBLE,             -- 4
+  "Ratio2" DOUBLE,             -- 5
+  "CombinationA" DOUBLE,       -- 6
+  "CombinationE" DOUBLE,       -- 7
+  "DisproportionA" DOUBLE,     -- 8
+  "DisproportionE" DOUBLE      -- 9
+);
+INSERT INTO "Cop_Cte" VALUES
+  ('Styrene',             'Methyl methacrylate', 333.15, NULL, 0.52,  0.46,  0, 0, 0, 0),
+  ('Styrene',             'Acrylonitrile',       333.15, NULL, 0.40,  0.04,  0, 0, 0, 0),
+  ('Styrene',             'Vinyl acetate',       333.15, NULL, 55,    0.01,  0, 0, 0, 0),
+  ('Styrene',             'Methyl acrylate',     333.15, NULL, 0.75,  0.20,  0, 0, 0, 0),
+  ('Methyl methacrylate', 'Vinyl acetate',       333.15, NULL, 20,    0.015, 0, 0, 0, 0),
+  ('Acrylonitrile',       'Methyl methacrylate', 333.15, NULL, 0.15,  1.22,  0, 0, 0, 0),
+  ('Acrylonitrile',       'Vinyl acetate',       333.15, NULL, 4.2,   0.05,  0, 0, 0, 0),
+  ('Methyl acrylate',     'Vinyl acetate',       333.15, NULL, 9,     0.1,   0, 0, 0, 0);
+
+-- Chain transfer to solvents, one record per monomer and solvent: fields 4, 5
+-- the transfer constant of a chain ending in the monomer (A per minute, E).
+-- Field 2 holds the chain-transfer constant Cs = ktr/kp the values come from,
+-- at the temperature of field 3; ktr = Cs.kp with Cs taken as independent of
+-- temperature (A = Cs.A of kp, E = E of kp). Pairs without a published Cs
+-- are there to name the solvent for the picker and hold 0.
+CREATE TABLE "Solv" (
+  "Monomer" VARCHAR(30),       -- 0
+  "Solvent" VARCHAR(30),       -- 1
+  "TransferConstant" DOUBLE,   -- 2
+  "ConstantTemperature" DOUBLE,-- 3 K
+  "TransferA" DOUBLE,          -- 4
+  "TransferE" DOUBLE           -- 5
+);
+INSERT INTO "Solv" VALUES
+  ('Styrene',             'Benzene',       0.023e-4, 333.15, 5886.80,   7769.71),
+  ('Styrene',             'Cyclohexane',   0.031e-4, 333.15, 7934.38,   7769.71),
+  ('Styrene',             'Toluene',       0.125e-4, 333.15, 31993.46,  7769.71),
+  ('Styrene',             'Ethylbenzene',  0.67e-4,  333.15, 171484.97, 7769.71),
+  ('Styrene',             'Water',         NULL,     NULL,   0,         0),
+  ('Methyl methacrylate', 'Toluene',       NULL,     NULL,   0,         0),
+  ('Methyl methacrylate', 'Ethyl acetate', NULL,     NULL,   0,         0),
+  ('Methyl methacrylate', 'Water',         NULL,     NULL,   0,         0),
+  ('Vinyl acetate',       'Ethyl acetate', NULL,     NULL,   0,         0),
+  ('Vinyl acetate',       'Water',         NULL,     NULL,   0,         0),
+  ('Butyl acrylate',      'Water',         NULL,     NULL,   0,         0),
+  ('Ethylene',            'Hexane',        NULL,     NULL,   0,         0),
+  ('Ethylene',            'Cyclohexane',   NULL,     NULL,   0,         0),
+  ('Propylene',           'Hexane',        NULL,     NULL,   0,         0);
+
+-- Initiators, one record per initiator (key: field 1; field 0 the CAS
+-- number). Fields 5, 6 decomposition (A per minute, E cal/mol); field 9 the
+-- molecular weight. Fields 2, 3 hold the temperatures (K) of 10 h and 1 h
+-- half-life the constants were derived from where that is their source:
+-- E = R.ln(10)/(1/T10h - 1/T1h), A = ln(2)/(10 h).exp(E/(R.T10h)).
+CREATE TABLE "Iniciadores" (
+  "CAS" VARCHAR(30),           -- 0
+  "Name" VARCHAR(30),          -- 1
+  "HalfLife10hTemp" DOUBLE,    -- 2 K
+  "HalfLife1hTemp" DOUBLE,     -- 3 K
+  "Unused4" DOUBLE,            -- 4
+  "DecompositionA" DOUBLE,     -- 5
+  "DecompositionE" DOUBLE,     -- 6
+  "Unused7" DOUBLE,            -- 7
+  "Unused8" DOUBLE,            -- 8
+  "MolecularWeight" DOUBLE     -- 9 g/mol
+);
+INSERT INTO "Iniciadores" VALUES
+  -- 10 h half-life at 65 °C in toluene and E = 128.9 kJ/mol: kd = 1.573e15.exp(-E/RT) 1/s.
+  ('78-67-1',   'AIBN',                   338.15, NULL,   NULL, 9.436451e16,  30806.39, NULL, NULL, 164.21),
+  ('94-36-0',   'Benzoyl peroxide',       344.15, 364.15, NULL, 1.862834e15,  28668.94, NULL, NULL, 242.23),
+  ('105-74-8',  'Lauroyl peroxide',       334.15, 352.15, NULL, 4.232170e16,  29909.57, NULL, NULL, 398.63),
+  ('614-45-9',  't-Butyl peroxybenzoate', 376.15, 395.15, NULL, 7.245071e17,  35791.76, NULL, NULL, 194.23),
+  ('110-05-4',  'Di-t-butyl peroxide',    394.15, 414.15, NULL, 5.890799e17,  37342.45, NULL, NULL, 146.23),
+  ('7727-21-1', 'Potassium persulfate',   NULL,   NULL,   NULL, 0,            0,        NULL, NULL, 270.31);
+
+-- Names the picker lists (field 1); field 0 the CAS number. The lookup reads
+-- nothing from these tables: chain-transfer agents are looked up in Monomero.
+CREATE TABLE "CTA" ("CAS" VARCHAR(30), "Name" VARCHAR(30));
+INSERT INTO "CTA" VALUES
+  ('112-55-0',   'n-Dodecyl mercaptan'),
+  ('25103-58-6', 't-Dodecyl mercaptan'),
+  ('56-23-5',    'Carbon tetrachloride'),
+  ('1333-74-0',  'Hydrogen');
+
+CREATE TABLE "CoCat" ("CAS" VARCHAR(30), "Name" VARCHAR(30));
+INSERT INTO "CoCat" VALUES
+  ('97-93-8',     'Triethylaluminium'),
+  ('100-99-2',    'Triisobutylaluminium'),
+  ('96-10-6',     'Diethylaluminium chloride'),
+  ('120144-90-3', 'Methylaluminoxane');
+
+CREATE TABLE "Emuls" ("CAS" VARCHAR(30), "Name" VARCHAR(30));
+INSERT INTO "Emuls" VALUES
+  ('151-21-3',   'Sodium dodecyl sulfate'),
+  ('25155-30-0', 'Sodium dodecylbenzenesulfonate'),
+  ('143-18-0',   'Potassium oleate'),
+  ('577-11-7',   'Dioctyl sodium sulfosuccinate');
+
+CREATE TABLE "Impurity" ("CAS" VARCHAR(30), "Name" VARCHAR(30));
+INSERT INTO "Impurity" VALUES
+  ('7782-44-7', 'Oxygen'),
+  ('7732-18-5', 'Water'),
+  ('630-08-0',  'Carbon monoxide'),
+  ('124-38-9',  'Carbon dioxide'),
+  ('98-29-3',   '4-tert-Butylcatechol'),
+  ('123-31-9',  'Hydroquinone');
+
+-- Where every record's values come from. Nothing in the program reads this.
+CREATE TABLE "Sources" ("TableName" VARCHAR(30), "Entry" TEXT, "Source" TEXT);
+INSERT INTO "Sources" VALUES
+  ('Homop_Prop', 'Styrene', 'Polystyrene density 1.084 - 6.05e-4.(T - 273.15) g/cm3: Hui & Hamielec, J. Appl. Polym. Sci. 16 (1972) 749. Free volume 0.025 at Tg and expansion 4.8e-4 1/K: the universal values of Williams, Landel & Ferry, J. Am. Chem. Soc. 77 (1955) 3701. Tg 100 °C: Polymer Handbook, 4th ed. (Brandrup, Immergut, Grulke, 1999), section VI.'),
+  ('Homop_Prop', 'Methyl methacrylate', 'PMMA density 1.19 g/cm3 (amorphous, 25 °C) and Tg 105 °C (atactic): Polymer Handbook, 4th ed., sections V and VI. Free volume: Williams, Landel & Ferry (1955).'),
+  ('Homop_Prop', 'Vinyl acetate', 'PVAc density 1.19 g/cm3 (25 °C) and Tg 30 °C: Polymer Handbook, 4th ed., sections V and VI. Free volume: Williams, Landel & Ferry (1955).'),
+  ('Homop_Prop', 'Butyl acrylate', 'Poly(n-butyl acrylate) Tg -54 °C: Polymer Handbook, 4th ed., section VI. Free volume: Williams, Landel & Ferry (1955). Density not held.'),
+  ('Homop_Prop', 'Methyl acrylate', 'Poly(methyl acrylate) density 1.22 g/cm3 and Tg 10 °C: Polymer Handbook, 4th ed., sections V and VI. Free volume: Williams, Landel & Ferry (1955).'),
+  ('Homop_Prop', 'Acrylonitrile', 'No value held: the glass temperature of polyacrylonitrile is reported over 85..105 °C and its density depends on crystallinity.'),
+  ('Homop_Prop', 'Ethylene, Propylene, 1-Butene, 1-Hexene', 'No value held: densities and melt-index correlations of polyolefins depend on the catalyst and the grade.'),
+  ('Monomero', 'all', 'Molecular weights from the formulas with the IUPAC standard atomic weights. Liquid densities at 20 °C: CRC Handbook of Chemistry and Physics, section 3 (physical constants of organic compounds); water: 0.99820 g/cm3, CRC section 6. Gases at 20 °C and 1 atm (ethylene, propylene, 1-butene, hydrogen) and the isomer mixture t-dodecyl mercaptan hold 0. CAS numbers: CAS Registry.'),
+  ('Monomero', 'Styrene, Methyl methacrylate', 'Free volume of the monomer: 0.025 + 1e-3.(T - Tg), Tg 185 K (styrene) and 167 K (methyl methacrylate): Marten & Hamielec, ACS Symp. Ser. 104 (1979) 43; J. Appl. Polym. Sci. 27 (1982) 489.'),
+  ('Homop_Cte', 'Styrene', 'kp: IUPAC benchmark from pulsed-laser polymerization, Buback et al., Macromol. Chem. Phys. 196 (1995) 3267 (A = 10^7.630 L/(mol.s), E = 32.51 kJ/mol; 341 L/(mol.s) at 60 °C). Transfer to monomer 2.31e6.exp(-6377/T), termination 1.255e9.exp(-844/T) (read as the kt of d[R]/dt = -2.kt.[R]2, all by combination) and thermal initiation 2.19e5.exp(-13810/T) L2/(mol2.s): Hui & Hamielec, J. Appl. Polym. Sci. 16 (1972) 749.'),
+  ('Homop_Cte', 'Methyl methacrylate', 'kp: IUPAC benchmark, Beuermann et al., Macromol. Chem. Phys. 198 (1997) 1545 (A = 10^6.427 L/(mol.s), E = 22.36 kJ/mol). Transfer and termination not held.'),
+  ('Homop_Cte', 'Butyl acrylate', 'kp: IUPAC benchmark, Asua et al., Macromol. Chem. Phys. 205 (2004) 2151 (A = 10^7.340 L/(mol.s), E = 17.9 kJ/mol). Transfer and termination not held.'),
+  ('Homop_Cte', 'Methyl acrylate', 'kp: IUPAC benchmark, Barner-Kowollik et al., Polym. Chem. 5 (2014) 204 (A = 1.41e7 L/(mol.s), E = 17.3 kJ/mol). Transfer and termination not held.'),
+  ('Homop_Cte', 'Vinyl acetate, Acrylonitrile', 'No value held: no benchmark propagation coefficient at hand; the handbook values scatter widely.'),
+  ('Homop_Cte', 'Ethylene, Propylene, 1-Butene, 1-Hexene', 'No value held: coordination kinetics belong to the catalyst and its site types.'),
+  ('Homop_Gel', 'all', 'No gel model switched on. The styrene correlation of Hui & Hamielec (1972), fitted to thermal polymerization at 100..200 °C, drives bulk polymerizations below the glass temperature of polystyrene to full conversion without a glass effect; the methyl methacrylate correlations (Ross & Laurence, AIChE Symp. Ser. 72 (1976) 74; Marten & Hamielec 1982) need a critical free volume that depends on temperature, which fixed parameters cannot hold.'),
+  ('Homop_Glass', 'all', 'No glass model switched on: no published parameter set of the forms offered here for these monomers.'),
+  ('Cop_Cte', 'all', 'Reactivity ratios at 60 °C as tabulated by Greenley, Polymer Handbook, 4th ed., section II, and Odian, Principles of Polymerization, 4th ed. (2004), Table 6-2. Cross-termination not held.'),
+  ('Solv', 'Styrene', 'Cs at 60 °C (benzene 0.023e-4, cyclohexane 0.031e-4, toluene 0.125e-4, ethylbenzene 0.67e-4): Gregg & Mayo, J. Am. Chem. Soc. 70 (1948) 2373, as tabulated in Odian (2004), Table 3-6; times the styrene kp benchmark.'),
+  ('Solv', 'other pairs', 'No value held: the pair names the solvent for the picker.'),
+  ('Iniciadores', 'AIBN', '10 h half-life at 65 °C in toluene and E = 128.9 kJ/mol: maker data of 2,2''-azobis(isobutyronitrile) (Wako V-60); half-life 4.8 h at 70 °C in Odian (2004), Table 3-13.'),
+  ('Iniciadores', 'peroxides', 'Half-life temperatures in 0.1 M chlorobenzene (10 h / 1 h): benzoyl peroxide 71/91 °C, lauroyl peroxide 61/79 °C, t-butyl peroxybenzoate 103/122 °C, di-t-butyl peroxide 121/141 °C: maker half-life tables of organic peroxides (AkzoNobel, Initiators for polymer production).'),
+  ('Iniciadores', 'Potassium persulfate', 'Decomposition not held: depends on pH and ionic strength.'),
+  ('CTA, CoCat, Emuls, Impurity', 'all', 'Names and CAS numbers only (CAS Registry).');
+
+COMMIT;
