@@ -8,6 +8,7 @@
 #include "case_checks.h"
 #include "case_header.h"
 #include "case_model.h"
+#include "case_schema.h"
 #include "database.h"
 #include "file_paths.h"
 
@@ -52,15 +53,25 @@ void ReadTempo(Database& db, CaseModel& m)
     for (int i = 1; i <= 3; ++i) m.TimeSettings(i) = r.Number(i - 1);
 }
 
+// A value read as the case writer stores its field: a 16-bit integer field
+// takes only a whole number within the range, so that a file cannot carry a
+// value that the next save would round or refuse.
+double StoredValue(const RecordReader& r, const TableDef& table, int position)
+{
+    if (table.fields[static_cast<std::size_t>(position)].type == FieldType::Int16) return r.Int16(position);
+    return r.Number(position);
+}
+
 void ReadReat(Database& db, CaseModel& m)
 {
-    RecordReader r(db, "REAT");
+    const TableDef reat = ReatTable();
+    RecordReader r(db, reat.name);
     const bool bed = m.ICHOICE(1) >= 5;
     for (int run = 1; run <= kRuns; ++run) {
         r.NextRequired();
         for (int i = 1; i <= 9; ++i) {
-            (bed ? m.BedOpData(run, i) : m.FlowData(i)) = r.Number(i - 1);
-            (bed ? m.BedGeomData(run, i) : m.ReactorData(i)) = r.Number(i + 8);
+            (bed ? m.BedOpData(run, i) : m.FlowData(i)) = StoredValue(r, reat, i - 1);
+            (bed ? m.BedGeomData(run, i) : m.ReactorData(i)) = StoredValue(r, reat, i + 8);
         }
     }
     if (m.ICHOICE(1) == 5 || m.ICHOICE(1) == 6)

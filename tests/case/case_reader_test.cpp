@@ -9,6 +9,7 @@
 #include "case_file_writer.h"
 #include "case_fixture.h"
 #include "case_model.h"
+#include "case_schema.h"
 #include "file_paths.h"
 
 using namespace quarvel;
@@ -255,4 +256,46 @@ TEST(FileExistsTest, KeepsTheFolderSpellingAndComparesNamesExactly)
     EXPECT_EQ(empty, "");
     EXPECT_EQ(JoinPath("", "a.qvc"), "a.qvc");
     EXPECT_EQ(JoinPath("/x", "a.qvc"), "/x/a.qvc");
+}
+
+TEST_F(CaseReaderTest, SixteenBitFieldsTakeOnlyWholeNumbersInTheirRange)
+{
+    // Every field the writer stores as a 16-bit integer, in its last record;
+    // REAT also in a bed case, where it holds the bed data of each run.
+    for (int type : {1, 5}) {
+        SaveFile(type, 2);
+        const std::string bytes = casetest::ReadFile(path);
+        for (const TableDef& table : CaseTables(ShapeOf(*saved))) {
+            if (type == 5 && table.name != "REAT") continue;
+            const std::string last = std::to_string(casetest::Rows(path, table.name).size());
+            for (const FieldDef& field : table.fields) {
+                if (field.type != FieldType::Int16) continue;
+                for (const char* value : {"1.5", "40000", "-32769"}) {
+                    SCOPED_TRACE("type " + std::to_string(type) + ", " + table.name + "." + field.name + " = " + value);
+                    casetest::WriteFile(path, bytes);
+                    casetest::Exec(path, "UPDATE " + table.name + " SET " + field.name + " = " + value +
+                                             " WHERE rowid = " + last);
+                    const auto before = std::make_unique<CaseModel>(*open);
+                    const Outcome outcome = Read();
+                    ASSERT_FALSE(outcome.ok());
+                    EXPECT_NE(outcome.message().find("is not a 16-bit integer in table " + table.name + ", record " +
+                                                     last + ", field " + field.name + " "),
+                              std::string::npos)
+                        << outcome.message();
+                    EXPECT_EQ(casetest::FirstDifference(*before, *open), "");
+                }
+            }
+        }
+    }
+
+    // Whole numbers at the ends of the range, also stored as real numbers,
+    // open as they are.
+    SaveFile(1, 2);
+    casetest::Exec(path, "UPDATE REAT SET TFECH = 32767, QSS = -32768, TREAT = 2.0, CONCMASS = '3'");
+    const Outcome outcome = Read();
+    ASSERT_TRUE(outcome.ok()) << outcome.message();
+    EXPECT_EQ(open->ReactorData(6), 32767);
+    EXPECT_EQ(open->ReactorData(7), -32768);
+    EXPECT_EQ(open->ReactorData(8), 2);
+    EXPECT_EQ(open->ReactorData(9), 3);
 }
