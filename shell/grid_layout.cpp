@@ -18,6 +18,7 @@ void ApplyLayout(FlexGrid& grid, const GridLayout& l)
                 text = l.rowCaptions[static_cast<std::size_t>(r)];
             grid.SetTextMatrix(r, c, text);
         }
+    for (const CaptionCell& cell : l.cells) grid.SetTextMatrix(cell.row, cell.col, cell.text);
     grid.SetRow(std::min(l.fixedRows, l.rows - 1));
     grid.SetCol(std::min(l.fixedCols, l.cols - 1));
 }

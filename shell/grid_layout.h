@@ -11,6 +11,13 @@
 
 namespace quarvel {
 
+// A header cell beyond row 0 and column 0 (a second header row).
+struct CaptionCell {
+    int row = 0;
+    int col = 0;
+    QString text;
+};
+
 struct GridLayout {
     int rows = 2;
     int cols = 2;
@@ -22,6 +29,8 @@ struct GridLayout {
     // entries leave the cell empty. Entry 0 of colCaptions is the corner.
     std::vector<QString> colCaptions;
     std::vector<QString> rowCaptions;
+    // Further header cells, written after the captions above.
+    std::vector<CaptionCell> cells;
 };
 
 // Reshapes the grid, sets the widths, writes the captions and empties every

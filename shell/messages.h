@@ -20,6 +20,9 @@ inline constexpr const char* kStageCatalystProperties = "Data Error - Catalyst P
 inline constexpr const char* kStagePrePolymerization = "Data Error - PrePolymerization Reactor";
 inline constexpr const char* kStageEmulsionProperties = "Data Error - Emulsion Properties";
 
+// The kinetic constants screen's one message for a value that is not a number.
+inline constexpr const char* kKineticsNonNumerical = "There is a Non-Numerical Value in the Input Grids";
+
 // The programme grids' own conversion message: this line, a line break, then
 // the programme's name.
 inline constexpr const char* kProgrammeError = "Error Detected - Please Check Data Fields";

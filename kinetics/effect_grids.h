@@ -1,0 +1,69 @@
+// The effect parameters EffectParam(column, row) as the kinetic constants
+// screen shows them: the energy balance (column 1), the free-volume model
+// (column 2), the gel effect (column 3) and the glass effect (column 4).
+// Row 1 of columns 2..4 holds the model number; the model's parameters
+// follow from row 2 in the order of its grid rows.
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "case_model.h"
+#include "cell_map.h"
+#include "grid_layout.h"
+
+namespace quarvel::kinetics {
+
+inline constexpr int kEnergyColumn = 1;
+inline constexpr int kFreeVolumeColumn = 2;
+inline constexpr int kGelColumn = 3;
+inline constexpr int kGlassColumn = 4;
+inline constexpr int kModelRow = 1;       // model number of columns 2..4
+inline constexpr int kFirstParameterRow = 2;
+
+inline constexpr int kGelModels = 9;    // 1..9; 0 none
+inline constexpr int kGlassModels = 5;  // 1..5; 0 none
+inline constexpr int kFreeVolumeModels = 3;  // pictures for 1..3; only 1 is offered
+
+// The entries of EGList, EVList and VLList; entry position = gel or glass
+// model number, free-volume model number - 1.
+QStringList GelEntries();
+QStringList GlassEntries();
+QStringList FreeVolumeEntries();
+
+// List position for a stored model number. A number that has no entry (out
+// of range, or not whole) selects entry 0.
+int GelPosition(double stored);
+int GlassPosition(double stored);
+int FreeVolumePosition(double stored);
+
+// Parameter captions of a model, grid row 0 first; none for model 0.
+std::vector<QString> GelCaptions(int model);
+std::vector<QString> GlassCaptions(const CaseModel& m, int model);
+std::vector<QString> FreeVolumeCaptions(const CaseModel& m);
+
+// A model grid: caption column and value column, no header row.
+GridLayout ModelGridLayout(const std::vector<QString>& captions);
+// The shape of EGGrid while gel model 0 is chosen.
+GridLayout NoGelModelLayout();
+
+// A value cell of an effect grid and its element EffectParam(column, row).
+struct EffectCell {
+    int row = 0;  // grid row; the value is in grid column 1
+    int column = 0;
+    int paramRow = 0;
+    bool operator==(const EffectCell&) const = default;
+};
+using EffectCells = std::vector<EffectCell>;
+
+// Grid row r of a model grid of `rows` rows ↔ EffectParam(column, r + 2).
+EffectCells ModelGridCells(int column, int rows);
+
+// The energy-balance grid by reactor kind: 6 rows for the fluidized bed
+// (with the gas thermal conductivity), 5 otherwise.
+GridLayout EBalGridLayout(const CaseModel& m);
+EffectCells EBalGridCells(const CaseModel& m);
+
+CellMap EffectCellMap(CaseModel& m, const EffectCells& cells);
+
+}  // namespace quarvel::kinetics

@@ -1,0 +1,131 @@
+// The working of the kinetic constants screen over its fifteen grids, without
+// widgets: the layout of every grid from the case, the fill (Set) and read
+// back (Get) of each tab's grids for the site the tab shows, the site
+// switch, the effect-model grids and the harvest. Each Set builds the grid's
+// cell map and keeps it; the Get of that grid walks the kept map.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "case_model.h"
+#include "cell_map.h"
+#include "flex_grid.h"
+
+namespace quarvel::kinetics {
+
+// Tabs of SSTab1.
+enum Tab {
+    kInitiationTab = 0,
+    kPropagationTab,
+    kTransferTab,
+    kTerminationTab,
+    kDeactivationTab,
+    kImpuritiesTab,
+    kFreeVolumeTab,
+    kEnergyBalanceTab,
+    kGelGlassTab,
+    kSimulationOptionsTab,
+};
+inline constexpr int kTabs = 10;
+inline constexpr int kSiteTabs = 6;  // tabs 0..5 have a site selector
+
+struct KineticGrids {
+    FlexGrid* FormGrid = nullptr;
+    FlexGrid* InicEfGrid = nullptr;
+    FlexGrid* PropGrid = nullptr;
+    FlexGrid* DesorpGrid = nullptr;
+    FlexGrid* TransfGrid = nullptr;
+    FlexGrid* GridTPol = nullptr;
+    FlexGrid* TermGrid = nullptr;
+    FlexGrid* DesatGrid = nullptr;
+    FlexGrid* ReativGrid = nullptr;
+    FlexGrid* ImpGrid = nullptr;
+    FlexGrid* DesorGrid = nullptr;
+    FlexGrid* EBalGrid = nullptr;
+    FlexGrid* EGGrid = nullptr;
+    FlexGrid* EVGrid = nullptr;
+    FlexGrid* VLGrid = nullptr;
+};
+
+class KineticSheet {
+public:
+    using MessageSink = std::function<void(const QString&)>;
+    KineticSheet(CaseModel& model, const KineticGrids& grids, MessageSink message);
+
+    // Every grid laid out and filled from the case, CurSite(1..10) = 1, the
+    // model lists on the stored models (a stored number without an entry
+    // selects entry 0). Writes nothing into the case but row 1 of the model
+    // columns of EffectParam, as every model layout does.
+    void DefConstGrid();
+
+    // CurSite(k), k = 1..10: the site (or phase) tab k - 1 shows.
+    int CurSite(int k) const { return curSite_.at(static_cast<std::size_t>(k - 1)); }
+
+    // The site switch of a tab's selector to entry `position` (site position
+    // + 1): the tab's grids are read back for the old site, CurSite changes,
+    // the grids are filled for the new one. A cell that is not a number
+    // shows the harvest's message and leaves CurSite and the grids as they
+    // are (values stored before that cell stay); returns false then.
+    bool SwitchSite(int tab, int position);
+
+    // Fill and read back of the site-dependent grids. Get stores cell by cell
+    // and stops at the first cell that is not a number (made current),
+    // returning false.
+    void SetGridForm();
+    bool GetGridForm();
+    bool GetInicEf();
+    void SetGridProp();
+    bool GetGridProp();
+    void SetGridDesorp();
+    bool GetGridDesorp();
+    void SetGridTransf();
+    bool GetGridTransf();  // also sets ICHOICE(9) from the stored constants
+    void SetGridTerm();
+    bool GetGridTerm();
+    void SetGridDesat();
+    bool GetGridDesat();
+    void SetGridImp();
+    bool GetGridImp();
+
+    // Model grids for the list entry chosen (gel and glass: the model
+    // number; free volume: model - 1). Each records the model number in row
+    // 1 of its EffectParam column and shows the stored parameters.
+    void EGDefGrid(int position);
+    void EVDefGrid(int position);
+    void VLDefGrid(int position);
+    int GelPosition() const { return gelPosition_; }
+    int GlassPosition() const { return glassPosition_; }
+    int FreeVolumePosition() const { return freeVolumePosition_; }
+
+    // DefMwdConst: every grid back into the case in the fixed order; at the
+    // first cell that is not a number the message, DataError = 1 and false.
+    bool DefMwdConst();
+
+private:
+    struct KeptGrid {
+        FlexGrid* grid = nullptr;
+        CellMap map;
+    };
+    void Fill(KeptGrid& kept, CellMap map);
+    bool Collect(KeptGrid& kept);
+    int Site(int k) const { return CurSite(k); }
+
+    CaseModel& m_;
+    KineticGrids g_;
+    MessageSink message_;
+    std::array<std::int16_t, 10> curSite_{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    int gelPosition_ = 0;
+    int glassPosition_ = 0;
+    int freeVolumePosition_ = 0;
+    KeptGrid form_, inicEf_, prop_, desorp_, transf_, tpol_, term_, desat_, reativ_, imp_, desor_;
+    KeptGrid ebal_, eg_, ev_, vl_;
+};
+
+// Return's stage rule: a stage below 3 becomes 4 (kinetic constants
+// accepted); true when it was raised. Stages 4 and 5 stay.
+bool RaiseStageForKinetics(CaseModel& m);
+
+}  // namespace quarvel::kinetics
