@@ -1,0 +1,285 @@
+#include "component_lookup.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <tuple>
+
+#include "slot_layout.h"
+#include "species_classes.h"
+
+namespace quarvel {
+
+namespace {
+
+using species::kInitiator;
+using species::kMonomer;
+using species::kSolvent;
+using species::kTransferAgent;
+
+// Reaction codes of RateConst written by the lookup.
+constexpr int Propagation(int monomer) { return 2 + monomer; }
+constexpr int TransferToMonomer(int monomer) { return 8 + monomer; }
+constexpr int TransferToSolvent(int solvent) { return 13 + solvent; }
+constexpr int Disproportionation(int terminal) { return 27 + terminal; }
+constexpr int Combination(int terminal) { return 32 + terminal; }
+constexpr int kInitiatorDecomposition = 61;
+constexpr int kThermalInitiation = 69;
+
+// Value index of RateConst, and the site the database's constants are for.
+constexpr int kFactor = 1;
+constexpr int kEnergy = 2;
+constexpr int kSite = 1;
+
+// SpeciesProps columns and PolymerProps elements.
+constexpr int kDensityA = 1;
+constexpr int kMolecularWeight = 4;
+constexpr int kMonSolvPartition = 11;
+constexpr int kSolvPolPartition = 12;
+constexpr int kMeltIndexA = 1;
+constexpr int kPolymerDensityA = 3;
+constexpr int kPolymerHeatCapA = 7;
+constexpr int kPolymerHeatCapCopyA = 5;
+
+// EffectParam columns and rows.
+constexpr int kFreeVolume = 2;
+constexpr int kGel = 3;
+constexpr int kGlass = 4;
+constexpr int kModelRow = 1;
+constexpr int kPolymerFreeVolumeRow = 2;
+// First free-volume row of species p (p = 1..: monomers, then solvents).
+constexpr int FreeVolumeRow(int p) { return 3 * (p - 1) + 5; }
+
+// Case options: time unit ICHOICE(3), energy unit ICHOICE(8).
+constexpr int kTimeUnit = 3;
+constexpr int kSeconds = 1;
+constexpr int kHours = 3;
+constexpr int kEnergyUnit = 8;
+constexpr int kJoules = 1;
+constexpr double kSecondsPerMinute = 60.0;
+constexpr double kMinutesPerHour = 60.0;
+constexpr double kJoulesPerCalorie = 8.314 / 1.987;  // the engine's two gas constants
+
+class Lookup {
+public:
+    Lookup(CaseModel& m, const ComponentDb& db) : m_(m), db_(db) {}
+
+    void Run()
+    {
+        const int monomers = Count(kMonomer);
+        for (int i = 1; i <= monomers; ++i) {
+            const std::string& name = Name(kMonomer, i);
+            PolymerProperties(name);
+            Physical(SpeciesSlot(kMonomer, i), name, i, true);
+            Homopolymerization(i, name);
+            Model(compdb::kHomopGel, kGel, name);
+            Model(compdb::kHomopGlass, kGlass, name);
+            if (monomers > 1) Copolymerization(i, monomers);
+        }
+        for (int s = 1; s <= Count(kSolvent); ++s) {
+            const std::string& name = Name(kSolvent, s);
+            Physical(SpeciesSlot(kSolvent, s), name, monomers + s, false);
+            SolventTransfer(s, name, monomers);
+        }
+        for (int n = 1; n <= Count(kInitiator); ++n) Initiator(n);
+        for (int c = 1; c <= Count(kTransferAgent); ++c) TransferAgent(c);
+        ConvertUnits();
+    }
+
+private:
+    int Count(int cls) const
+    {
+        return std::clamp(static_cast<int>(m_.SpeciesCount(cls)), 0, SlotWidthOf(cls));
+    }
+    const std::string& Name(int cls, int j) const { return m_.CmpNames(SpeciesSlot(cls, j)).str(); }
+
+    static void Put(double& target, std::optional<double> value)
+    {
+        if (value) target = *value;
+    }
+
+    // A rate constant from the database: stored as read, converted at the end.
+    void Rate(int code, int j, int v, std::optional<double> value)
+    {
+        if (!value) return;
+        m_.RateConst(code, j, kSite, v) = *value;
+        taken_.insert({code, j, v});
+    }
+    // A rate constant derived from another: converted only when that came
+    // from the database in this lookup.
+    void Derived(int code, int j, int v, double value, bool fromDatabase)
+    {
+        m_.RateConst(code, j, kSite, v) = value;
+        if (fromDatabase)
+            taken_.insert({code, j, v});
+        else
+            taken_.erase({code, j, v});
+    }
+    bool Taken(int code, int j, int v) const { return taken_.count({code, j, v}) > 0; }
+
+    // Homop_Prop: polymer density, heat capacity (also into its second
+    // pair), melt index, and the polymer's free-volume parameters.
+    void PolymerProperties(const std::string& name)
+    {
+        const DbRecord* r = db_.Find(compdb::kHomopProp, 0, name);
+        if (!r) return;
+        Put(m_.PolymerProps(kPolymerDensityA), NumberAt(*r, 2));
+        Put(m_.PolymerProps(kPolymerDensityA + 1), NumberAt(*r, 3));
+        for (int first : {kPolymerHeatCapA, kPolymerHeatCapCopyA}) {
+            Put(m_.PolymerProps(first), NumberAt(*r, 4));
+            Put(m_.PolymerProps(first + 1), NumberAt(*r, 5));
+        }
+        Put(m_.PolymerProps(kMeltIndexA), NumberAt(*r, 6));
+        Put(m_.PolymerProps(kMeltIndexA + 1), NumberAt(*r, 7));
+        for (int k = 0; k < 3; ++k) Put(m_.EffectParam(kFreeVolume, kPolymerFreeVolumeRow + k), NumberAt(*r, 8 + k));
+    }
+
+    // Monomero: molecular weight, density, free-volume rows of free-volume
+    // species p, and for monomers the two partition coefficients.
+    void Physical(int slot, const std::string& name, int p, bool monomer)
+    {
+        const DbRecord* r = db_.Find(compdb::kMonomero, 0, name);
+        if (!r) return;
+        Put(m_.SpeciesProps(slot, kMolecularWeight), NumberAt(*r, 2));
+        Put(m_.SpeciesProps(slot, kDensityA), NumberAt(*r, 3));
+        for (int k = 0; k < 3; ++k) Put(m_.EffectParam(kFreeVolume, FreeVolumeRow(p) + k), NumberAt(*r, 5 + k));
+        if (monomer) Partitions(slot, *r);
+    }
+
+    void Partitions(int slot, const DbRecord& r)
+    {
+        Put(m_.SpeciesProps(slot, kMonSolvPartition), NumberAt(r, 10));
+        Put(m_.SpeciesProps(slot, kSolvPolPartition), NumberAt(r, 11));
+    }
+
+    // Homop_Cte: pairs (A, E) of propagation, transfer to monomer,
+    // combination, disproportionation and thermal initiation. The thermal
+    // initiation factor goes to code 69 only: it is no heat of reaction.
+    void Homopolymerization(int i, const std::string& name)
+    {
+        const DbRecord* r = db_.Find(compdb::kHomopCte, 0, name);
+        if (!r) return;
+        const int codes[] = {Propagation(i), TransferToMonomer(i), Combination(i), Disproportionation(i),
+                             kThermalInitiation};
+        int field = 2;
+        for (int code : codes) {
+            Rate(code, i, kFactor, NumberAt(*r, field++));
+            Rate(code, i, kEnergy, NumberAt(*r, field++));
+        }
+    }
+
+    // Homop_Gel / Homop_Glass: the model number and parameters 1..7 into
+    // rows 1 and 2..8 of the model's column.
+    void Model(const char* table, int column, const std::string& name)
+    {
+        const DbRecord* r = db_.Find(table, 0, name);
+        if (!r) return;
+        Put(m_.EffectParam(column, kModelRow), NumberAt(*r, 2));
+        for (int f = 4; f <= 10; ++f) Put(m_.EffectParam(column, f - 2), NumberAt(*r, f));
+    }
+
+    // Cop_Cte, every record naming monomer i: the partner x's propagation on
+    // a chain ending in i from i's homopropagation and i's reactivity ratio,
+    // and the cross-termination constants of x with chain end i.
+    void Copolymerization(int i, int monomers)
+    {
+        const std::vector<DbRecord>* records = db_.Table(compdb::kCopCte);
+        if (!records) return;
+        const std::string& self = Name(kMonomer, i);
+        for (const DbRecord& r : *records) {
+            const std::string* first = TextAt(r, 0);
+            const std::string* second = TextAt(r, 1);
+            if (!first || !second || *first == *second) continue;
+            int p;
+            if (*second == self)
+                p = 1;
+            else if (*first == self)
+                p = 0;
+            else
+                continue;
+            const std::string& partner = p == 0 ? *second : *first;
+            for (int x = 1; x <= monomers; ++x) {
+                if (x == i || Name(kMonomer, x) != partner) continue;
+                const std::optional<double> ratio = NumberAt(r, 4 + p);
+                if (ratio && *ratio != 0)
+                    Derived(Propagation(x), i, kFactor, m_.RateConst(Propagation(i), i, kSite, kFactor) / *ratio,
+                            Taken(Propagation(i), i, kFactor));
+                Derived(Propagation(x), i, kEnergy, m_.RateConst(Propagation(i), i, kSite, kEnergy),
+                        Taken(Propagation(i), i, kEnergy));
+                Rate(Combination(x), i, kFactor, NumberAt(r, 6));
+                Rate(Combination(x), i, kEnergy, NumberAt(r, 7));
+                Rate(Disproportionation(x), i, kFactor, NumberAt(r, 8));
+                Rate(Disproportionation(x), i, kEnergy, NumberAt(r, 9));
+            }
+        }
+    }
+
+    // Solv: for each monomer x the first record pairing it with solvent s.
+    void SolventTransfer(int s, const std::string& solvent, int monomers)
+    {
+        const std::vector<DbRecord>* records = db_.Table(compdb::kSolv);
+        if (!records) return;
+        for (int x = 1; x <= monomers; ++x) {
+            const std::string& monomer = Name(kMonomer, x);
+            const auto pair = std::find_if(records->begin(), records->end(), [&](const DbRecord& r) {
+                const std::string* m = TextAt(r, 0);
+                const std::string* sv = TextAt(r, 1);
+                return m && sv && *sv == solvent && *m == monomer;
+            });
+            if (pair == records->end()) continue;
+            Rate(TransferToSolvent(s), x, kFactor, NumberAt(*pair, 4));
+            Rate(TransferToSolvent(s), x, kEnergy, NumberAt(*pair, 5));
+        }
+    }
+
+    // Iniciadores, matched by field 1: decomposition and molecular weight.
+    void Initiator(int n)
+    {
+        const int slot = SpeciesSlot(kInitiator, n);
+        const DbRecord* r = db_.Find(compdb::kIniciadores, 1, m_.CmpNames(slot).str());
+        if (!r) return;
+        Put(m_.SpeciesProps(slot, kMolecularWeight), NumberAt(*r, 9));
+        Rate(kInitiatorDecomposition, n, kFactor, NumberAt(*r, 5));
+        Rate(kInitiatorDecomposition, n, kEnergy, NumberAt(*r, 6));
+    }
+
+    // Chain-transfer agents are looked up in Monomero (the table CTA only
+    // lists names for the picker).
+    void TransferAgent(int c)
+    {
+        const int slot = SpeciesSlot(kTransferAgent, c);
+        const DbRecord* r = db_.Find(compdb::kMonomero, 0, m_.CmpNames(slot).str());
+        if (!r) return;
+        Put(m_.SpeciesProps(slot, kMolecularWeight), NumberAt(*r, 2));
+        Partitions(slot, *r);
+    }
+
+    // The database holds factors per minute and energies in cal/mol. Other
+    // unit codes than seconds, hours and joules leave the values as read.
+    void ConvertUnits()
+    {
+        double factor = 1;
+        if (m_.ICHOICE(kTimeUnit) == kSeconds) factor = 1 / kSecondsPerMinute;
+        if (m_.ICHOICE(kTimeUnit) == kHours) factor = kMinutesPerHour;
+        const double energy = m_.ICHOICE(kEnergyUnit) == kJoules ? kJoulesPerCalorie : 1;
+        for (const auto& [code, j, v] : taken_) m_.RateConst(code, j, kSite, v) *= v == kFactor ? factor : energy;
+    }
+
+    CaseModel& m_;
+    const ComponentDb& db_;
+    std::set<std::tuple<int, int, int>> taken_;  // (code, second index, value index)
+};
+
+}  // namespace
+
+void LookUpComponents(CaseModel& m, const ComponentDb& db) { Lookup(m, db).Run(); }
+
+bool GetCompDB(CaseModel& m, const ComponentDbFolders& folders)
+{
+    const std::optional<ComponentDb> db = ReadComponentDb(folders);
+    if (!db) return false;
+    LookUpComponents(m, *db);
+    return true;
+}
+
+}  // namespace quarvel

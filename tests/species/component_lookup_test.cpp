@@ -1,0 +1,336 @@
+// The component database lookup against a small database: which species and
+// tables write which elements, the copolymer derivation, the unit conversion
+// (once, the right way round, unrounded), and the failures that leave the
+// case unchanged.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "component_db_fixture.h"
+#include "component_lookup.h"
+#include "slot_layout.h"
+#include "species_classes.h"
+#include "temp_folder.h"
+
+using namespace quarvel;
+using namespace quarvel::species;
+
+namespace {
+
+constexpr int kSeconds = 1, kMinutes = 2, kHours = 3;
+constexpr int kJoules = 1, kCalories = 2;
+
+// Sentinels: every element the lookup does not write keeps these.
+constexpr double kRateBefore = 7.5;
+constexpr double kPropBefore = 3.25;
+constexpr double kPolymerBefore = 2.5;
+constexpr double kEffectBefore = 1.75;
+
+struct Species {
+    std::vector<std::string> monomers, solvents, initiators, agents;
+};
+
+CaseModel MakeCase(const Species& s, int timeUnit = kMinutes, int energyUnit = kCalories)
+{
+    CaseModel m;
+    SetSpeciesSlots(m);
+    NewCase(m);
+    m.ICHOICE(3) = static_cast<std::int16_t>(timeUnit);
+    m.ICHOICE(8) = static_cast<std::int16_t>(energyUnit);
+    m.RateConst.fill(kRateBefore);
+    m.SpeciesProps.fill(kPropBefore);
+    m.PolymerProps.fill(kPolymerBefore);
+    m.EffectParam.fill(kEffectBefore);
+    const std::pair<int, const std::vector<std::string>*> classes[] = {
+        {kMonomer, &s.monomers}, {kSolvent, &s.solvents}, {kInitiator, &s.initiators}, {kTransferAgent, &s.agents}};
+    for (const auto& [cls, names] : classes) {
+        m.SpeciesCount(cls) = static_cast<double>(names->size());
+        for (std::size_t j = 0; j < names->size(); ++j) m.CmpNames(SpeciesSlot(cls, static_cast<int>(j) + 1)) = (*names)[j];
+    }
+    return m;
+}
+
+template <class A>
+bool Same(const A& a, const A& b)
+{
+    return std::equal(a.data(), a.data() + A::size, b.data());
+}
+
+bool SameData(const CaseModel& a, const CaseModel& b)
+{
+    return Same(a.RateConst, b.RateConst) && Same(a.SpeciesProps, b.SpeciesProps) &&
+           Same(a.PolymerProps, b.PolymerProps) && Same(a.EffectParam, b.EffectParam);
+}
+
+double K(const CaseModel& m, int code, int j, int v = 1) { return m.RateConst(code, j, 1, v); }
+
+class ComponentLookup : public ::testing::Test {
+protected:
+    test::TempFolder program;
+    test::TempFolder installed;
+    ComponentDbFolders folders{program.path(), installed.path()};
+
+    void SetUp() override { test::WriteDatabase(program.file(kComponentDbFile), test::kFixtureTables); }
+
+    CaseModel Looked(const Species& s, int timeUnit = kMinutes, int energyUnit = kCalories)
+    {
+        CaseModel m = MakeCase(s, timeUnit, energyUnit);
+        EXPECT_TRUE(GetCompDB(m, folders));
+        return m;
+    }
+};
+
+}  // namespace
+
+TEST_F(ComponentLookup, SpeciesNoTableKnowsChangeNothing)
+{
+    // "OnlyCta" is only in CTA, "Init2" is field 0 (not 1) of an initiator
+    // record, and the names are compared exactly.
+    const Species unknown{{"a", "B "}, {"S2"}, {"Init2"}, {"OnlyCta"}};
+    CaseModel m = MakeCase(unknown);
+    const CaseModel before = m;
+    EXPECT_TRUE(GetCompDB(m, folders));
+    EXPECT_TRUE(SameData(m, before));
+}
+
+TEST_F(ComponentLookup, MonomersTakeTheirPropertiesAndTheHigherNumberedOneThePolymers)
+{
+    const CaseModel m = Looked({{"A", "B"}, {}, {}, {}});
+    // Monomero by slot; free-volume rows 5..7 of monomer 1, 8..10 of monomer 2.
+    EXPECT_EQ(m.SpeciesProps(1, 4), 100);
+    EXPECT_EQ(m.SpeciesProps(1, 1), 900);
+    EXPECT_EQ(m.SpeciesProps(1, 2), kPropBefore);  // density B is not in the database
+    EXPECT_EQ(m.SpeciesProps(1, 11), 0.5);
+    EXPECT_EQ(m.SpeciesProps(1, 12), 0.6);
+    EXPECT_EQ(m.SpeciesProps(2, 4), 50);
+    const double freeVolume[] = {0.021, 1.1e-3, 185, 0.022, 1.2e-3, 170};
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(m.EffectParam(2, 5 + r), freeVolume[r]) << "row " << 5 + r;
+    EXPECT_EQ(m.EffectParam(2, 11), kEffectBefore);
+
+    // Homop_Prop, Homop_Gel, Homop_Glass: those of B, the last one found.
+    const std::pair<int, double> polymer[] = {{3, 1002}, {4, -1.2}, {7, 2.2}, {8, 0.02}, {5, 2.2},
+                                              {6, 0.02}, {1, 3.2},  {2, 0.32}};
+    for (const auto& [element, value] : polymer) EXPECT_EQ(m.PolymerProps(element), value) << element;
+    EXPECT_EQ(m.PolymerProps(9), kPolymerBefore);
+    EXPECT_EQ(m.EffectParam(2, 2), 0.026);
+    EXPECT_EQ(m.EffectParam(2, 3), 4.9e-4);
+    EXPECT_EQ(m.EffectParam(2, 4), 380);
+    EXPECT_EQ(m.EffectParam(3, 1), 6);
+    EXPECT_EQ(m.EffectParam(4, 1), 4);
+    for (int row = 2; row <= 8; ++row) {
+        EXPECT_DOUBLE_EQ(m.EffectParam(3, row), 1.1 + 0.1 * (row - 2)) << row;
+        EXPECT_DOUBLE_EQ(m.EffectParam(4, row), 3.1 + 0.1 * (row - 2)) << row;
+    }
+    EXPECT_EQ(m.EffectParam(3, 9), kEffectBefore);
+}
+
+TEST_F(ComponentLookup, HomopolymerizationConstantsGoToTheirCodesAndTheThermalFactorOnlyTo69)
+{
+    const CaseModel m = Looked({{"A", "B"}, {}, {}, {}});
+    const struct {
+        int code, j;
+        double k, e;
+    } rates[] = {
+        {3, 1, 1000, 5000}, {9, 1, 0.001, 6000}, {33, 1, 3e9, 1700}, {28, 1, 2e9, 1600}, {69, 1, 1.3e7, 27000},
+        {4, 2, 2000, 4000}, {10, 2, 0.002, 6100}, {34, 2, 4e9, 1800}, {29, 2, 1e9, 1500}, {69, 2, 1.4e7, 28000},
+    };
+    for (const auto& r : rates) {
+        EXPECT_EQ(K(m, r.code, r.j, 1), r.k) << "code " << r.code << ", " << r.j;
+        EXPECT_EQ(K(m, r.code, r.j, 2), r.e) << "code " << r.code << ", " << r.j;
+    }
+    // Not the heat of reaction, and no second copy among the terminal
+    // double-bond reactions.
+    EXPECT_EQ(m.EffectParam(1, 1), kEffectBefore);
+    for (int code = 78; code <= 83; ++code)
+        for (int j = 1; j <= 2; ++j) EXPECT_EQ(K(m, code, j), kRateBefore) << code;
+    // Other sites untouched.
+    EXPECT_EQ(m.RateConst(3, 1, 2, 1), kRateBefore);
+}
+
+TEST_F(ComponentLookup, CopolymerPairsDeriveCrossPropagationAndCopyCrossTermination)
+{
+    const CaseModel m = Looked({{"A", "B"}, {}, {}, {}});
+    // A's turn: B on a chain ending in A = kp(A) / r(A); B's turn: A on B = kp(B) / r(B).
+    EXPECT_EQ(K(m, 4, 1, 1), 1000 / 0.5);
+    EXPECT_EQ(K(m, 4, 1, 2), 5000);
+    EXPECT_EQ(K(m, 3, 2, 1), 2000 / 0.25);
+    EXPECT_EQ(K(m, 3, 2, 2), 4000);
+    // Cross-termination both ways: codes 34, 29 at 1 and 33, 28 at 2.
+    for (const auto& [comb, disp, j] : {std::tuple{34, 29, 1}, std::tuple{33, 28, 2}}) {
+        EXPECT_EQ(K(m, comb, j, 1), 7e8);
+        EXPECT_EQ(K(m, comb, j, 2), 1000);
+        EXPECT_EQ(K(m, disp, j, 1), 6e8);
+        EXPECT_EQ(K(m, disp, j, 2), 900);
+    }
+    // The self-pair A/A after them writes nothing: A's own constants stand.
+    EXPECT_EQ(K(m, 3, 1, 1), 1000);
+    EXPECT_EQ(K(m, 33, 1, 1), 3e9);
+}
+
+TEST_F(ComponentLookup, OneMonomerReadsNoPair)
+{
+    const CaseModel m = Looked({{"A"}, {}, {}, {}});
+    EXPECT_EQ(K(m, 3, 1), 1000);
+    for (int code : {4, 5, 34, 29}) EXPECT_EQ(K(m, code, 1), kRateBefore) << code;
+}
+
+TEST_F(ComponentLookup, AZeroRatioKeepsTheCrossFactorButCopiesTheRest)
+{
+    // A/C: A's ratio is 0, C's is 4; C is in no homopolymer table, so its
+    // homopropagation is the case's own (in seconds here) and what is derived
+    // from it is not converted.
+    CaseModel m = MakeCase({{"A", "C"}, {}, {}, {}}, kSeconds, kCalories);
+    m.RateConst(4, 2, 1, 1) = 800;  // kp of C, typed in 1/s
+    ASSERT_TRUE(GetCompDB(m, folders));
+    EXPECT_EQ(K(m, 4, 1, 1), kRateBefore);  // C on A: ratio 0
+    EXPECT_EQ(K(m, 4, 1, 2), 5000);         // A's energy, copied
+    EXPECT_EQ(K(m, 34, 1, 1), 5e8 / 60);
+    EXPECT_EQ(K(m, 29, 1, 2), 400);
+    EXPECT_EQ(K(m, 3, 2, 1), 800.0 / 4);  // A on C from C's typed kp, as it is
+    EXPECT_EQ(K(m, 3, 2, 2), kRateBefore);
+    EXPECT_EQ(K(m, 33, 2, 1), 5e8 / 60);
+}
+
+TEST_F(ComponentLookup, SolventsInitiatorsAndTransferAgents)
+{
+    const CaseModel m = Looked({{"A", "B"}, {"S1"}, {"Init"}, {"T1"}});
+    const int solvent = SpeciesSlot(kSolvent, 1);
+    EXPECT_EQ(m.SpeciesProps(solvent, 4), 92);
+    EXPECT_EQ(m.SpeciesProps(solvent, 1), 867);
+    EXPECT_EQ(m.SpeciesProps(solvent, 11), kPropBefore);  // partitions are the monomers' and agents'
+    // The solvent's free-volume rows follow the two monomers' rows.
+    EXPECT_EQ(m.EffectParam(2, 11), 0.023);
+    EXPECT_EQ(m.EffectParam(2, 12), 1.3e-3);
+    EXPECT_EQ(m.EffectParam(2, 13), 117);
+    // Paired with A only: the first pair record, nothing for B.
+    EXPECT_EQ(K(m, 14, 1, 1), 11);
+    EXPECT_EQ(K(m, 14, 1, 2), 1100);
+    EXPECT_EQ(K(m, 14, 2, 1), kRateBefore);
+
+    const int initiator = SpeciesSlot(kInitiator, 1);
+    EXPECT_EQ(m.SpeciesProps(initiator, 4), 164);
+    EXPECT_EQ(K(m, 61, 1, 1), 9e16);
+    EXPECT_EQ(K(m, 61, 1, 2), 30000);
+
+    const int agent = SpeciesSlot(kTransferAgent, 1);
+    EXPECT_EQ(m.SpeciesProps(agent, 4), 202);
+    EXPECT_EQ(m.SpeciesProps(agent, 11), 1.5);
+    EXPECT_EQ(m.SpeciesProps(agent, 12), 1.6);
+    EXPECT_EQ(m.SpeciesProps(agent, 1), kPropBefore);
+    EXPECT_EQ(m.EffectParam(2, 14), kEffectBefore);  // agents have no free-volume rows
+}
+
+TEST_F(ComponentLookup, RateConstantsComeInTheCaseUnitsUnrounded)
+{
+    // The database holds A per minute and E in cal/mol.
+    const double joules = 8.314 / 1.987;
+    const struct {
+        int time, energy;
+        double kp, ep, ktrm;
+    } cases[] = {
+        {kMinutes, kCalories, 1000, 5000, 0.001},
+        {kSeconds, kJoules, 1000 / 60.0, 5000 * joules, 0.001 / 60},
+        {kHours, kCalories, 1000 * 60.0, 5000, 0.001 * 60},
+        {kHours, kJoules, 1000 * 60.0, 5000 * joules, 0.001 * 60},
+        {0, 0, 1000, 5000, 0.001},  // codes without a unit: as read
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "time " << c.time << ", energy " << c.energy);
+        const CaseModel m = Looked({{"A"}, {}, {}, {}}, c.time, c.energy);
+        EXPECT_DOUBLE_EQ(K(m, 3, 1, 1), c.kp);
+        EXPECT_DOUBLE_EQ(K(m, 3, 1, 2), c.ep);
+        EXPECT_DOUBLE_EQ(K(m, 9, 1, 1), c.ktrm);
+    }
+    EXPECT_NEAR(5000 * joules, 20920.986, 5e-4);
+}
+
+TEST_F(ComponentLookup, ASecondUpdateGivesTheSameConstantsAndUnknownSpeciesKeepTheirs)
+{
+    CaseModel m = MakeCase({{"A", "B", "Nope"}, {"S1"}, {"Init"}, {"T1"}}, kSeconds, kJoules);
+    m.RateConst(5, 3, 1, 1) = 123;  // typed for the unknown monomer
+    m.RateConst(3, 3, 1, 2) = 456;
+    ASSERT_TRUE(GetCompDB(m, folders));
+    const CaseModel first = m;
+    ASSERT_TRUE(GetCompDB(m, folders));
+    EXPECT_TRUE(Same(m.RateConst, first.RateConst));
+    EXPECT_EQ(K(m, 5, 3, 1), 123);
+    EXPECT_EQ(K(m, 3, 3, 2), 456);
+    EXPECT_DOUBLE_EQ(K(m, 4, 1, 1), 2000 / 60.0);  // derived from a converted kp, converted once
+}
+
+TEST_F(ComponentLookup, TheDatabaseIsFoundBesideTheProgramOnly)
+{
+    const Species s{{"A"}, {}, {}, {}};
+    // The installed data folder when the program's folder has none.
+    test::TempFolder emptyProgram;
+    test::WriteDatabase(installed.file(kComponentDbFile), test::kFixtureTables);
+    CaseModel m = MakeCase(s);
+    EXPECT_TRUE(GetCompDB(m, {emptyProgram.path(), installed.path()}));
+    EXPECT_EQ(K(m, 3, 1), 1000);
+
+    // Never the current folder, even when a file dialog made it the one with
+    // the database; and a missing file is not created.
+    test::TempFolder other;
+    const test::CurrentFolderGuard current(program.path());
+    const std::vector<ComponentDbFolders> missing = {
+        {emptyProgram.path(), other.path()}, {"", ""}, {".", "."}, {kComponentDbFile, ""}};
+    for (const ComponentDbFolders& where : missing) {
+        SCOPED_TRACE(where.program.string());
+        CaseModel unchanged = MakeCase(s);
+        const CaseModel before = unchanged;
+        EXPECT_FALSE(GetCompDB(unchanged, where));
+        EXPECT_TRUE(SameData(unchanged, before));
+    }
+    EXPECT_FALSE(std::filesystem::exists(emptyProgram.file(kComponentDbFile)));
+    EXPECT_FALSE(std::filesystem::exists(other.file(kComponentDbFile)));
+}
+
+TEST_F(ComponentLookup, AnUnreadableFileLeavesTheCaseAndTheFileAsTheyWere)
+{
+    test::TempFolder broken;
+    std::ofstream(broken.file(kComponentDbFile)) << "not a database";
+    CaseModel m = MakeCase({{"A"}, {}, {}, {}});
+    const CaseModel before = m;
+    EXPECT_FALSE(GetCompDB(m, {broken.path(), ""}));
+    EXPECT_TRUE(SameData(m, before));
+
+    // The real one is read, not written: its bytes stay, no journal appears.
+    auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::vector<char> file = bytes(program.file(kComponentDbFile));
+    EXPECT_TRUE(GetCompDB(m, folders));
+    EXPECT_EQ(bytes(program.file(kComponentDbFile)), file);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(program.path()), {}), 1);
+}
+
+TEST_F(ComponentLookup, MissingTablesShortRecordsAndBadFieldsSkipOnlyThoseValues)
+{
+    test::TempFolder partial;
+    test::WriteDatabase(partial.file(kComponentDbFile), R"sql(
+CREATE TABLE Monomero (Name VARCHAR(30), CAS VARCHAR(30), Mw DOUBLE, Dens DOUBLE);
+INSERT INTO Monomero VALUES ('A', 'a', 100, 900);
+CREATE TABLE Homop_Cte (Monomer VARCHAR(30), U1 VARCHAR(30), PA DOUBLE, PE DOUBLE, FA DOUBLE, FE VARCHAR(30));
+INSERT INTO Homop_Cte VALUES ('A', NULL, NULL, 'abc', 0.001, 'x6000');
+CREATE TABLE Iniciadores (CAS VARCHAR(30), Name VARCHAR(30), T10 DOUBLE, T1 DOUBLE, U4 DOUBLE, KA DOUBLE, KE DOUBLE);
+INSERT INTO Iniciadores VALUES (NULL, 'Init', NULL, NULL, NULL, 9e16, ' 30000 ');
+)sql");
+    CaseModel m = MakeCase({{"A"}, {}, {"Init"}, {}});
+    ASSERT_TRUE(GetCompDB(m, {partial.path(), ""}));
+    EXPECT_EQ(m.SpeciesProps(1, 4), 100);
+    EXPECT_EQ(m.SpeciesProps(1, 1), 900);
+    EXPECT_EQ(m.SpeciesProps(1, 11), kPropBefore);  // beyond the short record
+    EXPECT_EQ(m.EffectParam(2, 5), kEffectBefore);
+    EXPECT_EQ(K(m, 3, 1, 1), kRateBefore);  // empty
+    EXPECT_EQ(K(m, 3, 1, 2), kRateBefore);  // not a number
+    EXPECT_EQ(K(m, 9, 1, 1), 0.001);
+    EXPECT_EQ(K(m, 9, 1, 2), kRateBefore);
+    EXPECT_EQ(K(m, 61, 1, 1), 9e16);
+    EXPECT_EQ(K(m, 61, 1, 2), 30000);  // a number stored as text
+    EXPECT_EQ(m.SpeciesProps(SpeciesSlot(kInitiator, 1), 4), kPropBefore);
+    EXPECT_EQ(m.PolymerProps(3), kPolymerBefore);  // no Homop_Prop
+}
