@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "reaction_codes.h"
 #include "slot_layout.h"
 #include "species_classes.h"
 
@@ -17,18 +18,17 @@ using species::kMonomer;
 using species::kSolvent;
 using species::kTransferAgent;
 
-// Reaction codes of RateConst written by the lookup.
-constexpr int Propagation(int monomer) { return 2 + monomer; }
-constexpr int TransferToMonomer(int monomer) { return 8 + monomer; }
-constexpr int TransferToSolvent(int solvent) { return 13 + solvent; }
-constexpr int Disproportionation(int terminal) { return 27 + terminal; }
-constexpr int Combination(int terminal) { return 32 + terminal; }
-constexpr int kInitiatorDecomposition = 61;
-constexpr int kThermalInitiation = 69;
+using reaction::Combination;
+using reaction::Disproportionation;
+using reaction::kInitiatorDecomposition;
+using reaction::kThermalInitiation;
+using reaction::Propagation;
+using reaction::TransferToMonomer;
+using reaction::TransferToSolvent;
 
-// Value index of RateConst, and the site the database's constants are for.
-constexpr int kFactor = 1;
-constexpr int kEnergy = 2;
+constexpr int kFactor = reaction::kFactor;
+constexpr int kEnergy = reaction::kActivation;
+// The site the database's constants are for.
 constexpr int kSite = 1;
 
 // SpeciesProps columns and PolymerProps elements.
