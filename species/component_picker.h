@@ -1,0 +1,31 @@
+// What the component database picker lists for a row of a name grid: the
+// table and field of the row's species class, and the names found there in
+// the table's order, repeats kept (a solvent paired with three monomers is
+// listed three times).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "case_model.h"
+#include "component_db.h"
+
+namespace quarvel {
+
+struct PickerSource {
+    const char* table;
+    int field;
+    bool operator==(const PickerSource&) const = default;
+};
+
+// Name grid 0 holds the monomers, then the solvents; grid 1 the initiators,
+// chain-transfer agents, cocatalysts (emulsifiers in the emulsion reactor),
+// impurities and the redox couple, each class its SpeciesCount rows from row
+// 1. Nothing for row 0, the redox couple or a row beyond the classes.
+std::optional<PickerSource> PickerSourceFor(const CaseModel& m, int grid, int row);
+
+// The texts of the source's field in every record with one, in stored order.
+std::vector<std::string> PickerNames(const ComponentDb& db, const PickerSource& source);
+
+}  // namespace quarvel
