@@ -2,8 +2,17 @@
 // one solvent, energy balance with a cooling jacket, 10 hours in seconds with
 // a record every 10 minutes), the same as a polymerization with the gel
 // effect, and a two-site coordination case. Reports integrator steps and
-// right-hand-side evaluations per run beside the time.
+// right-hand-side evaluations per run beside the time; optionally the same
+// cases through another build of the library, for a side-by-side comparison.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine_case.h"
 
@@ -72,13 +81,90 @@ void RunCase(benchmark::State& state, EngineCase c)
     state.counters["rhs_evaluations"] = static_cast<double>(stats.evaluations);
 }
 
-void BM_RepresentativeRun(benchmark::State& state) { RunCase(state, RepresentativeRun()); }
-void BM_PolymerizationGelEffect(benchmark::State& state) { RunCase(state, Polymerization()); }
-void BM_TwoSiteCoordination(benchmark::State& state) { RunCase(state, TwoSiteCoordination()); }
-BENCHMARK(BM_RepresentativeRun)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PolymerizationGelEffect)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TwoSiteCoordination)->Unit(benchmark::kMillisecond);
+// The same case through the DSLINIT of another build of the engine library.
+void RunCaseThrough(benchmark::State& state, DslinitFn entry, EngineCase c)
+{
+    TempFolder dir;
+    for (auto _ : state) {
+        c.runStatus = 0;
+        const ostrelle::EngineArgs a = c.args();
+        entry(a.RunStatus, a.WorkDim, a.NTOT, a.ICHOICE, a.ReactorData, a.FlowData, a.InitAmount,
+              a.TimeSettings, a.CatData, a.SpeciesCount, a.PolymerProps, a.SpeciesProps, a.RateConst,
+              a.OpCond, a.EffectParam, a.StepProg, a.TempProg);
+        if (c.runStatus != 0) state.SkipWithError("run failed");
+    }
+}
+
+struct NamedCase {
+    const char* name;
+    EngineCase (*make)();
+};
+const NamedCase kCases[] = {
+    {"BM_RepresentativeRun", RepresentativeRun},
+    {"BM_PolymerizationGelEffect", Polymerization},
+    {"BM_TwoSiteCoordination", TwoSiteCoordination},
+};
+
+// Keeps the median CPU time of every benchmark over its repetitions (or its one
+// time without repetitions), so that the comparison with another build is
+// printed at the end.
+class MedianTimes : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            const std::string name = r.run_name.function_name;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                median[name] = r.GetAdjustedCPUTime();
+            else if (r.run_type == Run::RT_Iteration && r.repetitions <= 1)
+                median[name] = r.GetAdjustedCPUTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> median;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// With OSTRELLE_BASELINE naming another build of libOstrelle.so (e.g. one of
+// main), every case also runs through that library's DSLINIT as
+// "<case>/baseline", and the ratio of the median times is printed last. Run
+// with --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
+// so that both see the same load of the machine.
+int main(int argc, char** argv)
+{
+    DslinitFn baseline = nullptr;
+    if (const char* path = std::getenv("OSTRELLE_BASELINE")) {
+        void* lib = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+        if (lib) baseline = reinterpret_cast<DslinitFn>(dlsym(lib, "DSLINIT"));
+        if (!baseline) {
+            std::fprintf(stderr, "OSTRELLE_BASELINE: cannot bind DSLINIT of %s\n", path);
+            return 1;
+        }
+    }
+    for (const NamedCase& c : kCases) {
+        benchmark::RegisterBenchmark(c.name, [make = c.make](benchmark::State& st) { RunCase(st, make()); })
+            ->Unit(benchmark::kMillisecond);
+        if (baseline)
+            benchmark::RegisterBenchmark((std::string(c.name) + "/baseline").c_str(),
+                                         [make = c.make, baseline](benchmark::State& st) {
+                                             RunCaseThrough(st, baseline, make());
+                                         })
+                ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    MedianTimes reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (baseline)
+        for (const NamedCase& c : kCases) {
+            const auto now = reporter.median.find(c.name);
+            const auto before = reporter.median.find(std::string(c.name) + "/baseline");
+            if (now == reporter.median.end() || before == reporter.median.end()) continue;
+            std::printf("%s: baseline %.2f ms, this build %.2f ms (median CPU times), %.2fx faster\n", c.name, before->second,
+                        now->second, before->second / now->second);
+        }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "checked_array.h"
+#include "rate_constants.h"
 
 namespace ostrelle {
 
@@ -78,6 +79,9 @@ struct EngineModel {
     // Error code of the mass-entry checks.
     int IER = 0;
 
+    // AKC evaluated at the temperature of the current evaluation.
+    RateConstants rates;
+
     int NMON() const { return NC(1); }
     int NSOLV() const { return NC(2); }
     int NINIC() const { return NC(3); }
@@ -100,6 +104,7 @@ struct EngineModel {
     // a pre-exponential factor does not take place (and costs no exponential).
     double k(int code, int j, int s, double T) const
     {
+        if (rates.Holds(T)) return rates(code, j, s);
         const double a = AKC(code, j, s, 1);
         return a == 0 ? 0 : a * std::exp(-AKC(code, j, s, 2) / T);
     }

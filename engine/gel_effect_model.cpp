@@ -3,6 +3,7 @@
 // Every comparison is strict; one with a NaN is false, so the model then
 // leaves the table at 1.0 (or takes the "otherwise" branch where it has one).
 #include <cmath>
+#include <optional>
 
 #include "effect_models.h"
 
@@ -30,7 +31,11 @@ GelInputs ReadInputs(const EngineModel& m, StateVector y)
 }
 
 double E(const EngineModel& m, int row) { return m.EFFPAR(3, row); }
-void All(EngineModel& m, double v) { m.TERMMULT.fill(v); }
+
+// What a model gives: one value for every entry of the table, or nothing when
+// it wrote the entries itself.
+using Multiplier = std::optional<double>;
+constexpr double kNeutral = 1.0;
 
 // Upper and lower branches of the Ross & Laurence model.
 double RossLaurenceAbove(const EngineModel& m, const GelInputs& x)
@@ -40,16 +45,17 @@ double RossLaurenceAbove(const EngineModel& m, const GelInputs& x)
 double RossLaurenceBelow(const EngineModel& m, const GelInputs& x) { return E(m, 7) * std::exp(E(m, 8) * x.vf); }
 
 // 1: simplified, by the polymer volume fraction.
-void Simplified(EngineModel& m, const GelInputs& x, StateVector)
+Multiplier Simplified(EngineModel& m, const GelInputs& x, StateVector)
 {
-    if (x.phiP > E(m, 2)) All(m, std::exp(-E(m, 3) * x.phiP));
+    return x.phiP > E(m, 2) ? std::exp(-E(m, 3) * x.phiP) : kNeutral;
 }
 
 // 2: Sampath et al.: diffusion in series with the chemical termination,
 // scaled by the initial (not the current) initiator charge.
-void Sampath(EngineModel& m, const GelInputs& x, StateVector y)
+Multiplier Sampath(EngineModel& m, const GelInputs& x, StateVector y)
 {
-    if (!(x.vf < E(m, 2))) return;
+    if (!(x.vf < E(m, 2))) return kNeutral;
+    m.TERMMULT.fill(kNeutral);
     const double p = 1 - x.phiP;
     const double dt = x.tr - E(m, 9);
     const double g1 = std::exp(E(m, 5) * p / (E(m, 6) * p + E(m, 7) + E(m, 8) * dt * dt));
@@ -63,31 +69,32 @@ void Sampath(EngineModel& m, const GelInputs& x, StateVector y)
                 m.TERMMULT(5 + i, j, s) = 1 / (1 + m.k(27 + i, j, s, x.tr) * l0 / g);
             }
     }
+    return std::nullopt;
 }
 
 // 3: Ross & Laurence, one branch on each side of the critical free volume.
-void RossLaurence(EngineModel& m, const GelInputs& x, StateVector)
+Multiplier RossLaurence(EngineModel& m, const GelInputs& x, StateVector)
 {
-    All(m, x.vf < E(m, 2) ? RossLaurenceBelow(m, x) : RossLaurenceAbove(m, x));
+    return x.vf < E(m, 2) ? RossLaurenceBelow(m, x) : RossLaurenceAbove(m, x);
 }
 
 // 4: the two branches of model 3 blended smoothly across the critical free
 // volume: the upper one well above it, the lower one well below.
-void RossLaurenceCombined(EngineModel& m, const GelInputs& x, StateVector)
+Multiplier RossLaurenceCombined(EngineModel& m, const GelInputs& x, StateVector)
 {
     const double above = RossLaurenceAbove(m, x);
     const double below = RossLaurenceBelow(m, x);
     const double sw = std::tanh(150 * (x.vf - E(m, 2)));
-    All(m, 0.5 * (above + below) + 0.5 * sw * (above - below));
+    return 0.5 * (above + below) + 0.5 * sw * (above - below);
 }
 
 // 5: Marten & Hamielec. The onset records the current Mw as the critical one
 // (row 5) and the ratio (row 6) starts at 1; from then on the ratio only
 // falls, to the smallest critical Mw / Mw met. A case-given row 5 is the
 // critical Mw from the start, with the case's own ratio.
-void MartenHamielec(EngineModel& m, const GelInputs& x, StateVector)
+Multiplier MartenHamielec(EngineModel& m, const GelInputs& x, StateVector)
 {
-    if (!(x.vf < E(m, 2))) return;
+    if (!(x.vf < E(m, 2))) return kNeutral;
     double& mwCrit = m.EFFPAR(3, 5);
     double& ratio = m.EFFPAR(3, 6);
     const double mw = m.PropTable(5, 1);
@@ -95,43 +102,45 @@ void MartenHamielec(EngineModel& m, const GelInputs& x, StateVector)
         mwCrit = mw;
         ratio = 1.0;
     }
-    if (E(m, 2) == 0 || x.vf == 0 || mw == 0) return;
+    if (E(m, 2) == 0 || x.vf == 0 || mw == 0) return kNeutral;
     if (mwCrit / mw < ratio) ratio = mwCrit / mw;
-    All(m, std::pow(ratio, E(m, 4)) * std::exp(-E(m, 3) * (1 / x.vf - 1 / E(m, 2))));
+    return std::pow(ratio, E(m, 4)) * std::exp(-E(m, 3) * (1 / x.vf - 1 / E(m, 2)));
 }
 
 // 6: Hui & Hamielec, a cubic in the polymer volume fraction with
 // temperature-dependent coefficients.
-void HuiHamielec(EngineModel& m, const GelInputs& x, StateVector)
+Multiplier HuiHamielec(EngineModel& m, const GelInputs& x, StateVector)
 {
-    if (!(x.vf < E(m, 2))) return;
+    if (!(x.vf < E(m, 2))) return kNeutral;
     const double p = x.phiP;
     const double t = x.tr;
-    All(m, std::exp(-2 * ((E(m, 3) + E(m, 4) * t) * p + (E(m, 5) + E(m, 6) * t) * p * p +
-                          (E(m, 7) + E(m, 8) * t) * std::pow(p, 3.0))));
+    return std::exp(-2 * ((E(m, 3) + E(m, 4) * t) * p + (E(m, 5) + E(m, 6) * t) * p * p +
+                          (E(m, 7) + E(m, 8) * t) * std::pow(p, 3.0)));
 }
 
 // 7: Sacks et al., a power of a cubic in the monomer and solvent fraction.
-void Sacks(EngineModel& m, const GelInputs& x, StateVector)
+Multiplier Sacks(EngineModel& m, const GelInputs& x, StateVector)
 {
     const double f = x.phiM;
-    if (f < E(m, 2)) All(m, std::pow(E(m, 3) + E(m, 4) * f + E(m, 5) * f * f + E(m, 6) * f * f * f, E(m, 7)));
+    if (!(f < E(m, 2))) return kNeutral;
+    return std::pow(E(m, 3) + E(m, 4) * f + E(m, 5) * f * f + E(m, 6) * f * f * f, E(m, 7));
 }
 
 // 8: Vrentas-Duda. (vf != 0 is true for a NaN, but vf < E then is not.)
-void VrentasDuda(EngineModel& m, const GelInputs& x, StateVector)
+Multiplier VrentasDuda(EngineModel& m, const GelInputs& x, StateVector)
 {
-    if (x.vf != 0 && x.vf < E(m, 2))
-        All(m, std::pow(std::exp(-E(m, 3) * (E(m, 4) * x.wM + E(m, 5) * E(m, 6) * x.wP) / x.vf), E(m, 7)));
+    if (!(x.vf != 0 && x.vf < E(m, 2))) return kNeutral;
+    return std::pow(std::exp(-E(m, 3) * (E(m, 4) * x.wM + E(m, 5) * E(m, 6) * x.wP) / x.vf), E(m, 7));
 }
 
 // 9: pseudo gel effect, by the free volume alone.
-void PseudoGel(EngineModel& m, const GelInputs& x, StateVector)
+Multiplier PseudoGel(EngineModel& m, const GelInputs& x, StateVector)
 {
-    if (x.vf != 0 && x.vf < E(m, 2)) All(m, std::exp(1 / E(m, 2) - 1 / x.vf));
+    if (!(x.vf != 0 && x.vf < E(m, 2))) return kNeutral;
+    return std::exp(1 / E(m, 2) - 1 / x.vf);
 }
 
-using GelModel = void (*)(EngineModel&, const GelInputs&, StateVector);
+using GelModel = Multiplier (*)(EngineModel&, const GelInputs&, StateVector);
 
 // Indexed by selector - 1.
 constexpr GelModel kGelModels[kGelModelCount] = {
@@ -156,8 +165,9 @@ double InitialInitiatorSum(const EngineModel& m)
 
 void GelEffectModel(EngineModel& m, StateVector y)
 {
-    m.TERMMULT.fill(1.0);
-    if (const int n = SelectedGelModel(m)) kGelModels[n - 1](m, ReadInputs(m, y), y);
+    const int n = SelectedGelModel(m);
+    const Multiplier all = n ? kGelModels[n - 1](m, ReadInputs(m, y), y) : kNeutral;
+    if (all) m.TERMMULT.fill(*all);
 }
 
 }  // namespace ostrelle

@@ -2,6 +2,7 @@
 // monomer i adding to a chain ending in unit j at site type s (code 2+i).
 // Every comparison is strict; one with a NaN is false and changes nothing.
 #include <cmath>
+#include <optional>
 
 #include "effect_models.h"
 
@@ -15,7 +16,11 @@ struct GlassInputs {
 };
 
 double E(const EngineModel& m, int row) { return m.EFFPAR(4, row); }
-void All(EngineModel& m, double v) { m.PROPMULT.fill(v); }
+
+// What a model gives: one value for every entry of the table, or nothing when
+// it wrote the entries itself (on a table set to 1.0 first).
+using Multiplier = std::optional<double>;
+constexpr double kNeutral = 1.0;
 
 // Row i of the table for every terminal unit and site type.
 void Row(EngineModel& m, int i, double v)
@@ -25,15 +30,16 @@ void Row(EngineModel& m, int i, double v)
 }
 
 // 1: simplified, by the polymer volume fraction.
-void Simplified(EngineModel& m, const GlassInputs& x, StateVector)
+Multiplier Simplified(EngineModel& m, const GlassInputs& x, StateVector)
 {
-    if (x.phiP > E(m, 2)) All(m, std::exp(-E(m, 3) * x.phiP));
+    return x.phiP > E(m, 2) ? std::exp(-E(m, 3) * x.phiP) : kNeutral;
 }
 
 // 2: Sampath et al.: diffusion in series with the chemical propagation.
-void Sampath(EngineModel& m, const GlassInputs& x, StateVector y)
+Multiplier Sampath(EngineModel& m, const GlassInputs& x, StateVector y)
 {
-    if (!(x.vf < E(m, 2))) return;
+    if (!(x.vf < E(m, 2))) return kNeutral;
+    m.PROPMULT.fill(kNeutral);
     const double p = 1 - x.phiP;
     const double dt = x.tr - E(m, 9);
     const double d = E(m, 3) * std::exp(-E(m, 4) / x.tr) *
@@ -43,35 +49,37 @@ void Sampath(EngineModel& m, const GlassInputs& x, StateVector y)
         for (int i = 1; i <= m.NMON(); ++i)
             for (int j = 1; j <= m.NMON(); ++j) m.PROPMULT(i, j, s) = 1 / (1 + m.k(2 + i, j, s, x.tr) * l0 / d);
     }
+    return std::nullopt;
 }
 
 // 3: Marten & Hamielec, each monomer by its own critical free volume.
 // (vf != 0 is true for a NaN, but vf < critical then is not.)
-void MartenHamielec(EngineModel& m, const GlassInputs& x, StateVector)
+Multiplier MartenHamielec(EngineModel& m, const GlassInputs& x, StateVector)
 {
+    m.PROPMULT.fill(kNeutral);
     for (int i = 1; i <= m.NMON(); ++i) {
         const double crit = E(m, 2 + i);
         if (x.vf != 0 && x.vf < crit) Row(m, i, std::exp(-E(m, 2) * (1 / x.vf - 1 / crit)));
     }
+    return std::nullopt;
 }
 
 // 4: Ross & Laurence: one value for the whole table once any monomer is below
 // its critical free volume.
-void RossLaurence(EngineModel& m, const GlassInputs& x, StateVector)
+Multiplier RossLaurence(EngineModel& m, const GlassInputs& x, StateVector)
 {
     for (int i = 1; i <= m.NMON(); ++i)
-        if (x.vf < E(m, 3 + i)) {
-            All(m, E(m, 2) * std::exp(-E(m, 3) * x.vf));
-            return;
-        }
+        if (x.vf < E(m, 3 + i)) return E(m, 2) * std::exp(-E(m, 3) * x.vf);
+    return kNeutral;
 }
 
 // 5: Smoluchowski: diffusion-limited rate kD in series with the chemical
 // constant, so that k * PROPMULT = k kD / (k + kD). Row 5 is both monomer 1's
 // critical free volume and the reference of the diffusion term.
-void Smoluchowski(EngineModel& m, const GlassInputs& x, StateVector)
+Multiplier Smoluchowski(EngineModel& m, const GlassInputs& x, StateVector)
 {
     constexpr double kFourPiAvogadro = 7.564732e24;  // 12.566 x 6.02e23
+    m.PROPMULT.fill(kNeutral);
     for (int i = 1; i <= m.NMON(); ++i) {
         if (!(x.vf < E(m, 4 + i))) continue;
         const double d = x.vf == 0 ? 1.0 : E(m, 3) * std::exp(-E(m, 4) * (1 / x.vf - 1 / E(m, 5)));
@@ -79,9 +87,10 @@ void Smoluchowski(EngineModel& m, const GlassInputs& x, StateVector)
         for (int s = 1; s <= m.NSA(); ++s)
             for (int j = 1; j <= m.NMON(); ++j) m.PROPMULT(i, j, s) = kd / (m.k(2 + i, j, s, x.tr) + kd);
     }
+    return std::nullopt;
 }
 
-using GlassModel = void (*)(EngineModel&, const GlassInputs&, StateVector);
+using GlassModel = Multiplier (*)(EngineModel&, const GlassInputs&, StateVector);
 
 // Indexed by selector - 1.
 constexpr GlassModel kGlassModels[kGlassModelCount] = {
@@ -98,9 +107,10 @@ int SelectedGlassModel(const EngineModel& m)
 
 void GlassEffectModel(EngineModel& m, StateVector y)
 {
-    m.PROPMULT.fill(1.0);
-    if (const int n = SelectedGlassModel(m))
-        kGlassModels[n - 1](m, GlassInputs{m.FreeVolume, m.PhaseFractions(1, 1), y(m.JTEMP + 1)}, y);
+    const int n = SelectedGlassModel(m);
+    const Multiplier all =
+        n ? kGlassModels[n - 1](m, GlassInputs{m.FreeVolume, m.PhaseFractions(1, 1), y(m.JTEMP + 1)}, y) : kNeutral;
+    if (all) m.PROPMULT.fill(*all);
 }
 
 }  // namespace ostrelle

@@ -1,5 +1,7 @@
 #include "model_derivatives.h"
 
+#include <algorithm>
+
 #include "effect_models.h"
 #include "moment_balances.h"
 #include "properties.h"
@@ -12,12 +14,16 @@ void ModelDerivatives(EngineModel& m, int neq, double t, double* ydata, double* 
     const int n = neq > 0 ? neq : 0;
     StateVector y(ydata, n);
     StateVector yp(ypdata, n);
-    for (int i = 1; i <= n; ++i) yp(i) = 0;
+    std::fill(ypdata, ypdata + n, 0.0);
     m.SITESUM.fill(0.0);
-    for (int i = 1; i <= n; ++i)
-        if (y(i) < 0) y(i) = 0;
+    for (int i = 0; i < n; ++i)
+        if (ydata[i] < 0) ydata[i] = 0;
+    m.rates.At(y(m.JTEMP + 1));
 
-    EvaluateState(m, y);
+    // The polymer averages enter the derivatives only through the gel model
+    // of Marten and Hamielec (its Mw); records compute their own.
+    if (SelectedGelModel(m) == 5) PolymerAverages(m, y);
+    EvaluateMixture(m, y);
     if (m.EFFPAR(3, 1) != 0) GelEffectModel(m, y);
     if (m.EFFPAR(4, 1) != 0) GlassEffectModel(m, y);
     LiveChainMoments(m, y);

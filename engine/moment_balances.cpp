@@ -1,31 +1,35 @@
 #include "moment_balances.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "site_moment_terms.h"
+#include "site_view.h"
 
 namespace ostrelle {
 namespace {
-
-enum Class { kMonomer = 1, kSolvent, kInitiator, kTransferAgent, kCocatalyst, kImpurity };
 
 // Closure estimate of the fourth dead moment from moments 1..3; false when
 // the closure code gives none (the previous estimate stays).
 bool ClosureEstimate(int code, double mu1, double mu2, double mu3, double& mu4)
 {
-    double d = mu1 * mu2;
-    if (d == 0) d = 1;
-    const double hk = mu3 * (2 * mu1 * mu3 - mu2 * mu2) / d;
-    const double ln = mu2 == 0 ? 0 : mu1 * std::pow(mu3 / mu2, 3.0);
+    if (code < 1 || code > 3) return false;
+    auto hk = [&] {
+        double d = mu1 * mu2;
+        if (d == 0) d = 1;
+        return mu3 * (2 * mu1 * mu3 - mu2 * mu2) / d;
+    };
+    auto ln = [&] { return mu2 == 0 ? 0 : mu1 * std::pow(mu3 / mu2, 3.0); };
     switch (code) {
-    case 1: mu4 = hk; return true;
-    case 2: mu4 = ln; return true;
-    case 3: mu4 = mu2 == 0 ? 0 : std::sqrt(hk * ln); return true;
-    default: return false;
+    case 1: mu4 = hk(); break;
+    case 2: mu4 = ln(); break;
+    default: mu4 = mu2 == 0 ? 0 : std::sqrt(hk() * ln()); break;
     }
+    return true;
 }
 
-// Terms of one site type s, in the order of the reactions.
+// Terms of one site type s, in the order of the reactions. A reaction
+// without a rate constant adds nothing and is skipped.
 void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
 {
     const double T = y(m.JTEMP + 1);
@@ -33,18 +37,23 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
     const int nmon = m.NMON();
     const int H = m.SiteBase(s);
     const int cat = m.JCAT + (s - 1) * m.NSB;
-    auto k = [&](int code, int j) { return m.k(code, j, s, T); };
-    auto f = [&](int j) { return m.TERMFRAC(j, s); };
-    auto conc = [&](int cls, int j) { return y(m.CLASSOFF(cls) + j); };
-    auto col = [&](int row) -> double& { return m.SITESUM(row, s + 1); };
-    const double l[4] = {y(H + 5), y(H + 6), y(H + 7), y(H + 8)};
-    const double mu[5] = {y(H + 1), y(H + 2), y(H + 3), y(H + 4), m.DMOM4(s)};
-    auto dmu = [&](int order) -> double& { return yp(H + 1 + order); };
+    const SiteView v(m, y, s, T);
+    auto k = [&v](int code, int j) { return v.k(code, j); };
+    auto f = [&v](int j) { return v.f(j); };
+    auto conc = [&v](int cls, int j) { return v.conc(cls, j); };
+    // Rate sums of the site's SITESUM column, cleared before the evaluation.
+    double col2 = 0, col3 = 0, col4 = 0, col6 = 0, col10 = 0;
+    double* const ypd = yp.data();
+    double* const yd = y.data();
+    auto at = [H](int p) { return H + p - 1; };  // element of site position p
+    const double l[4] = {yd[at(5)], yd[at(6)], yd[at(7)], yd[at(8)]};
+    const double mu[5] = {yd[at(1)], yd[at(2)], yd[at(3)], yd[at(4)], m.DMOM4(s)};
+    auto dmu = [&](int order) -> double& { return ypd[at(1 + order)]; };
     auto deadFromLive = [&](double r) {  // dead chains formed like the live ones
         for (int o = 0; o < 4; ++o) dmu(o) += r * l[o];
     };
     auto doubleBond = [&](double r) {
-        if (m.Branching()) yp(H + 10) += r;
+        if (m.Branching()) ypd[at(10)] += r;
     };
     auto freeSite = [&](double r) {
         if (m.Coordination()) yp(cat + 3) += r;
@@ -56,68 +65,71 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
         yp(cat + 2) += r1;
         for (int i = 1; i <= nmon; ++i) yp(cat + 2) -= k(2, i) * conc(kMonomer, i) * y(cat + 2);
     }
+    double rpmon[6] = {};
     for (int i = 1; i <= nmon; ++i)
         for (int j = 1; j <= nmon; ++j) {
-            const double r = k(2 + i, j) * m.PROPMULT(i, j, s) * conc(kMonomer, i) * f(j);
+            const double kp = k(2 + i, j);
+            if (kp == 0) continue;
+            const double r = kp * m.PROPMULT(i, j, s) * conc(kMonomer, i) * f(j);
             const double rp = r * l[0];
             yp(m.BuiltIn(i, s)) += rp * V;
-            m.RPMON(i, s) += rp * V;
-            col(6) += rp;
-            col(10) += r;
+            rpmon[i] += rp * V;
+            col6 += rp;
+            col10 += r;
         }
-    for (int i = 1; i <= nmon; ++i)
-        for (int j = 1; j <= nmon; ++j) {
-            const double r = k(8 + i, j) * conc(kMonomer, i) * f(j);
-            deadFromLive(r);
-            doubleBond(r * l[0]);
-            col(3) += r;
-        }
-    for (int a = 1; a <= m.NCNTR(); ++a)
-        for (int j = 1; j <= nmon; ++j) {
-            const double r = k(16 + a, j) * conc(kTransferAgent, a) * f(j);
-            deadFromLive(r);
-            doubleBond(r * l[0]);
-            freeSite(r * l[0]);
-            col(3) += r;
-        }
-    // Transfer to cocatalysts, solvents and initiators.
+    // Transfer to monomers, chain transfer agents, cocatalysts, solvents
+    // and initiators.
     const struct {
         int cls, count, base;
-    } transfers[] = {{kCocatalyst, m.NCOCAT(), 19}, {kSolvent, m.NSOLV(), 13}, {kInitiator, m.NINIC(), 69}};
+        bool frees;
+    } transfers[] = {{kMonomer, nmon, 8, false},
+                     {kTransferAgent, m.NCNTR(), 16, true},
+                     {kCocatalyst, m.NCOCAT(), 19, false},
+                     {kSolvent, m.NSOLV(), 13, false},
+                     {kInitiator, m.NINIC(), 69, false}};
     for (const auto& t : transfers)
         for (int c = 1; c <= t.count; ++c)
             for (int j = 1; j <= nmon; ++j) {
-                const double r = k(t.base + c, j) * conc(t.cls, c) * f(j);
+                const double kt = k(t.base + c, j);
+                if (kt == 0) continue;
+                const double r = kt * conc(t.cls, c) * f(j);
                 deadFromLive(r);
                 doubleBond(r * l[0]);
-                col(3) += r;
+                if (t.frees) freeSite(r * l[0]);
+                col3 += r;
             }
     for (int j = 1; j <= nmon; ++j) {
-        const double r = k(23, j) * f(j);
+        const double kt = k(23, j);
+        if (kt == 0) continue;
+        const double r = kt * f(j);
         deadFromLive(r);
         freeSite(r * l[0]);
-        col(3) += r;
+        col3 += r;
     }
     // Termination: disproportionation, then combination. The coefficients
     // summed for the instantaneous distribution carry the same terminal
     // fraction weights as the rates.
     for (int i = 1; i <= nmon; ++i)
         for (int j = 1; j <= nmon; ++j) {
-            const double kd = k(27 + i, j) * m.TERMMULT(5 + i, j, s);
+            const double kt = k(27 + i, j);
+            if (kt == 0) continue;
+            const double kd = kt * m.TERMMULT(5 + i, j, s);
             const double R = kd * l[0] * f(j) * f(i);
             deadFromLive(R);
             doubleBond(R * l[0]);
-            col(2) += kd * f(i) * f(j);
+            col2 += kd * f(i) * f(j);
         }
     for (int i = 1; i <= nmon; ++i)
         for (int j = 1; j <= nmon; ++j) {
-            const double kc = k(32 + i, j) * m.TERMMULT(i, j, s);
+            const double kt = k(32 + i, j);
+            if (kt == 0) continue;
+            const double kc = kt * m.TERMMULT(i, j, s);
             const double g = kc * f(i) * f(j);
             dmu(0) += 0.5 * g * l[0] * l[0];
             dmu(1) += g * l[0] * l[1];
             dmu(2) += g * (l[0] * l[2] + l[1] * l[1]);
             dmu(3) += g * (l[0] * l[3] + 3 * l[1] * l[2]);
-            col(4) += g;
+            col4 += g;
         }
     if (m.Branching()) {
         for (int j = 1; j <= nmon; ++j) yp(H + 13) += k(73, j) * l[0] * f(j);
@@ -156,7 +168,8 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
         yp(cat + 3) -= d48;
         yp(cat + 4) += d49 + d48;
     }
-    for (int i = 1; i <= nmon; ++i) deadFromLive(k(42 + i, 1) * f(i));
+    for (int i = 1; i <= nmon; ++i)
+        if (const double kt = k(42 + i, 1); kt != 0) deadFromLive(kt * f(i));
     if (m.Coordination())
         for (int mi = 1; mi <= m.NINIC(); ++mi) {
             const double I = conc(kInitiator, mi);
@@ -175,12 +188,18 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
             yp(cat + 3) -= a58;
         }
         // Live chains with terminal unit j poisoned by impurity q.
-        for (int j = 1; j <= nmon; ++j) deadFromLive(k(51 + j, q) * X * f(j));
+        for (int j = 1; j <= nmon; ++j)
+            if (const double kt = k(51 + j, q); kt != 0) deadFromLive(kt * X * f(j));
     }
     for (int i = 1; i <= nmon; ++i) {
-        m.RPMON(i, s) = m.RPMON(i, s) * m.PFIS(i, 4) / 1000.0;
-        yp(H + 9) += m.RPMON(i, s);
+        m.RPMON(i, s) = rpmon[i] * m.PFIS(i, 4) / 1000.0;
+        ypd[at(9)] += m.RPMON(i, s);
     }
+    m.SITESUM(2, s + 1) += col2;
+    m.SITESUM(3, s + 1) += col3;
+    m.SITESUM(4, s + 1) += col4;
+    m.SITESUM(6, s + 1) += col6;
+    m.SITESUM(10, s + 1) += col10;
     for (int row = 1; row <= 10; ++row) m.SITESUM(row, 1) += m.SITESUM(row, s + 1);
 }
 
@@ -205,29 +224,40 @@ void MomentBalances(EngineModel& m, double, StateVector y, StateVector yp)
 
 void TerminalFractions(EngineModel& m, StateVector)
 {
+    // PropTable (item, column) and TERMFRAC (j, s) are stored first index
+    // fastest.
+    double* const table = m.PropTable.data();
+    auto item = [table](int i, int c) -> double& { return table[(i - 1) + 50 * (c - 1)]; };
     for (int c = 1; c <= 6; ++c)
-        for (int j = 19; j <= 23; ++j) m.PropTable(j, c) = 0;
-    m.TERMFRAC.fill(0.0);
+        for (int j = 19; j <= 23; ++j) item(j, c) = 0;
+    double* const tf = m.TERMFRAC.data();
+    std::fill(tf, tf + 25, 0.0);
     m.TFSUM.fill(0.0);
     const int nmon = m.NMON();
-    for (int s = 1; s <= m.NSA(); ++s) {
-        // Monomer consumption by reaction alone: feed and outflow change the
-        // amounts in the reactor, not the make-up of the chains being formed.
-        double sum = 0;
-        for (int j = 1; j <= nmon; ++j) sum += m.DMONREAC(j);
-        if (sum == 0) sum = 1;
-        m.TFSUM(s) = sum;
-        for (int j = 1; j <= nmon; ++j) m.TERMFRAC(j, s) = m.DMONREAC(j) / sum;
-        if (nmon >= 1) {
-            for (int jj = 1; jj <= 5; ++jj)
-                for (int ss = 1; ss <= 5; ++ss)
-                    if (m.TERMFRAC(jj, ss) == 0) m.TERMFRAC(jj, ss) = 1.0 / nmon;
-            for (int j = 1; j <= nmon; ++j) {
-                m.PropTable(18 + j, s + 1) = m.TERMFRAC(j, s);
-                m.PropTable(18 + j, 1) += m.TERMFRAC(j, s);
-            }
-        }
+    const int nsa = m.NSA();
+    if (nsa < 1) return;
+    // Monomer consumption by reaction alone: feed and outflow change the
+    // amounts in the reactor, not the make-up of the chains being formed.
+    // Every site type gets the same fractions; a fraction that comes out 0,
+    // and every entry of a site type beyond the count, is 1 / NMON.
+    double sum = 0;
+    for (int j = 1; j <= nmon; ++j) sum += m.DMONREAC(j);
+    if (sum == 0) sum = 1;
+    double f[6] = {};
+    for (int j = 1; j <= nmon; ++j) f[j] = m.DMONREAC(j) / sum;
+    if (nmon >= 1)
+        for (int j = 1; j <= 5; ++j)
+            if (f[j] == 0) f[j] = 1.0 / nmon;
+    for (int s = 1; s <= 5; ++s) {
+        if (s <= nsa) m.TFSUM(s) = sum;
+        for (int j = 1; j <= 5; ++j) tf[(j - 1) + 5 * (s - 1)] = s <= nsa || nmon < 1 ? f[j] : 1.0 / nmon;
     }
+    if (nmon < 1) return;
+    for (int s = 1; s <= nsa; ++s)
+        for (int j = 1; j <= nmon; ++j) {
+            item(18 + j, s + 1) = f[j];
+            item(18 + j, 1) += f[j];
+        }
 }
 
 }  // namespace ostrelle

@@ -27,10 +27,20 @@ double Ratio(double num, double den) { return den != 0.0 ? num / den : 0.0; }
 
 void EvaluateState(EngineModel& m, StateVector y)
 {
+    PolymerAverages(m, y);
+    EvaluateMixture(m, y);
+}
+
+void PolymerAverages(EngineModel& m, StateVector y)
+{
     CopolymerComposition(m, y);
     SiteMomentAverages(m, y);
     MonomerUnitWeight(m);
     MolecularWeightAverages(m);
+}
+
+void EvaluateMixture(EngineModel& m, StateVector y)
+{
     m.PolyDensity = CalcPolyDensity(m, y);
     CalcVolumeFractions(m, y);
     CalcMassFractions(m, y);

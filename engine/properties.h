@@ -9,6 +9,11 @@
 namespace ostrelle {
 
 void EvaluateState(EngineModel& m, StateVector y);
+// The two halves of EvaluateState: the composition and chain-length and
+// molecular-weight averages of the polymer, and the densities, fractions,
+// heat capacity and free volume of the mixture.
+void PolymerAverages(EngineModel& m, StateVector y);
+void EvaluateMixture(EngineModel& m, StateVector y);
 
 void CopolymerComposition(EngineModel& m, StateVector y);
 void SiteMomentAverages(EngineModel& m, StateVector y);

@@ -2,85 +2,84 @@
 
 #include <cmath>
 
+#include "site_view.h"
+
 namespace ostrelle {
 namespace {
 
-// Positions of the species of one class and of the states of one site type.
-struct Site {
-    const EngineModel& m;
-    StateVector y;
-    StateVector yp;
-    int s;
-    double T;
-
-    int pos(int cls, int j) const { return m.CLASSOFF(cls) + j; }
-    double& conc(int cls, int j) const { return y(pos(cls, j)); }
-    double& rate(int cls, int j) const { return yp(pos(cls, j)); }
-    double k(int code, int j) const { return m.k(code, j, s, T); }
-    double liveChains() const { return y(m.SiteBase(s) + 5); }
-    double catState(int i) const { return y(m.JCAT + (s - 1) * m.NSB + i); }
-    double f(int j) const { return m.TERMFRAC(j, s); }
-};
-
-enum Class { kMonomer = 1, kSolvent, kInitiator, kTransferAgent, kCocatalyst, kImpurity };
-
-void ReactionTerms(const Site& x)
+// Consumption and formation of the low-molecular species by the reactions
+// at one site type. A reaction without a rate constant is skipped.
+void ReactionTerms(const EngineModel& m, StateVector y, StateVector yp, int s, double T)
 {
-    const EngineModel& m = x.m;
+    const SiteView v(m, y, s, T);
     const int nmon = m.NMON();
-    const double lambda0 = x.liveChains();
+    const double lambda0 = y(m.SiteBase(s) + 5);
+    auto k = [&v](int code, int j) { return v.k(code, j); };
+    auto f = [&v](int j) { return v.f(j); };
+    auto conc = [&v](int cls, int j) { return v.conc(cls, j); };
+    double* const ypd = yp.data();
+    auto rate = [&m, ypd](int cls, int j) -> double& { return ypd[m.CLASSOFF(cls) + j - 1]; };
 
     for (int i = 1; i <= m.NINIC(); ++i) {
-        x.rate(kInitiator, i) -= x.k(61, i) * x.conc(kInitiator, i);
+        rate(kInitiator, i) -= k(61, i) * conc(kInitiator, i);
         for (int mon = 1; mon <= nmon; ++mon) {
-            const double r = x.k(61 + mon, i) * x.conc(kMonomer, mon) * x.conc(kInitiator, i);
-            x.rate(kMonomer, mon) -= r;
-            x.rate(kInitiator, i) -= r;
+            const double kk = k(61 + mon, i);
+            if (kk == 0) continue;
+            const double r = kk * conc(kMonomer, mon) * conc(kInitiator, i);
+            rate(kMonomer, mon) -= r;
+            rate(kInitiator, i) -= r;
         }
     }
     if (m.Coordination())
-        for (int i = 1; i <= nmon; ++i) x.rate(kMonomer, i) -= x.k(2, i) * x.conc(kMonomer, i) * x.catState(2);
+        for (int i = 1; i <= nmon; ++i) rate(kMonomer, i) -= k(2, i) * conc(kMonomer, i) * v.vacant();
     for (int i = 1; i <= nmon; ++i) {
-        const double cube = std::pow(x.conc(kMonomer, i), 3.0);
-        x.rate(kMonomer, i) -= x.k(68, i) * cube;
-        x.rate(kMonomer, i) -= x.k(69, i) * cube;
+        const double k68 = k(68, i), k69 = k(69, i);
+        if (k68 == 0 && k69 == 0) continue;
+        const double cube = std::pow(conc(kMonomer, i), 3.0);
+        rate(kMonomer, i) -= k68 * cube;
+        rate(kMonomer, i) -= k69 * cube;
     }
     for (int i = 1; i <= nmon; ++i)
         for (int j = 1; j <= nmon; ++j)
-            x.rate(kMonomer, i) -=
-                x.k(2 + i, j) * m.PROPMULT(i, j, x.s) * x.conc(kMonomer, i) * lambda0 * x.f(j);
+            if (const double kk = k(2 + i, j); kk != 0)
+                rate(kMonomer, i) -= kk * m.PROPMULT(i, j, s) * conc(kMonomer, i) * lambda0 * f(j);
+    const struct {
+        int cls, count, base;
+    } transfers[] = {{kMonomer, nmon, 8},
+                     {kSolvent, m.NSOLV(), 13},
+                     {kInitiator, m.NINIC(), 69},
+                     {kTransferAgent, m.NCNTR(), 16},
+                     {kCocatalyst, m.NCOCAT(), 19}};
     for (int u = 1; u <= nmon; ++u) {
-        const double g = lambda0 * x.f(u);
-        for (int i = 1; i <= nmon; ++i) x.rate(kMonomer, i) -= x.k(8 + i, u) * x.conc(kMonomer, i) * g;
-        for (int q = 1; q <= m.NSOLV(); ++q) x.rate(kSolvent, q) -= x.k(13 + q, u) * x.conc(kSolvent, q) * g;
-        for (int i = 1; i <= m.NINIC(); ++i) x.rate(kInitiator, i) -= x.k(69 + i, u) * x.conc(kInitiator, i) * g;
-        for (int a = 1; a <= m.NCNTR(); ++a) x.rate(kTransferAgent, a) -= x.k(16 + a, u) * x.conc(kTransferAgent, a) * g;
-        for (int c = 1; c <= m.NCOCAT(); ++c) x.rate(kCocatalyst, c) -= x.k(19 + c, u) * x.conc(kCocatalyst, c) * g;
+        const double g = lambda0 * f(u);
+        for (const auto& t : transfers)
+            for (int c = 1; c <= t.count; ++c)
+                if (const double kk = k(t.base + c, u); kk != 0) rate(t.cls, c) -= kk * conc(t.cls, c) * g;
     }
     if (m.Coordination()) {
-        const double vacant = x.catState(2);
-        const double freed = x.catState(3);
-        for (int i = 1; i <= nmon; ++i) x.rate(kMonomer, i) -= x.k(50, i) * x.conc(kMonomer, i) * freed;
-        for (int c = 1; c <= m.NCOCAT(); ++c) x.rate(kCocatalyst, c) -= x.k(51, c) * x.conc(kCocatalyst, c) * freed;
+        const double vacant = v.vacant();
+        const double freed = v.freed();
+        for (int i = 1; i <= nmon; ++i) rate(kMonomer, i) -= k(50, i) * conc(kMonomer, i) * freed;
+        for (int c = 1; c <= m.NCOCAT(); ++c) rate(kCocatalyst, c) -= k(51, c) * conc(kCocatalyst, c) * freed;
         for (int i = 1; i <= m.NINIC(); ++i) {
-            x.rate(kInitiator, i) -= x.k(84, i) * x.conc(kInitiator, i) * vacant;
+            rate(kInitiator, i) -= k(84, i) * conc(kInitiator, i) * vacant;
             for (int n = 1; n <= m.NINIC(); ++n) {
-                const double r = x.k(84 + i, n) * x.conc(kInitiator, i) * vacant;
-                x.rate(kInitiator, i) -= r;
-                x.rate(kInitiator, n) += r;
+                const double r = k(84 + i, n) * conc(kInitiator, i) * vacant;
+                rate(kInitiator, i) -= r;
+                rate(kInitiator, n) += r;
             }
         }
     }
     for (int q = 1; q <= m.NIMP(); ++q) {
         if (m.Coordination()) {
-            x.rate(kImpurity, q) -= x.k(57, q) * x.conc(kImpurity, q) * x.catState(2);
-            x.rate(kImpurity, q) -= x.k(58, q) * x.conc(kImpurity, q) * x.catState(3);
+            rate(kImpurity, q) -= k(57, q) * conc(kImpurity, q) * v.vacant();
+            rate(kImpurity, q) -= k(58, q) * conc(kImpurity, q) * v.freed();
         }
         // Live chains with terminal unit i poisoned by impurity q.
         for (int i = 1; i <= nmon; ++i)
-            x.rate(kImpurity, q) -= x.k(51 + i, q) * x.conc(kImpurity, q) * lambda0 * x.f(i);
+            if (const double kk = k(51 + i, q); kk != 0) rate(kImpurity, q) -= kk * conc(kImpurity, q) * lambda0 * f(i);
     }
-    for (int i = 1; i <= nmon; ++i) x.rate(kMonomer, i) -= x.k(88, i) * x.conc(kMonomer, i);
+    for (int i = 1; i <= nmon; ++i) rate(kMonomer, i) -= k(88, i) * conc(kMonomer, i);
 }
 
 void StepProgramme(EngineModel& m, double t, StateVector y, StateVector yp, double& dV)
@@ -122,7 +121,7 @@ void SpeciesBalances(EngineModel& m, double t, StateVector y, StateVector yp)
 {
     const int temp = m.JTEMP + 1;
     const double Tr = y(temp);
-    for (int s = 1; s <= m.NSA(); ++s) ReactionTerms(Site{m, y, yp, s, Tr});
+    for (int s = 1; s <= m.NSA(); ++s) ReactionTerms(m, y, yp, s, Tr);
     for (int i = 1; i <= m.NMON(); ++i) m.DMONREAC(i) = yp(i);
 
     const double V = y(m.JTEMP + 3);

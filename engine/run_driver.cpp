@@ -29,6 +29,7 @@ constexpr double kMaxOutputIntervals = 1.0e6;
 
 void CopyArguments(EngineModel& m, const EngineArgs& a)
 {
+    m.rates.Clear();
     for (int k = 1; k <= 8; ++k) m.NC(k) = TruncToInt(At(a.SpeciesCount, k));
     for (int i = 1; i <= 9; ++i) m.RDAT(i) = At(a.ReactorData, i);
     for (int i = 1; i <= 9; ++i) m.FLOW(i) = At(a.FlowData, i);
@@ -244,6 +245,7 @@ IntegratorStats RunEngine(EngineModel& m, const EngineArgs& a, EngineFiles& file
             for (int s = 1; s <= 5; ++s)
                 for (int j = 1; j <= 5; ++j)
                     for (int code = 1; code <= 107; ++code) m.AKC(code, j, s, 2) /= m.RGAS;
+        m.rates.Prepare(m.AKC);
         return Integrate(m, a, files, observer);
     } catch (const std::exception& e) {
         Fail(a, files, kStatusIntegratorFailure, std::string("Engine failure: ") + e.what());

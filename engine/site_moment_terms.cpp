@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "site_view.h"
+
 namespace ostrelle {
 namespace {
-
-enum Class { kMonomer = 1, kSolvent, kInitiator, kTransferAgent, kCocatalyst, kImpurity };
 
 // Coefficients of the quasi-steady live-moment equations of one site:
 //   W0 l0^2 + V0 l0 = U0
@@ -44,75 +44,85 @@ void SiteMomentTerms(const EngineModel& m, StateVector y)
 {
     const double T = y(m.JTEMP + 1);
     const int nmon = m.NMON();
-    auto conc = [&](int cls, int j) { return y(m.CLASSOFF(cls) + j); };
 
     for (int s = 1; s <= m.NSA(); ++s) {
         const int H = m.SiteBase(s);
-        auto k = [&](int code, int j) { return m.k(code, j, s, T); };
-        auto F = [&](int j) { return m.TERMFRAC(j, s); };
-        const double C2 = m.Coordination() ? y(m.JCAT + (s - 1) * m.NSB + 2) : 0;
-        const double C3 = m.Coordination() ? y(m.JCAT + (s - 1) * m.NSB + 3) : 0;
+        const SiteView v(m, y, s, T);
+        auto k = [&v](int code, int j) { return v.k(code, j); };
+        auto F = [&v](int j) { return v.f(j); };
+        auto conc = [&v](int cls, int j) { return v.conc(cls, j); };
+        const double C2 = v.vacant();
+        const double C3 = v.freed();
         const double mu1 = y(H + 2), mu2 = y(H + 3), mu3 = y(H + 4);
         const double Q = m.DMOM4(s);
         Sums x;
 
-        // Initiation: active sites, initiators, thermal reactions.
+        // Initiation: active sites, initiators, thermal reactions. A
+        // reaction without a rate constant adds nothing to any sum.
         if (m.Coordination())
-            for (int i = 1; i <= nmon; ++i) x.start(k(2, i) * conc(kMonomer, i) * C2);
+            for (int i = 1; i <= nmon; ++i)
+                if (const double kk = k(2, i); kk != 0) x.start(kk * conc(kMonomer, i) * C2);
         for (int mi = 1; mi <= m.NINIC(); ++mi) {
             const double I = conc(kInitiator, mi);
-            x.start(2 * m.AKC(104 + mi, 1, 1, 1) * k(61, mi) * I);
-            for (int i = 1; i <= nmon; ++i) x.start(2 * k(61 + i, mi) * conc(kMonomer, i) * I);
+            if (const double kk = k(61, mi); kk != 0) x.start(2 * m.AKC(104 + mi, 1, 1, 1) * kk * I);
+            for (int i = 1; i <= nmon; ++i)
+                if (const double kk = k(61 + i, mi); kk != 0) x.start(2 * kk * conc(kMonomer, i) * I);
         }
-        for (int i = 1; i <= nmon; ++i) x.start(k(68, i) * std::pow(conc(kMonomer, i), 3.0));
-        for (int i = 1; i <= nmon; ++i) x.start(2 * k(69, i) * std::pow(conc(kMonomer, i), 3.0));
+        for (int i = 1; i <= nmon; ++i)
+            if (const double kk = k(68, i); kk != 0) x.start(kk * std::pow(conc(kMonomer, i), 3.0));
+        for (int i = 1; i <= nmon; ++i)
+            if (const double kk = k(69, i); kk != 0) x.start(2 * kk * std::pow(conc(kMonomer, i), 3.0));
 
         // Propagation.
         for (int i = 1; i <= nmon; ++i)
-            for (int j = 1; j <= nmon; ++j) {
-                x.P += k(2 + i, j) * m.PROPMULT(i, j, s) * conc(kMonomer, i) * F(j);
-            }
+            for (int j = 1; j <= nmon; ++j)
+                if (const double kk = k(2 + i, j); kk != 0) x.P += kk * m.PROPMULT(i, j, s) * conc(kMonomer, i) * F(j);
 
         // Transfer to small molecules and spontaneous transfer. In a
         // coordination case, transfer to a chain transfer agent and
         // spontaneous transfer free the site: the live chain is gone.
         for (int i = 1; i <= nmon; ++i) {
-            for (int kk = 1; kk <= nmon; ++kk) x.Vc += (k(8 + kk, i) * conc(kMonomer, kk) * F(i));
-            for (int q = 1; q <= m.NSOLV(); ++q) x.Vc += (k(13 + q, i) * conc(kSolvent, q) * F(i));
-            for (int mi = 1; mi <= m.NINIC(); ++mi) x.Vc += (k(69 + mi, i) * conc(kInitiator, mi) * F(i));
-            for (int a = 1; a <= m.NCNTR(); ++a) {
-                const double r = k(16 + a, i) * conc(kTransferAgent, a) * F(i);
-                x.Vc += (r);
+            const double f = F(i);
+            for (int kk = 1; kk <= nmon; ++kk)
+                if (const double r = k(8 + kk, i); r != 0) x.Vc += r * conc(kMonomer, kk) * f;
+            for (int q = 1; q <= m.NSOLV(); ++q)
+                if (const double r = k(13 + q, i); r != 0) x.Vc += r * conc(kSolvent, q) * f;
+            for (int mi = 1; mi <= m.NINIC(); ++mi)
+                if (const double r = k(69 + mi, i); r != 0) x.Vc += r * conc(kInitiator, mi) * f;
+            for (int a = 1; a <= m.NCNTR(); ++a)
+                if (const double kk = k(16 + a, i); kk != 0) {
+                    const double r = kk * conc(kTransferAgent, a) * f;
+                    x.Vc += r;
+                    if (m.Coordination()) x.V0 += r;
+                }
+            for (int c = 1; c <= m.NCOCAT(); ++c)
+                if (const double r = k(19 + c, i); r != 0) x.Vc += r * conc(kCocatalyst, c) * f;
+        }
+        for (int i = 1; i <= nmon; ++i)
+            if (const double kk = k(23, i); kk != 0) {
+                const double r = kk * F(i);
+                x.Vc += r;
                 if (m.Coordination()) x.V0 += r;
             }
-            for (int c = 1; c <= m.NCOCAT(); ++c) x.Vc += (k(19 + c, i) * conc(kCocatalyst, c) * F(i));
-        }
-        for (int i = 1; i <= nmon; ++i) {
-            const double r = k(23, i) * F(i);
-            x.Vc += (r);
-            if (m.Coordination()) x.V0 += r;
-        }
 
         // Termination by disproportionation and by combination.
-        for (int i = 1; i <= nmon; ++i)
-            for (int j = 1; j <= nmon; ++j) {
-                const double R = k(27 + i, j) * m.TERMMULT(5 + i, j, s) * F(j) * F(i);
-                x.W0 += R;
-                x.Vl += R;
-            }
-        for (int i = 1; i <= nmon; ++i)
-            for (int j = 1; j <= nmon; ++j) {
-                const double R = k(32 + i, j) * m.TERMMULT(i, j, s) * F(j) * F(i);
-                x.W0 += R;
-                x.Vl += R;
-            }
+        for (int base : {27, 32})
+            for (int i = 1; i <= nmon; ++i)
+                for (int j = 1; j <= nmon; ++j)
+                    if (const double kk = k(base + i, j); kk != 0) {
+                        const int row = base == 27 ? 5 + i : i;
+                        const double R = kk * m.TERMMULT(row, j, s) * F(j) * F(i);
+                        x.W0 += R;
+                        x.Vl += R;
+                    }
 
         // Deactivation of live chains ends them like termination does.
-        for (int i = 1; i <= nmon; ++i) {
-            const double r = k(42 + i, 1) * F(i);
-            x.V0 += r;
-            x.Vc += (r);
-        }
+        for (int i = 1; i <= nmon; ++i)
+            if (const double kk = k(42 + i, 1); kk != 0) {
+                const double r = kk * F(i);
+                x.V0 += r;
+                x.Vc += r;
+            }
 
         // Branching: transfer to polymer, scission, terminal double bonds.
         if (m.Branching()) {
@@ -127,25 +137,27 @@ void SiteMomentTerms(const EngineModel& m, StateVector y)
             for (int i = 1; i <= nmon; ++i)
                 for (int j = 1; j <= nmon; ++j) toPolymer(k(73 + i, j) * F(j) * F(i), 1, 1, 1);
             for (int i = 1; i <= nmon; ++i) toPolymer(k(24, i) * F(i), 0.5, 0.333, 0.25);
-            for (int i = 1; i <= nmon; ++i) {
-                const double phi = TerminalDoubleBondFactor(m, T);
+            const double phi = TerminalDoubleBondFactor(m, T);
+            for (int i = 1; i <= nmon; ++i)
                 for (int j = 1; j <= nmon; ++j) toPolymer(k(78 + i, j) * F(j) * F(i) * phi, 1, 1, 1);
-            }
         }
 
         // Reactivation of freed sites.
         if (m.Coordination()) {
-            for (int i = 1; i <= nmon; ++i) x.start(k(50, i) * conc(kMonomer, i) * C3);
-            for (int c = 1; c <= m.NCOCAT(); ++c) x.start(k(51, c) * conc(kCocatalyst, c) * C3);
+            for (int i = 1; i <= nmon; ++i)
+                if (const double kk = k(50, i); kk != 0) x.start(kk * conc(kMonomer, i) * C3);
+            for (int c = 1; c <= m.NCOCAT(); ++c)
+                if (const double kk = k(51, c); kk != 0) x.start(kk * conc(kCocatalyst, c) * C3);
         }
 
         // Poisoning of live chains with terminal unit i by impurity q.
         for (int q = 1; q <= m.NIMP(); ++q)
-            for (int i = 1; i <= nmon; ++i) {
-                const double r = k(51 + i, q) * conc(kImpurity, q) * F(i);
-                x.V0 += r;
-                x.Vc += (r);
-            }
+            for (int i = 1; i <= nmon; ++i)
+                if (const double kk = k(51 + i, q); kk != 0) {
+                    const double r = kk * conc(kImpurity, q) * F(i);
+                    x.V0 += r;
+                    x.Vc += r;
+                }
 
         double lambda[4] = {y(H + 5), y(H + 6), y(H + 7), y(H + 8)};
         if (x.W0 == 0) {
