@@ -1,5 +1,6 @@
 #include "equation_pictures.h"
 
+#include <QStringList>
 #include <initializer_list>
 #include <utility>
 
@@ -14,18 +15,17 @@ const QString kT = QStringLiteral("<i>T</i>");
 
 using Symbol = std::pair<QString, QString>;  // symbol, what it is
 
-// Title, the equation lines, then one line per symbol.
-QString Picture(const QString& title, std::initializer_list<QString> lines, std::initializer_list<Symbol> where)
+// The equation lines, then what the symbols are, as one paragraph. The
+// model's name stands in its list above the picture.
+QString Picture(const QString&, std::initializer_list<QString> lines, std::initializer_list<Symbol> where)
 {
-    QString html = QStringLiteral("<div style='font-size:11pt'><b>") + title + QStringLiteral("</b>");
-    for (const QString& line : lines) html += QStringLiteral("<p style='margin:6px 0 0 10px'>") + line + QStringLiteral("</p>");
-    if (where.size() > 0) {
-        html += QStringLiteral("<table style='margin-top:6px; font-size:9pt' cellspacing='0' cellpadding='1'>");
-        for (const Symbol& s : where)
-            html += QStringLiteral("<tr><td style='padding-right:8px'>") + s.first + QStringLiteral("</td><td>") + s.second +
-                    QStringLiteral("</td></tr>");
-        html += QStringLiteral("</table>");
-    }
+    QString html = QStringLiteral("<div style='font-size:10pt'>");
+    for (const QString& line : lines) html += QStringLiteral("<p style='margin:2px 0 2px 0'>") + line + QStringLiteral("</p>");
+    QStringList symbols;
+    for (const Symbol& s : where) symbols << s.first + QStringLiteral(" ") + s.second;
+    if (!symbols.isEmpty())
+        html += QStringLiteral("<p style='margin:4px 0 0 0; font-size:8pt'>") + symbols.join(QStringLiteral(";&nbsp; ")) +
+                QStringLiteral("</p>");
     return html + QStringLiteral("</div>");
 }
 
@@ -40,9 +40,9 @@ QString KGel0() { return K("t0"); }
 QString KGlass() { return K("p"); }
 QString KGlass0() { return K("p0"); }
 
-const Symbol kFreeVolumeSymbol{kVf, QStringLiteral("free volume of the reaction mixture")};
+const Symbol kFreeVolumeSymbol{kVf, QStringLiteral("free volume")};
 const Symbol kPolymerFractionSymbol{kPhiP, QStringLiteral("polymer volume fraction")};
-const Symbol kTemperatureSymbol{kT, QStringLiteral("reactor temperature [K]")};
+const Symbol kTemperatureSymbol{kT, QStringLiteral("temperature [K]")};
 
 QString Coefficient(char letter) { return QStringLiteral("<i>") + QChar::fromLatin1(letter) + QStringLiteral("</i>"); }
 Symbol CoefficientRow(char letter)
@@ -66,10 +66,9 @@ QString Sampath(const QString& k, const QString& k0, const char* firstRow, const
                         QStringLiteral(" + ") + Coefficient('E') + QStringLiteral(" (") + kT + QStringLiteral(" − <i>T</i><sub>r</sub>)²))")},
                    {{kVfc, QStringLiteral("critical free volume, ") + Row(firstRow)},
                     {QStringLiteral("<i>P</i>"), QStringLiteral("pre-factor, ") + Row("Critical Free Volume")},
-                    {Coefficient('A'), Row("Coef A") + QStringLiteral(" [K]")},
-                    {Coefficient('B') + QStringLiteral(" .. ") + Coefficient('E'), QStringLiteral("rows \"Coef B\" .. \"Coef E\"")},
-                    {QStringLiteral("<i>T</i><sub>r</sub>"), QStringLiteral("reference temperature, ") + Row("Coef F") + QStringLiteral(" [K]")},
-                    {QStringLiteral("λ<sub>0</sub>"), QStringLiteral("live chains of the site type")},
+                    {Coefficient('A') + QStringLiteral(" .. ") + Coefficient('E'), QStringLiteral("rows \"Coef A\" .. \"Coef E\"")},
+                    {QStringLiteral("<i>T</i><sub>r</sub>"), QStringLiteral("reference temperature, ") + Row("Coef F")},
+                    {QStringLiteral("λ<sub>0</sub>"), QStringLiteral("live chains")},
                     kFreeVolumeSymbol, kPolymerFractionSymbol, kTemperatureSymbol});
 }
 

@@ -18,6 +18,13 @@ void Home(FlexGrid& g)
     g.SetCol(std::min(g.FixedCols(), g.Cols() - 1));
 }
 
+// A layout made by code runs no cell-entered handler.
+void LayOut(FlexGrid& g, const GridLayout& layout)
+{
+    const GridFillScope fill(g);
+    ApplyLayout(g, layout);
+}
+
 }  // namespace
 
 KineticSheet::KineticSheet(CaseModel& model, const KineticGrids& grids, MessageSink message)
@@ -42,6 +49,7 @@ KineticSheet::KineticSheet(CaseModel& model, const KineticGrids& grids, MessageS
 
 void KineticSheet::Fill(KeptGrid& kept, CellMap map)
 {
+    const GridFillScope fill(*kept.grid);
     kept.map = std::move(map);
     ShowCells(*kept.grid, kept.map);
     Home(*kept.grid);
@@ -50,6 +58,7 @@ void KineticSheet::Fill(KeptGrid& kept, CellMap map)
 bool KineticSheet::Collect(KeptGrid& kept)
 {
     if (CollectCells(*kept.grid, kept.map)) return false;
+    const GridFillScope quiet(*kept.grid);
     Home(*kept.grid);
     return true;
 }
@@ -59,35 +68,35 @@ void KineticSheet::DefConstGrid()
     curSite_.fill(1);
     const KineticVisibility shown = VisibilityFor(m_);
 
-    ApplyLayout(*g_.FormGrid, FormGridLayout(m_));
+    LayOut(*g_.FormGrid, FormGridLayout(m_));
     SetGridForm();
     if (shown.inicEf) {
-        ApplyLayout(*g_.InicEfGrid, InicEfGridLayout(m_));
+        LayOut(*g_.InicEfGrid, InicEfGridLayout(m_));
         Fill(inicEf_, RateCellMap(m_, InicEfGridCells(m_)));
     }
-    ApplyLayout(*g_.PropGrid, PropGridLayout(m_));
+    LayOut(*g_.PropGrid, PropGridLayout(m_));
     SetGridProp();
     if (shown.desorp) {
-        ApplyLayout(*g_.DesorpGrid, DesorpGridLayout());
+        LayOut(*g_.DesorpGrid, DesorpGridLayout());
         SetGridDesorp();
     }
-    ApplyLayout(*g_.TransfGrid, TransfGridLayout(m_));
-    ApplyLayout(*g_.GridTPol, GridTPolLayout());
+    LayOut(*g_.TransfGrid, TransfGridLayout(m_));
+    LayOut(*g_.GridTPol, GridTPolLayout());
     SetGridTransf();
-    ApplyLayout(*g_.TermGrid, TermGridLayout(m_));
+    LayOut(*g_.TermGrid, TermGridLayout(m_));
     SetGridTerm();
     if (shown.desat) {
-        ApplyLayout(*g_.DesatGrid, DesatGridLayout(m_));
-        ApplyLayout(*g_.ReativGrid, ReativGridLayout(m_));
+        LayOut(*g_.DesatGrid, DesatGridLayout(m_));
+        LayOut(*g_.ReativGrid, ReativGridLayout(m_));
         SetGridDesat();
     }
     if (shown.impurity) {
-        ApplyLayout(*g_.ImpGrid, ImpGridLayout(m_));
-        ApplyLayout(*g_.DesorGrid, DesorGridLayout(m_));
+        LayOut(*g_.ImpGrid, ImpGridLayout(m_));
+        LayOut(*g_.DesorGrid, DesorGridLayout(m_));
         SetGridImp();
     }
 
-    ApplyLayout(*g_.EBalGrid, EBalGridLayout(m_));
+    LayOut(*g_.EBalGrid, EBalGridLayout(m_));
     Fill(ebal_, EffectCellMap(m_, EBalGridCells(m_)));
     EGDefGrid(kinetics::GelPosition(m_.EffectParam(kGelColumn, kModelRow)));
     EVDefGrid(kinetics::GlassPosition(m_.EffectParam(kGlassColumn, kModelRow)));
@@ -175,12 +184,12 @@ void KineticSheet::EGDefGrid(int position)
     gelPosition_ = position;
     m_.EffectParam(kGelColumn, kModelRow) = position;
     if (position < 1) {
-        ApplyLayout(*g_.EGGrid, NoGelModelLayout());
+        LayOut(*g_.EGGrid, NoGelModelLayout());
         eg_.map.clear();
         return;
     }
     const std::vector<QString> captions = GelCaptions(position);
-    ApplyLayout(*g_.EGGrid, ModelGridLayout(captions));
+    LayOut(*g_.EGGrid, ModelGridLayout(captions));
     Fill(eg_, EffectCellMap(m_, ModelGridCells(kGelColumn, static_cast<int>(captions.size()))));
 }
 
@@ -193,7 +202,7 @@ void KineticSheet::EVDefGrid(int position)
         return;
     }
     const std::vector<QString> captions = GlassCaptions(m_, position);
-    ApplyLayout(*g_.EVGrid, ModelGridLayout(captions));
+    LayOut(*g_.EVGrid, ModelGridLayout(captions));
     Fill(ev_, EffectCellMap(m_, ModelGridCells(kGlassColumn, static_cast<int>(captions.size()))));
 }
 
@@ -202,7 +211,7 @@ void KineticSheet::VLDefGrid(int position)
     freeVolumePosition_ = position;
     m_.EffectParam(kFreeVolumeColumn, kModelRow) = position + 1;
     const std::vector<QString> captions = FreeVolumeCaptions(m_);
-    ApplyLayout(*g_.VLGrid, ModelGridLayout(captions));
+    LayOut(*g_.VLGrid, ModelGridLayout(captions));
     Fill(vl_, EffectCellMap(m_, ModelGridCells(kFreeVolumeColumn, static_cast<int>(captions.size()))));
 }
 

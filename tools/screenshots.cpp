@@ -1,35 +1,94 @@
 // Renders the main window with its screens to PNG files, for looking at the
 // program without a display: the reactor type screen, the case menu, the
 // About box, the process options and, given the example case, the
-// calculation screen running it.
+// calculation screen running it, and every tab of the kinetic constants
+// screen for the example and for a coordination case with every grid.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 
 #include "case_file_reader.h"
 #include "case_model.h"
 #include "mwd_about.h"
 #include "mwd_calc.h"
+#include "mwd_const.h"
 #include "mwd_main.h"
 #include "mwd_reac.h"
 #include "var_form.h"
 
+#include "kinetic_sheet.h"
+
 using namespace quarvel;
+
+namespace {
+
+// Every tab of the kinetic constants screen, opened from the case menu, as
+// <prefix>-<tab>.png; the transfer tab also with its second grid. Returns
+// to the case menu.
+void SaveKineticTabs(ShellContext& ctx, const std::function<void(const QString&)>& save, const QString& prefix)
+{
+    ctx.host.Loaded<VarForm>()->BtKin->Click();
+    auto* screen = ctx.host.Loaded<kinetics::MwdConst>();
+    if (!screen) return;
+    for (int tab = 0; tab < kinetics::kTabs; ++tab) {
+        screen->SSTab1->SetCurrentIndex(tab);
+        save(prefix + QStringLiteral("-%1.png").arg(tab));
+        if (tab == kinetics::kTransferTab) {
+            screen->BtNextCT->Click();
+            save(prefix + QStringLiteral("-%1-double-bond.png").arg(tab));
+            screen->BtNextCT->Click();
+        }
+    }
+    screen->Return();
+}
+
+// A coordination case in a fluidized bed with every kind of species and two
+// site types, gel model 2 and glass model 5.
+void WideCoordinationCase(CaseModel& m)
+{
+    m.ICHOICE(1) = 5;
+    NewCase(m);
+    m.ICHOICE(2) = 2;
+    m.ICHOICE(3) = 3;
+    m.ICHOICE(8) = 1;
+    const char* const names[][3] = {{"Ethylene", "Propylene", nullptr}, {"Hexane", nullptr, nullptr}, {nullptr},
+                                    {"Hydrogen", nullptr, nullptr},     {"TEA", nullptr, nullptr},    {"Water", nullptr, nullptr}};
+    int total = 0;
+    for (int k = 1; k <= 6; ++k) {
+        int count = 0;
+        for (const char* name : names[k - 1])
+            if (name) m.CmpNames(m.SlotOffset(k) + ++count) = name;
+        m.SpeciesCount(k) = count;
+        total += count;
+    }
+    m.SpeciesCount(8) = 2;
+    m.NTOT = static_cast<std::int16_t>(total);
+    m.RateConst(3, 1, 1, 1) = 8.5e4;
+    m.RateConst(3, 1, 1, 2) = 41840;
+    m.RateConst(4, 2, 1, 1) = 1.234567890123e3;
+    m.EffectParam(3, 1) = 2;
+    m.EffectParam(4, 1) = 5;
+    m.ReactorData(7) = 2;
+    m.ETAPA = kStageSpecies;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
     QDir().mkpath(out);
-    MwdMain main(TheCase());
+    MwdMain main(TheCase(), [](ShellContext& c) { kinetics::RegisterKineticsScreens(c); });
     main.resize(1024, 640);
     main.show();
     app.processEvents();
-    auto save = [&](const char* name) {
+    auto save = [&](const QString& name) {
         app.processEvents();
-        main.grab().save(out + QLatin1Char('/') + QLatin1String(name));
+        main.grab().save(out + QLatin1Char('/') + name);
     };
-    save("reactor-type.png");
+    save(QStringLiteral("reactor-type.png"));
     MwdReac* reac = main.Context().host.Loaded<MwdReac>();
     reac->Image1->Click();
     save("reactor-type-batch.png");
@@ -52,12 +111,18 @@ int main(int argc, char** argv)
         menu->EnableStepsForStage(ctx.model.ETAPA);
         ctx.host.Show(menu);
         save("case-menu-example.png");
+        SaveKineticTabs(ctx, save, QStringLiteral("kinetics-example"));
         menu->BtCalc->Click();
         save("calculation.png");
         const QString results = QDir(out).absoluteFilePath(QStringLiteral("example.qvr"));
         ctx.dialogs.chooseFile = [&](const FileRequest&) { return results; };
         ctx.host.Loaded<MwdCalc>()->Start();
         save("calculation-finished.png");
+        ctx.host.Loaded<MwdCalc>()->BtReturn->Click();
+
+        WideCoordinationCase(ctx.model);
+        menu->EnableStepsForStage(ctx.model.ETAPA);
+        SaveKineticTabs(ctx, save, QStringLiteral("kinetics-coordination"));
     }
     return 0;
 }

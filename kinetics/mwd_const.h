@@ -1,0 +1,78 @@
+// The kinetic constants screen: ten tabs of rate-constant grids per site
+// type (or phase), the effect models and the closure technique. The working
+// is KineticSheet's; this class holds the widgets and connects them.
+#pragma once
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "image_button.h"
+#include "kinetic_sheet.h"
+#include "qt_flex_grid.h"
+#include "shell_context.h"
+#include "tab_rows.h"
+
+namespace quarvel::kinetics {
+
+class MwdConst : public QWidget {
+    Q_OBJECT
+public:
+    explicit MwdConst(ShellContext& context);
+    ~MwdConst() override;
+
+    QLabel* Image1;
+    TabRows* SSTab1;
+    ImageButton* BtReturn;
+    ImageButton* BtNextCT;
+    std::array<QFrame*, kSiteTabs> FrameSite{};
+    std::array<QComboBox*, kSiteTabs> CmbSite{};
+    std::array<QLabel*, 9> Lab{};
+    QFrame* FramePhs;
+    QFrame* FrameTPol;
+    QLabel* InicEfLab;
+    std::array<QLabel*, 2> Label4{};
+    std::array<QLabel*, 2> Label5{};
+    std::array<QLabel*, 3> Label6{};
+    QListWidget* EGList;
+    QListWidget* EVList;
+    QListWidget* VLList;
+    QLabel* ImGel;
+    QLabel* ImGlass;
+    QLabel* ImVf;
+    std::array<QRadioButton*, 3> CTOpt{};
+
+    // The grids by name ("FormGrid", "PropGrid", ...).
+    QtFlexGrid& Grid(const QString& name);
+    QTableWidget& Table(const QString& name);
+    const KineticSheet& Sheet() const { return *sheet_; }
+
+    // BtReturn's click: the harvest, then back to the case menu.
+    void Return();
+
+private:
+    QtFlexGrid* AddGrid(QWidget* page, const QString& name, const QRect& at, int fixedRows = 1);
+    void BuildTabs();
+    void SiteClick(int index, int position);
+    void ModelScroll(QListWidget* list, int top);
+    void ShowModels();
+    void FitCaptionColumns();
+
+    ShellContext& ctx_;
+    std::map<QString, QTableWidget*> tables_;
+    std::map<QString, QRect> room_;  // the most each grid may take
+    std::map<QLabel*, QRect> pictureRoom_;
+    std::map<QString, std::unique_ptr<QtFlexGrid>> grids_;
+    std::unique_ptr<KineticSheet> sheet_;
+};
+
+// Adds MwdConst to the screens the case menu opens.
+void RegisterKineticsScreens(ShellContext& context);
+
+}  // namespace quarvel::kinetics

@@ -1,0 +1,291 @@
+// The kinetic constants screen on the offscreen platform, opened from the
+// case menu and driven with mouse clicks and key presses.
+#include <QComboBox>
+#include <QPushButton>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <string>
+
+#include "case_file_writer.h"
+#include "kinetic_case.h"
+#include "messages.h"
+#include "mwd_const.h"
+#include "mwd_reac.h"
+#include "reaction_codes.h"
+#include "screen_fixture.h"
+#include "temp_folder.h"
+#include "var_form.h"
+
+using namespace quarvel;
+using namespace quarvel::kinetics;
+using namespace quarvel::reaction;
+
+class KineticsScreen : public QObject, public test::ScreenFixture {
+    Q_OBJECT
+
+    VarForm* menu = nullptr;
+
+    // The case menu on a case of the given shape at the given stage.
+    void prepare(const CaseShape& shape, int stage = kStageSpecies)
+    {
+        MwdReac* reac = screen<MwdReac>();
+        reac->Image1->Click();
+        reac->BtPSim->Click();
+        menu = screen<VarForm>();
+        QVERIFY(menu);
+        const auto source = MakeCase(shape);
+        CaseModel& m = ctx().model;
+        m.ICHOICE(1) = source->ICHOICE(1);
+        m.ICHOICE(2) = source->ICHOICE(2);
+        for (int k = 1; k <= 8; ++k) m.SpeciesCount(k) = source->SpeciesCount(k);
+        for (int s = 1; s <= 20; ++s) m.CmpNames(s) = source->CmpNames(s);
+        m.NTOT = source->NTOT;
+        m.ETAPA = static_cast<std::int16_t>(stage);
+        menu->EnableStepsForStage(stage);
+    }
+    MwdConst* open()
+    {
+        QTest::mouseClick(menu->BtKin, Qt::LeftButton);
+        return screen<MwdConst>();
+    }
+    void showTab(MwdConst* k, int tab) { QTest::mouseClick(k->SSTab1->TabButton(tab), Qt::LeftButton); }
+    // Clicks a cell, types the text and Enter.
+    void type(MwdConst* k, const char* grid, int row, int col, const QString& text)
+    {
+        QTableWidget& t = k->Table(QString::fromLatin1(grid));
+        QTableWidgetItem* item = t.item(row, col);
+        QVERIFY(item);
+        QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, t.visualItemRect(item).center());
+        QCOMPARE(t.currentRow(), row);
+        QCOMPARE(t.currentColumn(), col);
+        QTest::keyClicks(&t, text);
+        QTest::keyClick(&t, Qt::Key_Return);
+    }
+    QString cell(MwdConst* k, const char* grid, int row, int col)
+    {
+        return k->Grid(QString::fromLatin1(grid)).TextMatrix(row, col);
+    }
+    // Moves a selector by key presses: Down (steps > 0) or Up.
+    void step(QWidget* w, int steps)
+    {
+        w->setFocus();
+        for (int i = 0; i < std::abs(steps); ++i) QTest::keyClick(w, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        Start([](ShellContext& c) { RegisterKineticsScreens(c); });
+    }
+    void cleanup() { Stop(); }
+
+    void theKineticsStepOpensTheScreen()
+    {
+        prepare({.initiators = 1});
+        MwdConst* k = open();
+        QVERIFY(k);
+        QCOMPARE(visible(), k);
+        QCOMPARE(k->windowTitle(), QStringLiteral("Kinetics"));
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(k->SSTab1->CurrentIndex(), 0);
+        for (QFrame* f : k->FrameSite) QVERIFY(f->isHidden());
+        QCOMPARE(cell(k, "FormGrid", 1, 0), QStringLiteral("Decomposition of I1"));
+    }
+
+    void threeSitesEditSwitchAndBack()
+    {
+        prepare({.monomers = 1, .sites = 3});
+        ctx().model.RateConst(Propagation(1), 1, 3, kFactor) = 333;
+        MwdConst* k = open();
+        for (QComboBox* c : k->CmbSite) {
+            QCOMPARE(c->count(), 3);
+            QCOMPARE(c->itemText(0), QStringLiteral("1"));
+            QCOMPARE(c->itemText(2), QStringLiteral("3"));
+            QCOMPARE(c->currentIndex(), 0);
+        }
+        for (QFrame* f : k->FrameSite) QVERIFY(!f->isHidden());
+        showTab(k, kPropagationTab);
+        type(k, "PropGrid", 2, 1, QStringLiteral("111"));
+        step(k->CmbSite[kPropagationTab], 2);
+        QCOMPARE(k->Sheet().CurSite(2), 3);
+        QCOMPARE(ctx().model.RateConst(Propagation(1), 1, 1, kFactor), 111.0);
+        QCOMPARE(cell(k, "PropGrid", 2, 1), QStringLiteral("333"));
+        step(k->CmbSite[kPropagationTab], -2);
+        QCOMPARE(cell(k, "PropGrid", 2, 1), QStringLiteral("111"));
+        QCOMPARE(k->Sheet().CurSite(1), 1);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void aLetterStopsTheSwitchOnTheOldSite()
+    {
+        prepare({.monomers = 1, .sites = 2});
+        MwdConst* k = open();
+        showTab(k, kPropagationTab);
+        type(k, "PropGrid", 2, 1, QStringLiteral("1x"));
+        step(k->CmbSite[kPropagationTab], 1);
+        QCOMPARE(TakeMessages(), QStringList{QString::fromLatin1(msg::kKineticsNonNumerical)});
+        QCOMPARE(k->CmbSite[kPropagationTab]->currentIndex(), 0);
+        QCOMPARE(k->Sheet().CurSite(2), 1);
+        QCOMPARE(cell(k, "PropGrid", 2, 1), QStringLiteral("1x"));
+    }
+
+    void tubularReactorSelectsThePhase()
+    {
+        prepare({.monomers = 1, .sites = 2, .reactor = 2});
+        ctx().model.RateConst(Combination(1), 1, 2, kFactor) = 22;
+        MwdConst* k = open();
+        QVERIFY(!k->FrameSite[kTerminationTab]->isHidden());
+        QCOMPARE(k->Lab[kTerminationTab]->text(), QStringLiteral("Phase"));
+        QVERIFY(!k->FramePhs->isHidden());
+        QCOMPARE(k->Lab[7]->text(), QStringLiteral("1 - Particles"));
+        QCOMPARE(k->Lab[kInitiationTab]->text(), QStringLiteral("Site"));
+        showTab(k, kTerminationTab);
+        type(k, "TermGrid", 3, 1, QStringLiteral("11"));
+        step(k->CmbSite[kTerminationTab], 1);
+        QCOMPARE(k->Sheet().CurSite(4), 2);
+        QCOMPARE(ctx().model.RateConst(Combination(1), 1, 1, kFactor), 11.0);
+        QCOMPARE(cell(k, "TermGrid", 3, 1), QStringLiteral("22"));
+    }
+
+    void tubularReactorWithOneSiteOffersItsOnlyPhase()
+    {
+        prepare({.monomers = 1, .reactor = 2});
+        MwdConst* k = open();
+        QVERIFY(!k->FrameSite[kTerminationTab]->isHidden());
+        QVERIFY(k->FrameSite[kInitiationTab]->isHidden());
+        QCOMPARE(k->CmbSite[kTerminationTab]->count(), 1);
+        QCOMPARE(k->CmbSite[kTerminationTab]->itemText(0), QStringLiteral("1"));
+    }
+
+    void returnWithALetterStaysThenLeaves()
+    {
+        prepare({.monomers = 1, .initiators = 1});
+        MwdConst* k = open();
+        type(k, "FormGrid", 1, 1, QStringLiteral("2.5e-5"));
+        showTab(k, kPropagationTab);
+        type(k, "PropGrid", 2, 1, QStringLiteral("abc"));
+        QTest::mouseClick(k->BtReturn, Qt::LeftButton);
+        QCOMPARE(TakeMessages(), QStringList{QString::fromLatin1(msg::kKineticsNonNumerical)});
+        QCOMPARE(visible(), k);
+        QCOMPARE(ctx().model.DataError, std::int16_t{1});
+        QCOMPARE(ctx().model.RateConst(kInitiatorDecomposition, 1, 1, kFactor), 2.5e-5);
+        QCOMPARE(ctx().model.ETAPA, std::int16_t{kStageSpecies});
+        QVERIFY(!menu->BtCalc->isEnabled());
+        type(k, "PropGrid", 2, 1, QStringLiteral("145"));
+        QTest::mouseClick(k->BtReturn, Qt::LeftButton);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(visible(), menu);
+        QVERIFY(!screen<MwdConst>());
+        QCOMPARE(ctx().model.RateConst(Propagation(1), 1, 1, kFactor), 145.0);
+    }
+
+    void returnRaisesTheStageBelowThree()
+    {
+        prepare({}, kStageSpecies);
+        QVERIFY(!menu->BtCalc->isEnabled());
+        QTest::mouseClick(open()->BtReturn, Qt::LeftButton);
+        QCOMPARE(ctx().model.ETAPA, std::int16_t{kStageKinetics});
+        QVERIFY(menu->BtCalc->isEnabled());
+
+        ctx().model.ETAPA = kStageRuns;
+        QTest::mouseClick(open()->BtReturn, Qt::LeftButton);
+        QCOMPARE(ctx().model.ETAPA, std::int16_t{kStageRuns});
+    }
+
+    // A new case shows no closure technique and keeps 0 until one is chosen.
+    void closureOptionsOfANewCase()
+    {
+        prepare({});
+        QCOMPARE(ctx().model.ReactorData(7), 0.0);
+        MwdConst* k = open();
+        for (QRadioButton* o : k->CTOpt) QVERIFY(!o->isChecked());
+        QTest::mouseClick(k->BtReturn, Qt::LeftButton);
+        QCOMPARE(ctx().model.ReactorData(7), 0.0);
+
+        k = open();
+        showTab(k, kSimulationOptionsTab);
+        QTest::mouseClick(k->CTOpt[1], Qt::LeftButton, {}, QPoint(8, k->CTOpt[1]->height() / 2));
+        QCOMPARE(ctx().model.ReactorData(7), 2.0);
+    }
+
+    // A case read from its file with technique 2 shows "Log Normal".
+    void closureOptionsOfACaseRead()
+    {
+        prepare({});
+        ctx().model.ReactorData(7) = 2;
+        test::TempFolder folder;
+        QVERIFY(SaveCaseFile(ctx().model, folder.path(), "closure.qvc"));
+        ctx().model.ReactorData(7) = 0;
+        chosenFiles << QString::fromStdString(folder.file("closure.qvc"));
+        QTest::mouseClick(menu->OpenLab, Qt::LeftButton);
+        QCOMPARE(ctx().model.ReactorData(7), 2.0);
+        MwdConst* k = open();
+        QVERIFY(!k->CTOpt[0]->isChecked());
+        QVERIFY(k->CTOpt[1]->isChecked());
+        QVERIFY(!k->CTOpt[2]->isChecked());
+        QCOMPARE(ctx().model.ReactorData(7), 2.0);
+        showTab(k, kSimulationOptionsTab);
+        QTest::mouseClick(k->CTOpt[2], Qt::LeftButton, {}, QPoint(8, k->CTOpt[2]->height() / 2));
+        QCOMPARE(ctx().model.ReactorData(7), 3.0);
+        QVERIFY(!k->CTOpt[1]->isChecked());
+    }
+
+    void gelListByKeysLaysOutTheModel()
+    {
+        prepare({});
+        ctx().model.EffectParam(3, 2) = 0.3;
+        MwdConst* k = open();
+        showTab(k, kGelGlassTab);
+        QTableWidget& grid = k->Table(QStringLiteral("EGGrid"));
+        QVERIFY(grid.isHidden());
+        QVERIFY(k->ImGel->isHidden());
+        step(k->EGList, 1);
+        QCOMPARE(k->EGList->currentRow(), 1);
+        QCOMPARE(k->EGList->verticalScrollBar()->value(), 1);
+        QCOMPARE(ctx().model.EffectParam(3, 1), 1.0);
+        QVERIFY(!grid.isHidden());
+        QVERIFY(!k->ImGel->isHidden());
+        QCOMPARE(grid.rowCount(), 2);
+        QCOMPARE(cell(k, "EGGrid", 0, 0), QStringLiteral("Critical Polymer Fraction"));
+        QCOMPARE(cell(k, "EGGrid", 0, 1), QStringLiteral("0.3"));
+        QVERIFY(k->ImGel->text().contains(QStringLiteral("exp")));
+        step(k->EGList, -1);
+        QVERIFY(grid.isHidden());
+        QCOMPARE(ctx().model.EffectParam(3, 1), 0.0);
+    }
+
+    void doubleBondGridByTheNextButton()
+    {
+        prepare({});
+        MwdConst* k = open();
+        showTab(k, kTransferTab);
+        QTableWidget& transfer = k->Table(QStringLiteral("TransfGrid"));
+        QVERIFY(!transfer.isHidden());
+        QVERIFY(k->FrameTPol->isHidden());
+        QTest::mouseClick(k->BtNextCT, Qt::LeftButton);
+        QVERIFY(transfer.isHidden());
+        QVERIFY(!k->FrameTPol->isHidden());
+        type(k, "GridTPol", 4, 2, QStringLiteral("-0.5"));
+        QTest::mouseClick(k->BtNextCT, Qt::LeftButton);
+        QVERIFY(!transfer.isHidden());
+        QTest::mouseClick(k->BtReturn, Qt::LeftButton);
+        QCOMPARE(ctx().model.RateConst(DoubleBondCoefficient(3), 2, 1, 1), -0.5);
+    }
+
+    void gridsTakeNoCopyKeys()
+    {
+        prepare({});
+        MwdConst* k = open();
+        type(k, "FormGrid", 1, 1, QStringLiteral("7"));
+        ctx().clipboard.SetText(QStringLiteral("99"));
+        QTableWidget& t = k->Table(QStringLiteral("FormGrid"));
+        QTest::keyClick(&t, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(cell(k, "FormGrid", 1, 1), QStringLiteral("7"));
+    }
+};
+
+QTEST_MAIN(KineticsScreen)
+#include "kinetics_screen_test.moc"
