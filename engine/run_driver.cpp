@@ -1,5 +1,6 @@
 #include "run_driver.h"
 
+#include <cmath>
 #include <exception>
 #include <string>
 #include <vector>
@@ -10,7 +11,6 @@
 #include "model_derivatives.h"
 #include "moment_balances.h"
 #include "ostrelle.h"
-#include "properties.h"
 #include "state_layout.h"
 #include "time_point.h"
 
@@ -60,8 +60,11 @@ void CopyArguments(EngineModel& m, const EngineArgs& a)
 }
 
 // Code 5 or 6 when a species count does not fit the engine's tables, else 0.
-int CheckCounts(const EngineModel& m, int ntot)
+// A count that is not a number (or infinite) is refused as a whole.
+int CheckCounts(const EngineModel& m, const EngineArgs& a, int ntot)
 {
+    for (int k = 1; k <= 8; ++k)
+        if (!std::isfinite(At(a.SpeciesCount, k))) return kStatusComponentCount;
     if (m.NMON() < 0 || m.NMON() > kEngineSlotWidth[0]) return kStatusMonomerCount;
     int nct = 0;
     for (int k = 1; k <= 8; ++k) {
@@ -90,6 +93,8 @@ void CompactSpecies(EngineModel& m, const EngineArgs& a)
     }
 }
 
+// Every value a run reads before it sets it starts the run as in a freshly
+// loaded library, so that a run's records do not depend on what ran before.
 void ResetRunTables(EngineModel& m)
 {
     m.PROPMULT.fill(1.0);
@@ -98,6 +103,13 @@ void ResetRunTables(EngineModel& m)
     m.PhaseFractions.fill(0.0);
     m.FreeVolume = 0;
     m.TXREAC = m.TXCALR = m.TXCALRREM = m.PRODPREV = 0;
+    m.TERMFRAC.fill(0.0);
+    m.DMOM4.fill(0.0);
+    m.PropTable.fill(0.0);
+    m.RPMON.fill(0.0);
+    m.TFSUM.fill(0.0);
+    m.DMONREAC.fill(0.0);
+    m.XPOS = 0;
 }
 
 void SetInitialState(EngineModel& m, StateVector y)
@@ -148,7 +160,13 @@ IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& file
     };
 
     std::string reason;
-    EvaluateState(m, y);
+    // The model once at the run's own initial state: the start record and
+    // the first step see this run's properties, terminal fractions and
+    // instantaneous values.
+    {
+        std::vector<double> yprime(static_cast<std::size_t>(m.NEQ), 0.0);
+        ModelDerivatives(m, m.NEQ, t, work.data(), yprime.data());
+    }
     if (!WriteTimePoint(m, t, y, files, reason)) {
         Fail(a, files, files.Failed() ? kStatusOutputFailure : kStatusIntegratorFailure, reason);
         return divprk.stats();
@@ -207,7 +225,7 @@ IntegratorStats RunEngine(EngineModel& m, const EngineArgs& a, EngineFiles& file
             return {};
         }
         m.NTOT = *a.NTOT;
-        if (const int code = CheckCounts(m, m.NTOT)) {
+        if (const int code = CheckCounts(m, a, m.NTOT)) {
             Refuse(a, files, code);
             return {};
         }

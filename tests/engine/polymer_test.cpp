@@ -305,24 +305,33 @@ TEST(Polymer, TwoIndependentSiteTypesAddTheirPolymer)
     EXPECT_GT(pdiAll, pdiSite2);
 }
 
-TEST(Polymer, SecondRunStartsFromTheFirstRunsTerminalFractions)
+TEST(Polymer, ARunStartsFromItsOwnTerminalFractions)
 {
+    // Two copolymer cases with different propagation: the second, run before
+    // and after the first, starts from the same fractions and writes the same
+    // records, whatever the first left in the engine.
     TempFolder dir;
     FreeRadical k;
-    EngineCase c = k.build();
-    c.count(1, 2).amount(2, 3.0).prop(2, 4, 50.0).rate(4, 1, 1, 40).rate(3, 2, 1, 250).rate(4, 2, 1, 60);
-    c.runObserved({});
-    const double f1 = ostrelle::ModuleModel().TERMFRAC(1, 1);
-    ASSERT_NE(f1, 0.5);
-    bool checked = false;
-    c.runStatus = 0;
-    c.runObserved([&](double t, const ostrelle::EngineModel& m, ostrelle::StateVector) {
-        if (t == 0) {
-            EXPECT_EQ(m.TERMFRAC(1, 1), f1);
-            checked = true;
-        }
-    });
-    EXPECT_TRUE(checked);
+    EngineCase first = k.build();
+    first.count(1, 2).amount(2, 3.0).prop(2, 4, 50.0).rate(4, 1, 1, 40).rate(3, 2, 1, 250).rate(4, 2, 1, 60);
+    EngineCase second = k.build();
+    second.count(1, 2).amount(2, 1.0).prop(2, 4, 50.0).rate(4, 1, 1, 400).rate(3, 2, 1, 25).rate(4, 2, 1, 6);
+    auto startFraction = [](EngineCase& c, double& f) {
+        c.runStatus = 0;
+        c.runObserved([&f](double t, const ostrelle::EngineModel& m, ostrelle::StateVector) {
+            if (t == 0) f = m.TERMFRAC(1, 1);
+        });
+        EXPECT_EQ(c.runStatus, 0);
+    };
+    double alone = -1, after = -1, firstEnd = -1;
+    startFraction(second, alone);
+    const std::string records = ReadText("DATA5.MWD") + ReadText("DATA6.MWD");
+    startFraction(first, firstEnd);
+    const double left = ostrelle::ModuleModel().TERMFRAC(1, 1);
+    ASSERT_NE(left, alone);
+    startFraction(second, after);
+    EXPECT_EQ(after, alone);
+    EXPECT_EQ(ReadText("DATA5.MWD") + ReadText("DATA6.MWD"), records);
 }
 
 TEST(Polymer, BranchingWithoutClosureIsRefused)

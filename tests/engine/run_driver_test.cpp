@@ -209,12 +209,18 @@ TEST(RunDriver, CountsOutsideTheEngineTablesAreRefused)
         EXPECT_EQ(ReadText("MWD.LOG"), k.log);
         EXPECT_FALSE(FileExists("DATA1.MWD"));
     }
-    // A NaN count reads as 0: no monomer is a legal (if empty) case.
-    TempFolder dir;
-    EngineCase nan;
-    nan.count(1, std::numeric_limits<double>::quiet_NaN());
-    EXPECT_EQ(nan.run(), 0);
-    EXPECT_EQ(ReadRecords(1, 2).size(), 5u);
+    // A count that is not a number is refused whatever the class, before
+    // anything is written.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& [cls, n] : {std::pair{1, nan}, {1, inf}, {3, nan}, {6, -inf}, {8, nan}}) {
+        TempFolder dir;
+        EngineCase c;
+        c.count(cls, n);
+        EXPECT_EQ(c.run(), ostrelle::kStatusComponentCount) << "class " << cls << " count " << n;
+        EXPECT_EQ(ReadText("MWD.LOG"), " Error on Component Number\r\n");
+        EXPECT_FALSE(FileExists("DATA1.MWD"));
+    }
 }
 
 TEST(RunDriver, TemperatureAndPrintIntervalAreChecked)
@@ -345,4 +351,58 @@ TEST(RunDriver, EffectParametersThatDivideByZeroAreRefused)
     EXPECT_EQ(c.run(), ostrelle::kStatusEffectParameters);
     EXPECT_EQ(ReadText("MWD.LOG"), " Gel Effect Model 2 Parameters Lead to a Division by Zero\r\n");
     EXPECT_FALSE(FileExists("DATA1.MWD"));
+}
+
+namespace {
+
+// The six output files of the last run, as text.
+std::string DataFiles()
+{
+    std::string all;
+    for (int f = 1; f <= 6; ++f) all += ReadText("DATA" + std::to_string(f) + ".MWD") + "|";
+    return all;
+}
+
+void RunThrough(DslinitFn entry, EngineCase& c)
+{
+    c.runStatus = 0;
+    const ostrelle::EngineArgs a = c.args();
+    entry(a.RunStatus, a.WorkDim, a.NTOT, a.ICHOICE, a.ReactorData, a.FlowData, a.InitAmount, a.TimeSettings,
+          a.CatData, a.SpeciesCount, a.PolymerProps, a.SpeciesProps, a.RateConst, a.OpCond, a.EffectParam,
+          a.StepProg, a.TempProg);
+    ASSERT_EQ(c.runStatus, 0);
+}
+
+}  // namespace
+
+TEST(RunDriver, ARunsRecordsDoNotDependOnWhatRanBefore)
+{
+    TempFolder dir;
+    // A copolymerization with an initiator: its start record carries the
+    // instantaneous composition and averages of its own first evaluation.
+    EngineCase target;
+    const int ini = EngineCase::Slot(3, 1);
+    target.count(1, 2).count(3, 1).amount(2, 2.0).prop(2, 4, 50.0).amount(ini, 0.01);
+    target.rate(61, 1, 1, 0.1).rate(105, 1, 1, 0.5).rate(62, 1, 1, 0.5).rate(3, 1, 1, 100).rate(4, 1, 1, 40);
+    target.rate(3, 2, 1, 250).rate(4, 2, 1, 60).rate(28, 1, 1, 1e4).rate(28, 2, 1, 1e4).times(0, 2, 0.5);
+    // Something else first: one monomer of another weight, a tubular
+    // reactor (its position column), a coordination catalyst.
+    EngineCase other;
+    other.reactor(6, 2).option(2, 2).prop(1, 4, 28.0).catalyst(1, 1).catalyst(5, 1e-4).catalyst(6, 1);
+    other.rate(1, 1, 1, 1).rate(2, 1, 1, 1).rate(3, 1, 1, 100).rate(23, 1, 1, 1).times(0, 3, 1.5);
+
+    RunThrough(&DSLINIT, target);
+    const std::string alone = DataFiles();
+    RunThrough(&DSLINIT, other);
+    RunThrough(&DSLINIT, target);
+    EXPECT_EQ(DataFiles(), alone);
+
+    // A freshly loaded copy of the library knows no earlier run at all.
+    const std::string copy = dir.path() + "/libOstrelle-fresh.so";
+    std::filesystem::copy_file(OSTRELLE_LIBRARY, copy);
+    void* lib = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    RunThrough(reinterpret_cast<DslinitFn>(dlsym(lib, "DSLINIT")), target);
+    EXPECT_EQ(DataFiles(), alone);
+    dlclose(lib);
 }

@@ -2,6 +2,7 @@
 // example generator writes now, it opens ready for the calculation, and every
 // run goes through the engine into a results file with results that agree
 // with the textbook kinetics of free-radical polymerization.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -10,7 +11,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <memory>
 #include <string>
@@ -166,6 +169,57 @@ TEST(ExampleCase, OpensReadyForTheCalculation)
         EXPECT_EQ(m->OpCond(run, 3), 8.314) << "run " << run;
     }
     EXPECT_EQ(m->InitAmount(5, 1), 0);
+}
+
+// The engine's output files of every run of one calculation, as text, taken
+// as the runs are imported.
+std::vector<std::string> CalculateAndKeepRecords(CaseModel& m, DslinitFn entry)
+{
+    std::vector<std::string> runs;
+    LinkedEngine engine;
+    engine.entry = entry;
+    const CalculationHooks hooks{[&runs](int) {
+                                     std::string files;
+                                     for (int f = 1; f <= 6; ++f) {
+                                         std::ifstream in("DATA" + std::to_string(f) + ".MWD", std::ios::binary);
+                                         std::ostringstream text;
+                                         text << in.rdbuf();
+                                         files += text.str() + "|";
+                                     }
+                                     runs.push_back(files);
+                                     return Outcome::Ok();
+                                 },
+                                 nullptr, [](const QString& text) { ADD_FAILURE() << text.toStdString(); }};
+    const CalculationReport report = RunCalculation(m, engine, hooks);
+    EXPECT_EQ(report.failedRun, 0);
+    return runs;
+}
+
+// Each run stands on its own: the four runs calculated twice in one process
+// write the same records, and the same as a freshly loaded engine writes.
+TEST(ExampleCase, RunsWriteTheSameRecordsWhateverRanBefore)
+{
+    TempCurrentFolder dir;
+    std::unique_ptr<CaseModel> m = OpenCase(RepositoryExamples());
+    m->ReactorData(6) = m->ICHOICE(1);
+    m->ResultsDir = dir.path().string();
+    m->ResultsFileName = "example.qvr";
+    const std::vector<std::string> first = CalculateAndKeepRecords(*m, &DSLINIT);
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(CalculateAndKeepRecords(*m, &DSLINIT), first);
+
+    // A copy of the library under another name loads afresh, with none of
+    // the module data of the one this process has used.
+    Dl_info info{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&DSLINIT), &info), 0);
+    const fs::path copy = dir.path() / "libOstrelle-fresh.so";
+    fs::copy_file(info.dli_fname, copy);
+    void* lib = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    const auto fresh = reinterpret_cast<DslinitFn>(dlsym(lib, "DSLINIT"));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(CalculateAndKeepRecords(*m, fresh), first);
+    dlclose(lib);
 }
 
 // The whole calculation, as the calculation screen makes it.

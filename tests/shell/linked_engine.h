@@ -9,10 +9,11 @@ namespace quarvel {
 class LinkedEngine : public EngineEntries {
 public:
     bool ostrelle = true;  // false: the library cannot be bound
+    DslinitFn entry = &DSLINIT;  // another copy of the library's entry
     DslinitFn Dslinit(QString& e) override
     {
         if (!ostrelle) e = QStringLiteral("The engine library Ostrelle could not be loaded");
-        return ostrelle ? &DSLINIT : nullptr;
+        return ostrelle ? entry : nullptr;
     }
     DslemFn Dslem(QString& e) override { return Missing<DslemFn>(e); }
     DsllfFn Dsllf(QString& e) override { return Missing<DsllfFn>(e); }
