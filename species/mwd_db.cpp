@@ -1,0 +1,86 @@
+#include "mwd_db.h"
+
+#include <QCollator>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "artwork.h"
+#include "screen_size.h"
+#include "screen_style.h"
+
+namespace quarvel {
+
+QStringList SortedNames(const std::vector<std::string>& names)
+{
+    QStringList sorted;
+    for (const std::string& name : names) sorted << QString::fromStdString(name);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    return sorted;
+}
+
+MwdDB::MwdDB(QWidget* screen, const std::vector<std::string>& names, std::function<void(const QString&)> write)
+    : QDialog(screen, Qt::Dialog | Qt::FramelessWindowHint), write_(std::move(write))
+{
+    MakeScreen(*this, QStringLiteral("MwdDB"), QSize(Twips(4680), Twips(4815)));
+    setWindowModality(Qt::WindowModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* frame = new QWidget(this);
+    frame->setGeometry(Twips(120), Twips(240), Twips(4455), Twips(4335));
+    frame->setStyleSheet(QStringLiteral("border: 2px solid #FFC0C0;"));
+
+    CmbDB = new QWidget(this);
+    CmbDB->setObjectName(QStringLiteral("CmbDB"));
+    CmbDB->setGeometry(Twips(360), Twips(480), Twips(3975), Twips(2910));
+    auto* column = new QVBoxLayout(CmbDB);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    CmbDBText = new QLineEdit(CmbDB);
+    CmbDBText->setObjectName(QStringLiteral("CmbDBText"));
+    CmbDBList = new QListWidget(CmbDB);
+    CmbDBList->setObjectName(QStringLiteral("CmbDBList"));
+    CmbDBList->addItems(SortedNames(names));
+    column->addWidget(CmbDBText);
+    column->addWidget(CmbDBList);
+    CmbDB->setStyleSheet(QStringLiteral("QLineEdit, QListWidget { background: white; color: black; }"));
+
+    BtReturn = new ImageButton(QStringLiteral("BtReturn"), artwork::Button(QStringLiteral("Return"), Twips(1290), Twips(810)), this);
+    BtReturn->move(Twips(1680), Twips(3600));
+
+    connect(CmbDBList, &QListWidget::currentTextChanged, CmbDBText, &QLineEdit::setText);
+    connect(CmbDBList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        CmbDBText->setText(item->text());
+        Return();
+    });
+    connect(BtReturn, &ImageButton::clicked, this, &MwdDB::Return);
+    if (CmbDBList->count() > 0) CmbDBList->setCurrentRow(0);
+
+    // In front of the screen, centred on it.
+    move(screen->mapToGlobal(screen->rect().center()) - rect().center());
+    CmbDBText->setFocus();
+}
+
+void MwdDB::Return()
+{
+    const QString text = CmbDBText->text();
+    close();
+    if (write_) write_(text);
+}
+
+void MwdDB::keyPressEvent(QKeyEvent* event)
+{
+    // Enter returns like the button; the picker has no cancel, so Escape
+    // does not close it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Return();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace quarvel
