@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "slot_layout.h"
+#include "reaction_codes.h"
 
 namespace quarvel {
 
@@ -78,13 +79,18 @@ void CopyOnce(const CaseModel& m, RunArguments& a)
         for (int p = 1; p <= 12; ++p) a.speciesProps(e, p) = m.SpeciesProps(s, p);
     }
     const bool emulsion = m.ICHOICE(1) == 3;
-    for (int code = 1; code <= 107; ++code)
+    for (int code = reaction::kFirstCode; code <= reaction::kLastCode; ++code) {
+        // The emulsion engine takes site 1's constants everywhere except
+        // the termination constants, which are per phase.
+        const reaction::Family* family = reaction::FamilyOf(code);
+        const bool perPhase = family && family->third == reaction::Third::kPhase;
         for (int j = 1; j <= 5; ++j)
             for (int site = 1; site <= 5; ++site)
                 for (int v = 1; v <= 2; ++v) {
-                    const bool ownSite = !emulsion || (code >= 28 && code <= 37);
+                    const bool ownSite = !emulsion || perPhase;
                     a.rates(code, j, site, v) = m.RateConst(code, j, ownSite ? site : 1, v);
                 }
+    }
     for (int row = 1; row <= 30; ++row)
         for (int col = 1; col <= 4; ++col) a.effect(col, row) = m.EffectParam(col, row);
     // The gel and glass model numbers are whole numbers for the engine.

@@ -14,6 +14,7 @@
 
 #include "case_model.h"
 #include "case_file_writer.h"
+#include "reaction_codes.h"
 #include "slot_layout.h"
 
 namespace {
@@ -44,13 +45,13 @@ constexpr int kHulburtKatz = 1;
 constexpr int kDensityA = 1, kDensityB = 2, kHeatCapacity = 3, kMolecularWeight = 4;
 constexpr int kPolymerDensityA = 3, kPolymerDensityB = 4, kPolymerHeatCapacity = 7;
 
-// Reaction codes used below.
-constexpr int kPropagation = 3;        // monomer 1 on a chain ending in monomer 1
-constexpr int kTransferToMonomer = 9;  // to monomer 1
-constexpr int kCombination = 33;       // terminal units 1 and 1
-constexpr int kDecomposition = 61;     // of initiator 1
-constexpr int kThermalInitiation = 69; // of monomer 1, two radicals per event
-constexpr int kEfficiency = 105;       // of initiator 1
+// Reaction codes used below: styrene is monomer 1, AIBN initiator 1.
+constexpr int kPropagation = reaction::Propagation(1);              // on a chain ending in styrene
+constexpr int kTransferToMonomer = reaction::TransferToMonomer(1);
+constexpr int kCombination = reaction::Combination(1);              // terminal units 1 and 1
+constexpr int kDecomposition = reaction::kInitiatorDecomposition;
+constexpr int kThermalInitiation = reaction::kThermalInitiation;    // two radicals per event
+constexpr int kEfficiency = reaction::InitiatorEfficiency(1);
 
 // A rate constant k = A·exp(−E/RT) with A in the literature's units (per
 // second) and E in J/mol, stored for site type 1 in the case's time unit.

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "reaction_codes.h"
 #include "calculation.h"
 #include "linked_engine.h"
 #include "case_file_reader.h"
@@ -115,8 +116,10 @@ Estimate EstimateFor(const CaseModel& m, int run)
     const int aibn = SpeciesSlot(3, 1);
     const double t = m.OpCond(run, 1);
     const double gas = m.OpCond(run, 3);
-    return Estimate{Rate(m, 61, t, gas), Rate(m, 3, t, gas), Rate(m, 33, t, gas), Rate(m, 9, t, gas),
-                    m.RateConst(105, 1, 1, 1), m.InitAmount(run, styrene), m.InitAmount(run, aibn),
+    using namespace reaction;
+    return Estimate{Rate(m, kInitiatorDecomposition, t, gas), Rate(m, Propagation(1), t, gas),
+                    Rate(m, Combination(1), t, gas), Rate(m, TransferToMonomer(1), t, gas),
+                    m.RateConst(InitiatorEfficiency(1), 1, 1, 1), m.InitAmount(run, styrene), m.InitAmount(run, aibn),
                     m.SpeciesProps(styrene, 4)};
 }
 

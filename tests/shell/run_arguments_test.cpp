@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "reaction_codes.h"
+
 namespace quarvel {
 namespace {
 
@@ -115,18 +117,21 @@ TEST_F(Args, OnceAndPerRunCopies)
 TEST_F(Args, EmulsionRateConstantsTakeTheFirstSiteExceptTermination)
 {
     m->ICHOICE(1) = 3;
-    m->RateConst(5, 1, 1, 1) = 3;
-    m->RateConst(5, 1, 2, 1) = 7;
-    m->RateConst(30, 1, 1, 1) = 11;
-    m->RateConst(30, 1, 2, 1) = 13;
-    m->RateConst(37, 2, 4, 2) = 17;
-    m->RateConst(38, 2, 4, 2) = 19;
+    using namespace reaction;
+    m->RateConst(Propagation(3), 1, 1, 1) = 3;
+    m->RateConst(Propagation(3), 1, 2, 1) = 7;
+    m->RateConst(Disproportionation(3), 1, 1, 1) = 11;
+    m->RateConst(Disproportionation(3), 1, 2, 1) = 13;
+    m->RateConst(Combination(5), 2, 4, 2) = 17;  // the last termination code
+    m->RateConst(TransferToPolymer(1), 2, 4, 2) = 19;
+    m->RateConst(Disproportionation(1), 1, 3, 1) = 29;  // the first
     m->EmulsionParam(5, 10) = 23;
     CopyOnce(*m, *a);
-    EXPECT_EQ(a->rates(5, 1, 2, 1), 3.0);
-    EXPECT_EQ(a->rates(30, 1, 2, 1), 13.0);
-    EXPECT_EQ(a->rates(37, 2, 4, 2), 17.0);
-    EXPECT_EQ(a->rates(38, 2, 4, 2), 0.0);
+    EXPECT_EQ(a->rates(Propagation(3), 1, 2, 1), 3.0);
+    EXPECT_EQ(a->rates(Disproportionation(3), 1, 2, 1), 13.0);
+    EXPECT_EQ(a->rates(Combination(5), 2, 4, 2), 17.0);
+    EXPECT_EQ(a->rates(Disproportionation(1), 1, 3, 1), 29.0);
+    EXPECT_EQ(a->rates(TransferToPolymer(1), 2, 4, 2), 0.0);
     EXPECT_EQ(a->emulsion(5, 10), 23.0);
 }
 

@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 
+#include "reaction_codes.h"
 #include "artwork.h"
 #include "case_file_reader.h"
 #include "case_file_writer.h"
@@ -55,10 +56,10 @@ void PolymerizationCase(CaseModel& m)
     m.ReactorData(4) = 0.1;
     m.ReactorData(7) = 1;
     m.ReactorData(9) = 1;
-    m.RateConst(61, 1, 1, 1) = 6e-4;
-    m.RateConst(105, 1, 1, 1) = 0.6;
-    m.RateConst(3, 1, 1, 1) = 1.0e4;
-    m.RateConst(33, 1, 1, 1) = 6.0e9;
+    m.RateConst(reaction::kInitiatorDecomposition, 1, 1, 1) = 6e-4;
+    m.RateConst(reaction::InitiatorEfficiency(1), 1, 1, 1) = 0.6;
+    m.RateConst(reaction::Propagation(1), 1, 1, 1) = 1.0e4;
+    m.RateConst(reaction::Combination(1), 1, 1, 1) = 6.0e9;
     for (int run = 1; run <= 3; ++run) {
         m.InitAmount(run, 1) = 8.7;
         m.InitAmount(run, 9) = 0.01 * run;
