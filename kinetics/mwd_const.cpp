@@ -205,7 +205,10 @@ QtFlexGrid* MwdConst::AddGrid(QWidget* page, const QString& name, const QRect& a
     auto grid = std::make_unique<QtFlexGrid>(*t, 3, 2, fixedRows, 1);
     QtFlexGrid* raw = grid.get();
     raw->OnCellEntered([this] { ctx_.gridEdit.EditActive = 0; });
-    raw->OnKey([this, raw](int key) { GridKeyEdit(*raw, key, ctx_.gridEdit); });
+    raw->OnKey([this, raw, t](int key) {
+        GridKeyEdit(*raw, key, ctx_.gridEdit);
+        FitGrid(*t);
+    });
     tables_[name] = t;
     room_[name] = at;
     grids_[name] = std::move(grid);
@@ -332,7 +335,10 @@ void MwdConst::BuildTabs()
 void MwdConst::SiteClick(int index, int position)
 {
     const int tab = SSTab1->CurrentIndex();
-    if (sheet_->SwitchSite(tab, position)) return;
+    if (sheet_->SwitchSite(tab, position)) {
+        FitCaptionColumns();
+        return;
+    }
     // The old site stays, with the typed text, and so does its entry.
     if (tab < kSiteTabs) ShowQuietly(*CmbSite[static_cast<std::size_t>(index)], sheet_->CurSite(tab + 1) - 1);
 }
@@ -365,28 +371,33 @@ void MwdConst::ShowModels()
     ImVf->setText(FigVf(sheet_->FreeVolumePosition() + 1));
 }
 
-// Captions longer than their column's width get the room they need; each
-// grid takes the size of its cells within its room, scroll bars where they
-// do not fit.
+// Texts longer than their column's width get the room they need; each grid
+// takes the size of its cells within its room, scroll bars where they do not
+// fit.
+void MwdConst::FitGrid(QTableWidget& table)
+{
+    for (int c = 0; c < table.columnCount(); ++c) {
+        int needed = 0;
+        for (int r = 0; r < table.rowCount(); ++r)
+            if (const QTableWidgetItem* item = table.item(r, c))
+                needed = std::max(needed, table.fontMetrics().horizontalAdvance(item->text()) + 14);
+        if (needed > table.columnWidth(c)) table.setColumnWidth(c, needed);
+    }
+    FitTable(table, room_.at(table.objectName()));
+}
+
 void MwdConst::FitCaptionColumns()
 {
-    for (auto& [name, table] : tables_) {
-        if (table->columnCount() == 0) continue;
-        int needed = 0;
-        for (int r = 0; r < table->rowCount(); ++r)
-            if (const QTableWidgetItem* item = table->item(r, 0))
-                needed = std::max(needed, table->fontMetrics().horizontalAdvance(item->text()) + 14);
-        if (needed > table->columnWidth(0)) table->setColumnWidth(0, needed);
-        FitTable(*table, room_.at(name));
-    }
+    for (auto& [name, table] : tables_) FitGrid(*table);
     // A model's picture stands right under its grid.
     const QRect gel = Table(QStringLiteral("EGGrid")).geometry();
     const QRect glass = Table(QStringLiteral("EVGrid")).geometry();
-    const int under = std::max(gel.isEmpty() || !gel.isValid() ? 0 : gel.bottom(), glass.bottom()) + 6;
+    const int under = std::max(gel.bottom(), glass.bottom()) + 6;
     for (QLabel* picture : {ImGel, ImGlass, ImVf}) {
         QRect room = pictureRoom_.at(picture);
         if (picture != ImVf) room.setTop(std::min(room.top(), under));
-        picture->setGeometry(room.x(), room.y(), room.width(), std::min(room.height(), picture->heightForWidth(room.width())));
+        const int height = picture->heightForWidth(room.width()) + 8;
+        picture->setGeometry(room.x(), room.y(), room.width(), std::min(room.height(), height));
     }
 }
 

@@ -62,6 +62,7 @@ private:
     void SiteClick(int index, int position);
     void ModelScroll(QListWidget* list, int top);
     void ShowModels();
+    void FitGrid(QTableWidget& table);
     void FitCaptionColumns();
 
     ShellContext& ctx_;

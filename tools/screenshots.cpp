@@ -73,6 +73,19 @@ void WideCoordinationCase(CaseModel& m)
     m.ETAPA = kStageSpecies;
 }
 
+// A free-radical case of one monomer and two site types in the given
+// reactor: the emulsion reactor's radical grid, the tubular reactor's phases.
+void TwoSiteCase(CaseModel& m, int reactor)
+{
+    m.ICHOICE(1) = static_cast<std::int16_t>(reactor);
+    NewCase(m);
+    m.ICHOICE(3) = 2;
+    m.ICHOICE(8) = 1;
+    m.CmpNames(1) = "Styrene";
+    m.SpeciesCount(8) = 2;
+    m.ETAPA = kStageSpecies;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -123,6 +136,16 @@ int main(int argc, char** argv)
         WideCoordinationCase(ctx.model);
         menu->EnableStepsForStage(ctx.model.ETAPA);
         SaveKineticTabs(ctx, save, QStringLiteral("kinetics-coordination"));
+        for (int reactor : {2, 3}) {
+            TwoSiteCase(ctx.model, reactor);
+            menu->BtKin->Click();
+            auto* screen = ctx.host.Loaded<kinetics::MwdConst>();
+            for (int tab : {kinetics::kPropagationTab, kinetics::kTerminationTab}) {
+                screen->SSTab1->SetCurrentIndex(tab);
+                save(QStringLiteral("kinetics-reactor%1-%2.png").arg(reactor).arg(tab));
+            }
+            screen->Return();
+        }
     }
     return 0;
 }

@@ -212,6 +212,16 @@ TEST(KineticCells, MapBindsTheElements)
     EXPECT_EQ(map.back().value, &m->RateConst(34, 2, 2, 2));
 }
 
+// Every element is reached through the checked array: a site or count
+// beyond its bounds stops the process instead of touching other memory.
+TEST(KineticCellsDeathTest, IndicesBeyondTheTableStop)
+{
+    auto m = MakeCase({.monomers = 5});
+    EXPECT_DEATH(RateCellMap(*m, PropGridCells(*m, 6)), "checked array");
+    m->SpeciesCount(species::kMonomer) = 6;
+    EXPECT_DEATH(RateCellMap(*m, PropGridCells(*m, 1)), "checked array");
+}
+
 TEST(BranchingFlag, AnySiteAnyValueOfTheBranchingCodes)
 {
     auto m = MakeCase({.monomers = 2, .sites = 3});
