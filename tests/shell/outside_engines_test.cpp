@@ -24,6 +24,7 @@
 #include "database.h"
 #include "engine_entries.h"
 #include "parameter_calculator.h"
+#include "reaction_codes.h"
 #include "fake_status.h"
 #include "results_file.h"
 #include "results_layout.h"
@@ -225,8 +226,8 @@ protected:
         EXPECT_DOUBLE_EQ(ra(0, "FRACSOL"), Props(21, 10));  // leading dimension 22
         const int nSA = ShapeForResults(*m).nSA;
         for (int i = 1; i <= nSA; ++i) EXPECT_DOUBLE_EQ(ra(0, Field("SA", i, 1)), SiteRate(i)) << "SA" << i;
-        EXPECT_DOUBLE_EQ(ra(0, "SCB"), m->RateConst(5, 1, 2, 1));  // no site adjustment for beds
-        EXPECT_DOUBLE_EQ(ra(0, "LCB"), m->RateConst(107, 5, 5, 2));
+        EXPECT_DOUBLE_EQ(ra(0, "SCB"), m->RateConst(reaction::Propagation(3), 1, 2, 1));  // no site adjustment for beds
+        EXPECT_DOUBLE_EQ(ra(0, "LCB"), m->RateConst(reaction::kLastCode, 5, 5, 2));
         EXPECT_DOUBLE_EQ(ra(0, "TCB"), BedGeom(run, 5));
         EXPECT_DOUBLE_EQ(ra(0, "TAU1INST"), BedOp(run, 1));
         EXPECT_DOUBLE_EQ(ra(0, "TAU2INST"), BedOp(run, 8));
@@ -252,8 +253,8 @@ TEST_P(BedSpeciesVector, EachClassTakesItsEnginePlace)
     StartCase(type, 2, 1, {2, 1, 1, 1, 0, 1, 1, 1});
     SetLegacyCounts({2, 1, 1, 1, 0, 1, 1, 1});
     FillBedRun(1, 20);
-    m->RateConst(5, 1, 2, 1) = 7.25;
-    m->RateConst(107, 5, 5, 2) = 3.5;
+    m->RateConst(reaction::Propagation(3), 1, 2, 1) = 7.25;
+    m->RateConst(reaction::kLastCode, 5, 5, 2) = 3.5;
 
     Calculate();
 
@@ -376,10 +377,10 @@ TEST_F(OutsideEngines, EmulsionRunsLikeTheBatchTypes)
         m->TempProg(run, kCountRow, 5) = 1.5 * run;
     }
     m->OpCond(2, 2) = fakeengine::kFailureMark;  // the stand-in's failed run
-    m->RateConst(5, 1, 1, 1) = 2.5;
-    m->RateConst(5, 1, 2, 1) = 7.75;   // replaced by site 1's value
-    m->RateConst(30, 1, 1, 1) = 1.5;
-    m->RateConst(30, 1, 2, 1) = 3.25;  // termination: its own value
+    m->RateConst(reaction::Propagation(3), 1, 1, 1) = 2.5;
+    m->RateConst(reaction::Propagation(3), 1, 2, 1) = 7.75;   // replaced by site 1's value
+    m->RateConst(reaction::Disproportionation(3), 1, 1, 1) = 1.5;
+    m->RateConst(reaction::Disproportionation(3), 1, 2, 1) = 3.25;  // termination: its own value
     for (int code = 1; code <= 20; ++code) m->RateConst(code, 1, 1, 2) = SiteRate(code) * 2;
     m->EffectParam(3, 1) = 2.7;  // gel and glass models, made whole
     m->EffectParam(4, 1) = 3.9;
@@ -597,8 +598,8 @@ TEST_F(StandIns, EmulsionRefusesSpoiledArguments)
     m->TimeSettings(3) = 0.5;
     m->InitAmount(1, 1) = 1;
     m->StepProg(1, kCountRow, 1) = 1;
-    m->RateConst(5, 1, 1, 1) = 2;
-    m->RateConst(5, 1, 2, 1) = 3;
+    m->RateConst(reaction::Propagation(3), 1, 1, 1) = 2;
+    m->RateConst(reaction::Propagation(3), 1, 2, 1) = 3;
     struct Row {
         const char* what;
         std::function<void(RunArguments&)> change;
