@@ -77,6 +77,7 @@ constexpr double kSafety = 0.9;
 constexpr double kMaxGrowth = 5.0;
 constexpr double kMaxShrink = 0.2;
 constexpr double kNonFiniteShrink = 0.25;  // after a trial that was not finite
+constexpr double kBelowZeroShrink = 0.5;   // after a trial that drove a state below zero
 constexpr double kErrorExponent = 1.0 / 6.0;  // local error of the 5th-order weights ~ h^6
 constexpr double kLandingStretch = 1.05;      // a step this close to TEND lands on it
 
@@ -111,17 +112,43 @@ std::string Brief(double v)
     return std::string(buf, r.ptr);
 }
 
-// max_i |v_i| / max(1, |y_i|): the norm of the error test.
-double WeightedNorm(int neq, const double* v, const double* y)
-{
-    double norm = 0.0;
-    for (int i = 0; i < neq; ++i) {
-        const double x = std::abs(v[i]) / std::max(1.0, std::abs(y[i]));
-        if (std::isnan(x)) return x;
-        norm = std::max(norm, x);
+// The scale each state's error is measured against: max(1, |y_i|), or with
+// floors max(|y_i|, floor_i, share * peak_i).
+struct ErrorScale {
+    const std::vector<double>& floors;
+    const std::vector<double>& peak;
+    double share;
+
+    double of(int i, double y) const
+    {
+        const double a = std::abs(y);
+        if (floors.empty()) return std::max(1.0, a);
+        return std::max({a, floors[i], share * peak[i]});
     }
-    return norm;
-}
+    // max_i |v_i| / scale_i (scale_i from y, and from ynew when given): the
+    // norm of the error test. NaN when any ratio is NaN.
+    double norm(int neq, const double* v, const double* y, const double* ynew = nullptr) const
+    {
+        double norm = 0.0;
+        for (int i = 0; i < neq; ++i) {
+            double w = of(i, y[i]);
+            if (ynew) w = std::max(w, std::abs(ynew[i]));
+            const double e = std::abs(v[i]);
+            const double x = e == 0 ? 0.0 : e / w;
+            if (std::isnan(x)) return x;
+            norm = std::max(norm, x);
+        }
+        return norm;
+    }
+    // First state that a step from y ends below -tol * its scale, or -1.
+    int fallsBelowZero(int neq, const double* y, const double* ynew, double tol) const
+    {
+        if (floors.empty()) return -1;
+        for (int i = 0; i < neq; ++i)
+            if (ynew[i] < -tol * of(i, y[i])) return i;
+        return -1;
+    }
+};
 
 // Reads PARAM(1..4); returns an empty string or the reason they are refused.
 std::string ReadSettings(const double* param, StepSettings& s)
@@ -177,18 +204,18 @@ std::string FirstNonFinite(int neq, const double* yprime, const double* y)
 // Starting step from the size of Y, of its derivative f0 and of the change of
 // the derivative over a small explicit Euler step (evaluated into f1 at ytmp).
 double StartingStep(const RightHandSide& fcn, int neq, double t, double direction,
-                    double tol, double* y, const double* f0, double* ytmp, double* f1,
-                    long& evaluations)
+                    double tol, const ErrorScale& scale, double* y, const double* f0, double* ytmp,
+                    double* f1, long& evaluations)
 {
-    const double d0 = WeightedNorm(neq, y, y) / tol;
-    const double d1 = WeightedNorm(neq, f0, y) / tol;
+    const double d0 = scale.norm(neq, y, y) / tol;
+    const double d1 = scale.norm(neq, f0, y) / tol;
     const double h0 = (d0 < 1e-5 || d1 < 1e-5) ? 1e-6 : 0.01 * d0 / d1;
 
     for (int i = 0; i < neq; ++i) ytmp[i] = y[i] + direction * h0 * f0[i];
     fcn(neq, t + direction * h0, ytmp, f1);
     ++evaluations;
     for (int i = 0; i < neq; ++i) f1[i] -= f0[i];
-    const double d2 = WeightedNorm(neq, f1, y) / (tol * h0);
+    const double d2 = scale.norm(neq, f1, y) / (tol * h0);
     if (!std::isfinite(d2)) return h0;
 
     const double d12 = std::max(d1, d2);
@@ -241,14 +268,24 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
         }
         neq_ = neq;
     }
+    if (!floors_.empty() && floors_.size() != static_cast<std::size_t>(neq))
+        return fail(invalid, "invalid arguments at T = " + Number(t) + ": " +
+                                 std::to_string(floors_.size()) + " error floors for NEQ = " +
+                                 std::to_string(neq));
     if (ido == 1) {
         stats_ = {};
         h_ = settings.initial;
         started_ = true;
     }
+    if (ido == 1 || peak_.size() != floors_.size()) peak_.assign(floors_.size(), 0.0);
     ido = 2;
+    auto remember_peaks = [&] {
+        for (std::size_t i = 0; i < peak_.size(); ++i) peak_[i] = std::max(peak_[i], std::abs(y[i]));
+    };
+    remember_peaks();
     if (tend == t) return IntegratorResult::Ok;
 
+    const ErrorScale scale{floors_, peak_, share_};
     const double direction = tend > t ? 1.0 : -1.0;
     auto not_finite = [&] {
         return fail(IntegratorResult::NonFinite, "derivative not finite at T = " + Number(t) +
@@ -262,7 +299,7 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
         ++stats_.evaluations;
         if (!verner56::AllFinite(k_.data(), neq) || !verner56::AllFinite(y, neq))
             return not_finite();
-        h_ = StartingStep(fcn, neq, t, direction, tol, y, k_.data(), ytmp_.data(),
+        h_ = StartingStep(fcn, neq, t, direction, tol, scale, y, k_.data(), ytmp_.data(),
                           k_.data() + neq, stats_.evaluations);
     }
 
@@ -287,13 +324,20 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
         if (outcome == TrialOutcome::FirstStageInvalid)
             return not_finite();
 
-        const double norm = outcome == TrialOutcome::Finite ? WeightedNorm(neq, err_.data(), y)
-                                                            : std::numeric_limits<double>::infinity();
-        if (outcome == TrialOutcome::Finite && norm <= tol) {
+        const bool finite = outcome == TrialOutcome::Finite;
+        const double norm =
+            finite ? scale.norm(neq, err_.data(), y, floors_.empty() ? nullptr : ynew_.data())
+                   : std::numeric_limits<double>::infinity();
+        const int negative = finite && norm <= tol ? scale.fallsBelowZero(neq, y, ynew_.data(), tol) : -1;
+        if (finite && norm <= tol && negative < 0) {
             std::copy(ynew_.begin(), ynew_.end(), y);
             t = last ? tend : t + step;
             ++stats_.steps;
             ++steps;
+            remember_peaks();
+            if (monitor_)
+                if (std::string why = monitor_(t, y); !why.empty())
+                    return fail(IntegratorResult::Unsound, why + " at T = " + Number(t));
             double factor = norm == 0 ? kMaxGrowth
                                       : std::clamp(kSafety * std::pow(tol / norm, kErrorExponent),
                                                    kMaxShrink, kMaxGrowth);
@@ -311,19 +355,30 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
         ++stats_.rejected;
         after_rejection = true;
         const double factor =
-            outcome == TrialOutcome::Finite
-                ? std::max(kMaxShrink, kSafety * std::pow(tol / norm, kErrorExponent))
-                : kNonFiniteShrink;
+            !finite ? kNonFiniteShrink
+            : negative >= 0 ? kBelowZeroShrink
+                            : std::max(kMaxShrink, kSafety * std::pow(tol / norm, kErrorExponent));
         const double next = h * factor;
-        if (next < smallest)
-            return fail(IntegratorResult::StepTooSmall,
-                        "step size " + Brief(next) + " below the smallest step " +
-                            Brief(smallest) + " at T = " + Number(t) +
-                            (outcome == TrialOutcome::Finite
-                                 ? "; error " + Brief(norm) + " exceeds TOL = " + Number(tol)
-                                 : std::string("; trial step not finite")));
+        if (next < smallest) {
+            std::string why = "; trial step not finite";
+            if (finite && negative >= 0)
+                why = "; Y(" + std::to_string(negative + 1) + ") falls to " + Brief(ynew_[negative]) +
+                      ", below zero beyond the tolerance";
+            else if (finite)
+                why = "; error " + Brief(norm) + " exceeds TOL = " + Number(tol);
+            return fail(IntegratorResult::StepTooSmall, "step size " + Brief(next) +
+                                                            " below the smallest step " +
+                                                            Brief(smallest) + " at T = " + Number(t) +
+                                                            why);
+        }
         h_ = next;
     }
+}
+
+void Divprk::SetErrorScale(std::vector<double> floors, double share)
+{
+    floors_ = std::move(floors);
+    share_ = share;
 }
 
 }  // namespace ostrelle

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ostrelle {
@@ -19,8 +20,13 @@ namespace ostrelle {
 // changes persist in the solution.
 using RightHandSide = std::function<void(int neq, double t, double* y, double* yprime)>;
 
+// Sees the solution after every accepted step; returns "" to go on, or what is
+// wrong with it, which ends the call with IntegratorResult::Unsound.
+using StepMonitor = std::function<std::string(double t, const double* y)>;
+
 enum class IntegratorResult {
     Ok,
+    Unsound,           // the step monitor found an accepted solution unsound
     InvalidArguments,  // NEQ < 1, TOL <= 0, non-finite T, TEND or Y, unknown IDO,
                        // IDO = 2 without IDO = 1, PARAM(1..4) negative or non-finite,
                        // PARAM(2) > largest step, 0 < PARAM(4) < 1, FCN/PARAM/Y missing
@@ -43,12 +49,26 @@ public:
     // value for 0), param[2] = PARAM(3) largest step (0: 2.0), param[3] =
     // PARAM(4) limit of accepted steps per call (0: 500). Other elements are
     // ignored. A step is accepted when max_i |error_i| / max(1, |y_i|) <= TOL,
-    // y the solution at the start of the step.
+    // y the solution at the start of the step, unless SetErrorScale chose the
+    // per-state scale.
     // Refused arguments leave IDO, T and Y unchanged; otherwise IDO is 2 on
     // return, also after a failure. FCN's exceptions propagate; the
     // integrator itself throws none.
     IntegratorResult operator()(int& ido, int neq, const RightHandSide& fcn, double& t,
                                 double tend, double tol, const double* param, double* y);
+
+    // Controls every state relative to its own scale from the next IDO = 1 on:
+    // a step is accepted when
+    //   max_i |error_i| / max(|y_i|, |ynew_i|, floor_i, share * peak_i) <= TOL
+    // (y and ynew the solutions at the start and end of the step, peak_i the
+    // largest |y_i| met at the start or an accepted point since IDO = 1), and
+    // rejected like one with too large an error when a state ends it below
+    // -TOL * max(|y_i|, floor_i, share * peak_i): below zero by more than the
+    // tolerance of its start value. floors has NEQ elements; empty restores
+    // the test of max(1, |y_i|) without the sign test.
+    void SetErrorScale(std::vector<double> floors, double share);
+    // Called after every accepted step (none: no check).
+    void SetStepMonitor(StepMonitor monitor) { monitor_ = std::move(monitor); }
 
     const IntegratorStats& stats() const { return stats_; }
     // One line describing the failure of the last call (empty after a call
@@ -63,6 +83,9 @@ private:
     bool started_ = false;
     std::vector<double> k_;  // 8 stage derivatives, neq each
     std::vector<double> ytmp_, ynew_, err_;
+    std::vector<double> floors_, peak_;
+    double share_ = 0;
+    StepMonitor monitor_;
     IntegratorStats stats_;
     std::string message_;
 };

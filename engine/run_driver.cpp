@@ -11,7 +11,9 @@
 #include "model_derivatives.h"
 #include "moment_balances.h"
 #include "ostrelle.h"
+#include "site_inventory.h"
 #include "state_layout.h"
+#include "state_scales.h"
 #include "time_point.h"
 
 namespace ostrelle {
@@ -142,7 +144,7 @@ void Fail(const EngineArgs& a, EngineFiles& files, int code, const std::string& 
 }
 
 IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& files,
-                          const RecordObserver& observer)
+                          const RecordObserver& observer, const RunSettings& settings)
 {
     std::vector<double> work(static_cast<std::size_t>(m.NEQ), 0.0);
     StateVector y(work.data(), m.NEQ);
@@ -151,8 +153,9 @@ IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& file
 
     double t = m.TINIC;
     int ido = 1;
-    const double tol = 0.01;
+    const double tol = settings.tolerance;
     double param[50] = {};
+    param[2] = settings.largestStep;
     param[3] = 1.0e6;
     Divprk divprk;
     const RightHandSide fcn = [&m](int neq, double tt, double* yy, double* yp) {
@@ -172,6 +175,15 @@ IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& file
         return divprk.stats();
     }
     if (observer) observer(t, m, y);
+
+    // Every state's error relative to its own size, down to a small share
+    // of what its class charges; and no more catalyst sites than charged.
+    std::vector<double> floors = StateScales(m, y);
+    for (double& f : floors) f *= kErrorFloorShare;
+    divprk.SetErrorScale(std::move(floors), kErrorFloorShare);
+    const SiteInventory inventory(m, y);
+    divprk.SetStepMonitor([&inventory](double tt, const double* yy) { return inventory.Check(tt, yy); });
+
     if (t < m.TFIM) {
         double tnext;
         do {
@@ -215,7 +227,7 @@ EngineModel& ModuleModel()
 }
 
 IntegratorStats RunEngine(EngineModel& m, const EngineArgs& a, EngineFiles& files,
-                          const RecordObserver& observer)
+                          const RecordObserver& observer, const RunSettings& settings)
 {
     try {
         CopyArguments(m, a);
@@ -264,7 +276,7 @@ IntegratorStats RunEngine(EngineModel& m, const EngineArgs& a, EngineFiles& file
                 for (int j = 1; j <= 5; ++j)
                     for (int code = 1; code <= 107; ++code) m.AKC(code, j, s, 2) /= m.RGAS;
         m.rates.Prepare(m.AKC);
-        return Integrate(m, a, files, observer);
+        return Integrate(m, a, files, observer, settings);
     } catch (const std::exception& e) {
         Fail(a, files, kStatusIntegratorFailure, std::string("Engine failure: ") + e.what());
     }

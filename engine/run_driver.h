@@ -37,10 +37,17 @@ struct EngineArgs {
 // Sees the time and state of every output record after it is written.
 using RecordObserver = std::function<void(double t, const EngineModel& m, StateVector y)>;
 
+// How a run is integrated. DSLINIT uses the defaults; a reference run of a
+// test may ask for a tighter tolerance and shorter steps.
+struct RunSettings {
+    double tolerance = 0.01;
+    double largestStep = 0;  // 0: the integrator's default
+};
+
 // Runs one call of the engine on the model data m, with the output files and
 // log in `files`, and sets *a.RunStatus. Returns the integrator's counts.
 IntegratorStats RunEngine(EngineModel& m, const EngineArgs& a, EngineFiles& files,
-                          const RecordObserver& observer = {});
+                          const RecordObserver& observer = {}, const RunSettings& settings = {});
 
 // The run's model data and file set as DSLINIT uses them: one per process.
 EngineModel& ModuleModel();

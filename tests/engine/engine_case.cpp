@@ -127,10 +127,11 @@ double EngineCase::run()
     return runStatus;
 }
 
-ostrelle::IntegratorStats EngineCase::runObserved(const ostrelle::RecordObserver& observer)
+ostrelle::IntegratorStats EngineCase::runObserved(const ostrelle::RecordObserver& observer,
+                                                 const ostrelle::RunSettings& settings)
 {
     EngineFiles files;
-    return RunEngine(ModuleModel(), args(), files, observer);
+    return RunEngine(ModuleModel(), args(), files, observer, settings);
 }
 
 std::vector<double> ReadNumbers(const std::string& file)

@@ -57,7 +57,8 @@ public:
     double run();
     // Runs the engine in this process with an observer of every record and
     // returns the integrator's counts (the status is in runStatus).
-    ostrelle::IntegratorStats runObserved(const ostrelle::RecordObserver& observer);
+    ostrelle::IntegratorStats runObserved(const ostrelle::RecordObserver& observer,
+                                          const ostrelle::RunSettings& settings = {});
     ostrelle::EngineArgs args();
 
     std::vector<double> ichoice, reactorData, flowData, initAmount, timeSettings, catData,

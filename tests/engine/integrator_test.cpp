@@ -721,3 +721,87 @@ TEST(Integrator, InvalidArgumentsAreRefusedWithoutTouchingTheState)
 }
 
 }  // namespace
+
+namespace {
+
+// y' = -k y from y0 over [0, 5] at TOL 1e-4: the largest relative error at
+// the end and the accepted steps.
+struct DecayRun {
+    double relative;
+    long steps;
+};
+
+DecayRun Decay(double y0, double k, const std::vector<double>& floors)
+{
+    auto fcn = [k](int, double, double* y, double* f) { f[0] = -k * y[0]; };
+    Integration run;
+    run.divprk.SetErrorScale(floors, 1e-6);
+    std::array<double, 1> y{y0};
+    EXPECT_EQ(run.To(5.0, 1e-4, y.data(), fcn, 1), IntegratorResult::Ok);
+    const double exact = y0 * std::exp(-5.0 * k);
+    return {std::abs(y[0] - exact) / exact, run.divprk.stats().steps};
+}
+
+}  // namespace
+
+TEST(Integrator, ErrorScaleHoldsEveryStateToItsOwnSize)
+{
+    // Without a scale a state of 1e-6 is held to an absolute TOL and decays
+    // at any error; with one it is held relative to its size, and the steps
+    // do not depend on the size at all.
+    const DecayRun loose = Decay(1e-6, 2.0, {});
+    EXPECT_GT(loose.relative, 1e-3);
+    const DecayRun small = Decay(1e-6, 2.0, {1e-12});
+    const DecayRun unit = Decay(1.0, 2.0, {1e-6});
+    EXPECT_LT(small.relative, 1e-4);
+    EXPECT_EQ(small.steps, unit.steps);
+    EXPECT_NEAR(small.relative, unit.relative, 1e-9);
+
+    // Floors of the wrong length are refused.
+    Integration run;
+    run.divprk.SetErrorScale({1.0, 1.0}, 0);
+    std::array<double, 1> y{1.0};
+    auto fcn = [](int, double, double* yy, double* f) { f[0] = -yy[0]; };
+    EXPECT_EQ(run.To(1.0, 1e-4, y.data(), fcn, 1), IntegratorResult::InvalidArguments);
+}
+
+TEST(Integrator, AStateDrivenBelowZeroIsNotSteppedPast)
+{
+    // y' = -1 reaches 0 at t = 1. With an error scale no accepted step ends
+    // below -TOL times the state's scale, so the integration stops there and
+    // says which state; without one it goes on to -1.
+    auto fcn = [](int, double, double*, double* f) { f[0] = -1.0; };
+    Integration scaled;
+    scaled.divprk.SetErrorScale({1e-3}, 1e-3);
+    std::array<double, 1> y{1.0};
+    EXPECT_EQ(scaled.To(2.0, 1e-2, y.data(), fcn, 1), IntegratorResult::StepTooSmall);
+    EXPECT_NEAR(scaled.t, 1.0, 1e-4);
+    EXPECT_GE(y[0], -1e-2 * 1e-3);
+    ExpectOneLine(scaled.divprk.message(), "Y(1) falls to");
+    EXPECT_LT(scaled.divprk.stats().steps + scaled.divprk.stats().rejected, 2000);
+
+    Integration plain;
+    std::array<double, 1> z{1.0};
+    EXPECT_EQ(plain.To(2.0, 1e-2, z.data(), fcn, 1), IntegratorResult::Ok);
+    EXPECT_NEAR(z[0], -1.0, 1e-12);
+}
+
+TEST(Integrator, StepMonitorEndsTheCallAtTheStepItRefuses)
+{
+    auto fcn = [](int, double, double*, double* f) { f[0] = 1.0; };
+    Integration run;
+    run.param[2] = 0.25;  // largest step
+    int seen = 0;
+    run.divprk.SetStepMonitor([&seen](double t, const double* y) -> std::string {
+        ++seen;
+        EXPECT_NEAR(y[0], t, 1e-12);
+        return y[0] > 1.0 ? "Y(1) above 1" : "";
+    });
+    std::array<double, 1> y{0.0};
+    EXPECT_EQ(run.To(2.0, 1e-6, y.data(), fcn, 1), IntegratorResult::Unsound);
+    EXPECT_GT(run.t, 1.0);
+    EXPECT_LE(run.t, 1.25 + 1e-12);
+    EXPECT_EQ(y[0], run.t);  // the refused solution is where the call stopped
+    EXPECT_EQ(seen, run.divprk.stats().steps);
+    ExpectOneLine(run.divprk.message(), "Y(1) above 1 at T = ");
+}

@@ -1,0 +1,75 @@
+#include "site_inventory.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine_files.h"
+
+namespace ostrelle {
+namespace {
+
+// Relative excess of the sites over their charge taken for round-off and the
+// integration error: the engine's tolerance.
+constexpr double kSiteTolerance = 0.01;
+
+// Whether any chain starts without taking a site.
+bool ChainsStartWithoutSites(const EngineModel& m)
+{
+    for (int s = 1; s <= m.NSA(); ++s)
+        for (int j = 1; j <= 5; ++j) {
+            if (m.AKC(68, j, s, 1) != 0 || m.AKC(69, j, s, 1) != 0) return true;
+            for (int code = 61; code <= 66; ++code)
+                if (j <= m.NINIC() && m.AKC(code, j, s, 1) != 0) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+SiteInventory::SiteInventory(const EngineModel& m, StateVector y0) : m_(m), charged_(6, 0.0)
+{
+    if (!m.Coordination() || m.NSA() < 1 || ChainsStartWithoutSites(m)) return;
+    const double V = y0(m.JTEMP + 3);
+    for (int s = 1; s <= m.NSA(); ++s) {
+        double sites = 0;
+        for (int i = 1; i <= 4; ++i) sites += y0(m.JCAT + (s - 1) * m.NSB + i);
+        if (m.NIMP() > 0) sites += y0(m.JIMP + (s - 1) * m.NSB + 1);
+        charged_[s] = sites * V;
+    }
+    active_ = std::all_of(charged_.begin(), charged_.end(), [](double v) { return std::isfinite(v); });
+    tolerance_ = kSiteTolerance;
+}
+
+// Catalyst fed by the reactor steps (into site type 1) from the start to t.
+double SiteInventory::FedUntil(double t) const
+{
+    double fed = 0;
+    const int steps = static_cast<int>(m_.STEPP(11, 1));
+    for (int v = 1; v <= steps; ++v) {
+        const double rate = m_.STEPP(v, 30) * m_.STEPP(v, 33);
+        const double from = std::max(m_.STEPP(v, 31), m_.TINIC);
+        const double to = std::min(m_.STEPP(v, 32), t);
+        if (rate > 0 && to > from && std::isfinite(rate * (to - from))) fed += rate * (to - from);
+    }
+    return fed;
+}
+
+std::string SiteInventory::Check(double t, const double* y) const
+{
+    if (!active_) return {};
+    auto Y = [y](int i) { return y[i - 1]; };
+    const double V = Y(m_.JTEMP + 3);
+    for (int s = 1; s <= m_.NSA(); ++s) {
+        double sites = 0;
+        for (int i = 1; i <= 4; ++i) sites += Y(m_.JCAT + (s - 1) * m_.NSB + i);
+        if (m_.NIMP() > 0) sites += Y(m_.JIMP + (s - 1) * m_.NSB + 1);
+        const double held = sites * V;
+        const double limit = charged_[s] + (s == 1 ? FedUntil(t) : 0.0);
+        if (held > limit * (1 + tolerance_))
+            return "the sites of site type " + std::to_string(s) + " (" + FormatNumber(held) +
+                   " mol) exceed those charged and fed (" + FormatNumber(limit) + " mol)";
+    }
+    return {};
+}
+
+}  // namespace ostrelle

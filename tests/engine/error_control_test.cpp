@@ -1,0 +1,220 @@
+// Error control that holds for every state: a case gives the same results in
+// seconds, minutes and hours, states of very different sizes are each held to
+// their own scale, and a solution that leaves what the model allows is not
+// reported as a success.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine_case.h"
+#include "model_fixture.h"
+#include "site_inventory.h"
+
+using namespace enginetest;
+
+namespace {
+
+// Lines of a record: DATA2 (production at 1), DATA3 (T, then per site type a
+// block of 13 states: moments, polymer mass, catalyst sites C1..C4 at 10..13)
+// and DATA5 (Mn at 4, Mw / Mn at 7; per-site extras with several site types).
+constexpr int kLines2 = 12, kSiteBlock = 13, kLines5 = 14, kSiteExtras5 = 8;
+constexpr int kProduction = 1, kMn = 4, kPdi = 7, kSite1 = 10;
+
+struct Results {
+    double status = -1;
+    Records d2, d3, d5;
+};
+
+Results RunCase(EngineCase c, const ostrelle::RunSettings& settings = {}, int sites = 1)
+{
+    TempFolder dir;
+    Results r;
+    c.runStatus = 0;
+    c.runObserved({}, settings);
+    r.status = c.runStatus;
+    r.d2 = ReadRecords(2, kLines2);
+    r.d3 = ReadRecords(3, 1 + sites * kSiteBlock);
+    r.d5 = ReadRecords(5, kLines5 + (sites > 1 ? sites * kSiteExtras5 : 0));
+    return r;
+}
+
+// Catalyst sites on propylene with hydrogen as transfer agent, no
+// termination: sites form (0.01/s), are initiated (k M = 0.05/s), transfer to
+// monomer, hydrogen and spontaneously, are reactivated by monomer (0.05/s)
+// and deactivated, for 4 hours with a record every 15 minutes. The site
+// states are 1e-5 mol/L; their fast modes (about 180 per hour) are what a
+// large step in minutes or hours must not lose. `unit` is the time unit in
+// seconds: every rate constant is per unit, the times in units.
+EngineCase CatalystCase(double unit)
+{
+    EngineCase c;
+    const int h2 = EngineCase::Slot(4, 1);
+    c.option(2, 2).count(4, 1).count(8, 1);
+    c.amount(1, 5.0).prop(1, 4, 42.08).amount(h2, 0.01).prop(h2, 4, 2.016);
+    c.catalyst(1, 0.1).catalyst(5, 1e-4).catalyst(6, 1.0);
+    struct {
+        int code, j;
+        double perSecond;
+    } rates[] = {
+        {1, 1, 0.01},    // site formation
+        {2, 1, 0.01},    // initiation by monomer
+        {3, 1, 1.0},     // propagation
+        {9, 1, 1e-3},    // transfer to monomer
+        {17, 1, 0.1},    // transfer to hydrogen
+        {23, 1, 1e-3},   // spontaneous transfer
+        {50, 1, 0.01},   // reactivation by monomer
+        {43, 1, 1e-4},   // deactivation of live chains
+        {48, 1, 1e-5},   // deactivation of freed sites
+        {49, 1, 1e-5},   // deactivation of vacant sites
+    };
+    for (const auto& r : rates) c.rate(r.code, r.j, 1, r.perSecond * unit);
+    c.times(0, 4 * 3600 / unit, 900 / unit);
+    return c;
+}
+
+double Relative(double a, double b) { return a == b ? 0 : std::abs(a - b) / std::max(std::abs(a), std::abs(b)); }
+
+// Largest relative difference of production, Mn and Mw/Mn over the records.
+double Worst(const Results& a, const Results& b)
+{
+    EXPECT_EQ(a.d2.size(), b.d2.size());
+    double worst = 0;
+    for (std::size_t i = 0; i < std::min(a.d2.size(), b.d2.size()); ++i) {
+        worst = std::max(worst, Relative(a.d2[i][kProduction], b.d2[i][kProduction]));
+        worst = std::max(worst, Relative(a.d5[i][kMn], b.d5[i][kMn]));
+        worst = std::max(worst, Relative(a.d5[i][kPdi], b.d5[i][kPdi]));
+    }
+    return worst;
+}
+
+const ostrelle::RunSettings kFineSteps{1e-9, 1.0};
+
+}  // namespace
+
+TEST(ErrorControl, CatalystCaseIsTheSameInSecondsMinutesAndHours)
+{
+    const Results reference = RunCase(CatalystCase(1), kFineSteps);
+    ASSERT_EQ(reference.status, 0);
+    ASSERT_EQ(reference.d2.size(), 17u);
+    // Something is made: the comparison is not one of zeros.
+    EXPECT_GT(reference.d2.back()[kProduction], 0.01);
+    EXPECT_GT(reference.d5.back()[kMn], 1000);
+
+    const double charged = 0.1 * 1e-4;
+    std::vector<Results> units;
+    for (double unit : {1.0, 60.0, 3600.0}) {
+        units.push_back(RunCase(CatalystCase(unit)));
+        const Results& r = units.back();
+        ASSERT_EQ(r.status, 0) << unit;
+        EXPECT_LT(Worst(r, reference), 1e-4) << "unit " << unit << " s";
+        // The sites in all their states never exceed the charge.
+        for (const auto& rec : r.d3) {
+            double sites = 0;
+            for (int i = 0; i < 4; ++i) sites += rec[kSite1 + i];
+            EXPECT_LE(sites, charged * (1 + 1e-6)) << "unit " << unit << " s, t " << rec[0];
+        }
+    }
+    EXPECT_LT(Worst(units[1], units[0]), 1e-4) << "minutes against seconds";
+    EXPECT_LT(Worst(units[2], units[0]), 1e-4) << "hours against seconds";
+}
+
+// Two site types on ethylene with hydrogen, a fast one (its sites form at
+// 0.05/s and are initiated at 0.2/s) and a slow one, each with deactivation,
+// for 2 hours with a record every 30 minutes; `unit` as for CatalystCase.
+EngineCase TwoSiteCase(double unit)
+{
+    EngineCase c;
+    const int h2 = EngineCase::Slot(4, 1);
+    c.option(2, 2).count(4, 1).count(8, 2).amount(1, 1.0).prop(1, 4, 28.05).amount(h2, 0.01);
+    c.catalyst(1, 0.1).catalyst(5, 1e-4).catalyst(6, 0.6).catalyst(7, 0.4);
+    const double k1[2] = {0.05, 0.002}, k2[2] = {0.2, 0.01}, kp[2] = {2.0, 0.5}, ktr[2] = {0.5, 0.01}, k43[2] = {1e-3, 1e-4};
+    for (int s = 1; s <= 2; ++s)
+        c.rate(1, 1, s, k1[s - 1] * unit).rate(2, 1, s, k2[s - 1] * unit).rate(3, 1, s, kp[s - 1] * unit)
+            .rate(17, 1, s, ktr[s - 1] * unit).rate(43, 1, s, k43[s - 1] * unit).rate(50, 1, s, k2[s - 1] * unit)
+            .rate(49, 1, s, 1e-4 * unit);
+    c.times(0, 2 * 3600 / unit, 1800 / unit);
+    return c;
+}
+
+TEST(ErrorControl, CasesUnstableUnderAnAbsoluteToleranceAreComputedRightOrFail)
+{
+    // Site states of 1e-5 mol/L held to an absolute 0.01 would take steps of
+    // up to 2 hours across modes of hundreds per hour: the sites oscillate,
+    // their clipping makes new ones and production comes out 30 % high. Held
+    // to their own scale they are either computed right or the run fails.
+    struct Case {
+        const char* name;
+        EngineCase (*make)();
+        int sites;
+    };
+    for (const Case& k : {Case{"catalyst sites in hours", [] { return CatalystCase(3600); }, 1},
+                          Case{"two site types in hours", [] { return TwoSiteCase(3600); }, 2},
+                          Case{"two site types in minutes", [] { return TwoSiteCase(60); }, 2}}) {
+        const Results reference = RunCase(k.make(), kFineSteps, k.sites);
+        ASSERT_EQ(reference.status, 0) << k.name;
+        const Results r = RunCase(k.make(), {}, k.sites);
+        if (r.status == ostrelle::kStatusIntegratorFailure) continue;
+        ASSERT_EQ(r.status, 0) << k.name;
+        EXPECT_LT(Worst(r, reference), 1e-4) << k.name;
+    }
+}
+
+TEST(ErrorControl, SitesBeyondTheChargeEndTheRunAsAFailure)
+{
+    // A negative constant for the loss of vacant sites to an initiator makes
+    // sites out of nothing: the run stops as an integrator failure instead of
+    // reporting them.
+    TempFolder dir;
+    EngineCase c = CatalystCase(1);
+    const int ini = EngineCase::Slot(3, 1);
+    c.count(3, 1).amount(ini, 0.1).rate(85, 1, 1, -0.5);
+    EXPECT_EQ(c.run(), ostrelle::kStatusIntegratorFailure);
+    const std::string log = ReadText("MWD.LOG");
+    EXPECT_EQ(log.rfind(" Integrator failure: the sites of site type 1", 0), 0u) << log;
+    EXPECT_NE(log.find("exceed those charged and fed"), std::string::npos) << log;
+    EXPECT_NE(log.find("at T = "), std::string::npos) << log;
+    // The records before the failure stay.
+    EXPECT_GE(ReadRecords(2, kLines2).size(), 1u);
+}
+
+TEST(SiteInventory, CountsEveryStateAgainstTheChargeAndTheFeed)
+{
+    using ostrelle::SiteInventory;
+    ostrelle::ModelFixture f({1, 0, 0, 0, 0, 1, 0, 2}, true);  // one impurity: poisoned sites too
+    const int cat1 = f.m.JCAT, cat2 = f.m.JCAT + f.m.NSB, poisoned1 = f.m.JIMP + 1;
+    f.Y(f.m.JTEMP + 3) = 2.0;  // litres
+    f.Y(cat1 + 1) = 1e-4;
+    f.Y(cat2 + 1) = 3e-4;
+    f.m.STEPP(11, 1) = 1;  // catalyst fed to site type 1 from t = 10 to 20
+    f.m.STEPP(1, 30) = 1e-3;
+    f.m.STEPP(1, 33) = 0.01;
+    f.m.STEPP(1, 31) = 10;
+    f.m.STEPP(1, 32) = 20;
+    const SiteInventory inventory(f.m, f.y());
+    EXPECT_EQ(inventory.Check(0, f.data.data()), "");
+
+    // Moved between states: fine; more in all of them: not.
+    f.Y(cat1 + 1) = 0.2e-4;
+    f.Y(cat1 + 2) = 0.3e-4;
+    f.Y(cat1 + 4) = 0.2e-4;
+    f.Y(poisoned1) = 0.3e-4;
+    EXPECT_EQ(inventory.Check(0, f.data.data()), "");
+    f.Y(poisoned1) = 0.32e-4;
+    EXPECT_NE(inventory.Check(0, f.data.data()).find("site type 1"), std::string::npos);
+    // The feed accounts for 1e-5 mol per time unit from t = 10.
+    EXPECT_EQ(inventory.Check(12, f.data.data()), "");
+    f.Y(cat2 + 3) = 3.1e-4;
+    EXPECT_NE(inventory.Check(12, f.data.data()).find("site type 2"), std::string::npos);
+
+    // Chains started without a site (an initiator) free sites no charge
+    // accounts for: nothing to check then.
+    ostrelle::ModelFixture g({1, 0, 1, 0, 0, 0, 0, 1}, true);
+    g.Y(g.m.JTEMP + 3) = 1.0;
+    g.Y(g.m.JCAT + 1) = 1e-4;
+    g.m.AKC(61, 1, 1, 1) = 1e-3;
+    const SiteInventory unchecked(g.m, g.y());
+    g.Y(g.m.JCAT + 3) = 1.0;
+    EXPECT_EQ(unchecked.Check(0, g.data.data()), "");
+}
