@@ -53,14 +53,14 @@ void ScreenHost::Hide(QWidget* screen)
 
 void ScreenHost::Unload(QWidget* screen)
 {
+    // A screen is usually unloaded from the click of one of its own buttons,
+    // inside that button's mouse event: it leaves the area at once and is
+    // destroyed when the event has been handled, never under it.
     QMdiSubWindow* frame = FrameOf(screen);
-    if (!frame) {
-        delete screen;
-        return;
-    }
-    area_.removeSubWindow(screen);
-    delete screen;
-    frame->deleteLater();
+    if (frame) area_.removeSubWindow(screen);
+    screen->hide();
+    screen->deleteLater();
+    if (frame) frame->deleteLater();
 }
 
 void ScreenHost::Navigate(QWidget* current, QWidget* target)

@@ -25,7 +25,8 @@ public:
     void Load(QWidget* screen);
     void Show(QWidget* screen);
     void Hide(QWidget* screen);
-    // Removes and destroys a loaded screen.
+    // Removes a loaded screen at once and destroys it once the event being
+    // handled (the click of its own button) is over.
     void Unload(QWidget* screen);
     // Load target, hide current, show target, unload current.
     void Navigate(QWidget* current, QWidget* target);

@@ -1,6 +1,7 @@
 // The kinetic constants screen on the offscreen platform, opened from the
 // case menu and driven with mouse clicks and key presses.
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
@@ -180,6 +181,21 @@ private slots:
         QCOMPARE(visible(), menu);
         QVERIFY(!screen<MwdConst>());
         QCOMPARE(ctx().model.RateConst(Propagation(1), 1, 1, kFactor), 145.0);
+    }
+
+    // Return unloads the screen from inside the click of its own button: the
+    // screen leaves the window at once and is destroyed after the click.
+    void returnByTheMouseDestroysTheScreenAfterTheClick()
+    {
+        prepare({});
+        QPointer<MwdConst> k = open();
+        QTest::mouseClick(k->BtReturn, Qt::LeftButton);
+        QVERIFY(!screen<MwdConst>());
+        QCOMPARE(visible(), menu);
+        QVERIFY(k);
+        QVERIFY(k->isHidden());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!k);
     }
 
     void returnRaisesTheStageBelowThree()
