@@ -10,6 +10,7 @@
 
 #include "effect_grids.h"
 #include "kinetic_cells.h"
+#include "kinetic_layouts.h"
 #include "messages.h"
 #include "reaction_codes.h"
 #include "sheet_fixture.h"
@@ -177,6 +178,25 @@ TEST(KineticSheet, SiteSwitchOverABadCellStaysOnTheOldSite)
     EXPECT_EQ(f.Term().TextMatrix(4, 1), "1,5,");
     EXPECT_EQ(f.Term().Row(), 4);
     EXPECT_EQ(f.m->RateConst(Disproportionation(1), 1, 2, kFactor), 9);
+}
+
+// The termination grid per site type, and per phase where the tubular
+// reactor's selector chooses the phase: the third index either way.
+TEST(KineticSheet, TerminationPerSiteAndPerPhase)
+{
+    for (int reactor : {1, 2}) {
+        SheetFixture f({.monomers = 2, .sites = 2, .reactor = reactor});
+        f.m->RateConst(Combination(2), 1, 2, kActivation) = 5e3;
+        KineticSheet& s = f.Load();
+        EXPECT_EQ(VisibilityFor(*f.m).phases, reactor == 2);
+        f.Term().SetTextMatrix(5, 1, "2e7");  // combination at terminal 2, with terminal 1
+        ASSERT_TRUE(s.SwitchSite(kTerminationTab, 1));
+        EXPECT_EQ(f.m->RateConst(Combination(2), 1, 1, kFactor), 2e7);
+        EXPECT_EQ(f.Term().TextMatrix(5, 4), "5000");
+        EXPECT_EQ(f.Term().TextMatrix(5, 1), "0");
+        EXPECT_EQ(s.CurSite(4), 2);
+        EXPECT_EQ(s.CurSite(3), 1);
+    }
 }
 
 TEST(KineticSheet, SwitchOnATabWhoseGridsAreNotLaidOutOnlyChangesTheSite)
