@@ -19,11 +19,13 @@ bool WholeIn(double v, int lo, int hi) { return v == std::floor(v) && v >= lo &&
 
 }  // namespace
 
-std::string CheckSpeciesCounts(const CaseModel& m)
+std::string CheckSpeciesCounts(const CaseModel& m) { return CheckSpeciesCounts(m.SpeciesCount, m.NTOT); }
+
+std::string CheckSpeciesCounts(const CheckedArray<double, Dim<0, 8>>& counts, int ntot)
 {
     int sum = 0;
     for (int cls = 1; cls <= kSpeciesClasses + 1; ++cls) {
-        const double n = m.SpeciesCount(cls);
+        const double n = counts(cls);
         const int lo = cls == 1 || cls == 8 ? 1 : 0;
         const int hi = SlotWidthOf(cls);
         if (!WholeIn(n, lo, hi))
@@ -32,8 +34,8 @@ std::string CheckSpeciesCounts(const CaseModel& m)
                    std::to_string(hi) + ".";
         if (cls <= kSpeciesClasses) sum += static_cast<int>(n);
     }
-    if (m.NTOT != sum)
-        return "The total number of species (NTOT) is " + std::to_string(m.NTOT) +
+    if (ntot != sum)
+        return "The total number of species (NTOT) is " + std::to_string(ntot) +
                " but the classes hold " + std::to_string(sum) + ".";
     return {};
 }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "checked_array.h"
+
 namespace quarvel {
 
 struct CaseModel;
@@ -13,6 +15,9 @@ struct CaseModel;
 // Class counts whole and 0 <= count <= slot width, at least one monomer,
 // 1..5 active-site types, and NTOT equal to the sum of the class counts.
 std::string CheckSpeciesCounts(const CaseModel& m);
+// The same for counts SpeciesCount(1..8) and NTOT held elsewhere (the header
+// of a results file).
+std::string CheckSpeciesCounts(const CheckedArray<double, Dim<0, 8>>& counts, int ntot);
 
 // ETAPA is one of 0, 1, 2, 4, 5.
 std::string CheckStage(int stage);

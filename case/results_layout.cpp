@@ -43,14 +43,28 @@ std::string CheckResultsCase(const CaseModel& m)
 
 ResultsShape ShapeForResults(const CaseModel& m)
 {
+    ResultsCounts c;
+    c.reactorType = m.ICHOICE(1);
+    c.kind = m.ICHOICE(2);
+    c.phases = m.ICHOICE(7);
+    c.branching = m.ICHOICE(9);
+    c.species = m.NTOT;
+    c.monomers = static_cast<int>(m.SpeciesCount(1));
+    c.impurities = static_cast<int>(m.SpeciesCount(6));
+    c.siteTypes = static_cast<int>(m.SpeciesCount(8));
+    return ShapeForResults(c);
+}
+
+ResultsShape ShapeForResults(const ResultsCounts& c)
+{
     ResultsShape s;
-    s.reactorType = m.ICHOICE(1);
-    s.species = m.NTOT;
-    s.monomers = static_cast<int>(m.SpeciesCount(1));
-    s.phases = m.ICHOICE(7);
-    s.siteTypes = static_cast<int>(m.SpeciesCount(8));
-    s.nSA = 9 + (s.reactorType == 3 ? 1 : 0) + (m.ICHOICE(9) == 1 ? 4 : 0) + (m.ICHOICE(2) == 2 ? 4 : 0) +
-            (m.SpeciesCount(6) > 0 ? 1 : 0);
+    s.reactorType = c.reactorType;
+    s.species = c.species;
+    s.monomers = c.monomers;
+    s.phases = c.phases;
+    s.siteTypes = c.siteTypes;
+    s.nSA = 9 + (s.reactorType == 3 ? 1 : 0) + (c.branching == 1 ? 4 : 0) + (c.kind == 2 ? 4 : 0) +
+            (c.impurities > 0 ? 1 : 0);
     s.zreat = s.reactorType >= 5 ? 1 : 0;
     s.blocksPerSite = s.phases == 1 && s.siteTypes > 1;
     s.saBlocks = s.blocksPerSite ? s.siteTypes : s.phases;
@@ -69,11 +83,22 @@ std::vector<FieldDef> RaFields(const ResultsShape& s)
     for (const char* n : kRates) add(n);
     if (s.reactorType == 3)
         for (const char* n : kParticles) add(n);
-    const char* block = s.blocksPerSite ? "SITE" : "FASE";
     for (int k = 1; k <= s.saBlocks; ++k)
-        for (int i = 1; i <= s.nSA; ++i) add("SA" + std::to_string(i) + block + std::to_string(k));
+        for (int i = 1; i <= s.nSA; ++i) add(MomentField(s, k, i));
     for (const char* n : kBranching) add(n);
     return f;
+}
+
+std::string MomentField(const ResultsShape& s, int block, int i)
+{
+    return "SA" + std::to_string(i) + (s.blocksPerSite ? "SITE" : "FASE") + std::to_string(block);
+}
+
+int FieldOrdinal(const std::vector<FieldDef>& fields, const std::string& name)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].name == name) return static_cast<int>(i);
+    return -1;
 }
 
 std::vector<FieldDef> RbFields(const ResultsShape& s)

@@ -35,13 +35,35 @@ struct ResultsShape {
     int Base() const;  // b: position before the first SA field
 };
 
+// What shapes the run tables, as a case or the header of a results file
+// holds it.
+struct ResultsCounts {
+    int reactorType = 1;  // ICHOICE(1)
+    int kind = 1;         // ICHOICE(2): 2 coordination
+    int phases = 1;       // ICHOICE(7)
+    int branching = 0;    // ICHOICE(9): 1 transfer to polymer
+    int species = 0;      // NTOT
+    int monomers = 0;     // SpeciesCount(1)
+    int impurities = 0;   // SpeciesCount(6)
+    int siteTypes = 1;    // SpeciesCount(8)
+};
+
 // Empty when the case can be imported, else the reason.
 std::string CheckResultsCase(const CaseModel& m);
 // The case must have passed CheckResultsCase.
 ResultsShape ShapeForResults(const CaseModel& m);
+ResultsShape ShapeForResults(const ResultsCounts& c);
+
+// Name of moment field i (1..nSA) of SA block `block` (1..saBlocks):
+// "SA<i>SITE<block>" when the blocks are per site type, else
+// "SA<i>FASE<block>".
+std::string MomentField(const ResultsShape& s, int block, int i);
 
 std::vector<FieldDef> RaFields(const ResultsShape& s);
 std::vector<FieldDef> RbFields(const ResultsShape& s);
+
+// Position of the named field in a table's fields, or -1 when it has none.
+int FieldOrdinal(const std::vector<FieldDef>& fields, const std::string& name);
 
 // Where one value of an engine record goes.
 struct ValueTarget {

@@ -1,0 +1,151 @@
+#include "result_tables.h"
+
+#include <algorithm>
+
+#include "database.h"
+#include "stored_runs.h"
+#include "user_numbers.h"
+
+namespace quarvel {
+
+namespace {
+
+QString TextOf(const std::optional<double>& value) { return value ? ShowUserNumber(*value) : QString(); }
+
+void WriteHeader(TableMatrix& t, const std::vector<TableColumn>& columns, int firstCol)
+{
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const int col = firstCol + static_cast<int>(c);
+        t.At(0, col) = QString::fromStdString(columns[c].line1);
+        t.At(1, col) = QString::fromStdString(columns[c].line2);
+        t.At(2, col) = QString::fromStdString(columns[c].line3);
+    }
+}
+
+// Records of a table that count: RB only as far as RA goes.
+int RecordsOf(const RunValues& run, int table)
+{
+    const int ra = run.ra.Records();
+    return table == kTableRB ? std::min(ra, run.rb.Records()) : ra;
+}
+
+// The value of one column by its code.
+std::optional<double> CompareValue(const TableColumn& c, const RunValues& run, double stopTime)
+{
+    if (c.table != kTableRA && c.table != kTableRB) return std::nullopt;
+    const TableValues& t = run.Table(c.table);
+    const int records = RecordsOf(run, c.table);
+    if (records == 0 || c.ordinal < 0) return std::nullopt;
+    switch (c.code) {
+    case kFirstValue: return t.At(0, c.ordinal);
+    case kLastValue: return t.At(records - 1, c.ordinal);
+    case kMaximum: {
+        // The maximum starts from 0.
+        std::optional<double> best;
+        for (int r = 0; r < records; ++r)
+            if (const auto v = t.At(r, c.ordinal)) best = std::max(best.value_or(0.0), *v);
+        return best;
+    }
+    case kAtStopTime: {
+        // The first record at the stop time; the stop time itself when no
+        // record has that time.
+        const int time = 0;
+        for (int r = 0; r < records; ++r)
+            if (t.At(r, time) == stopTime) return t.At(r, c.ordinal);
+        return stopTime;
+    }
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void TableMatrix::Resize(int r, int c)
+{
+    rows = r;
+    cols = c;
+    cells.assign(static_cast<std::size_t>(r) * static_cast<std::size_t>(c), QString());
+}
+
+QString& TableMatrix::At(int r, int c)
+{
+    return cells.at(static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c));
+}
+
+const QString& TableMatrix::At(int r, int c) const
+{
+    return cells.at(static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c));
+}
+
+TableMatrix RunTable(const std::vector<TableColumn>& columns, const RunValues& run)
+{
+    TableMatrix t;
+    const int records = run.ra.Records();
+    t.Resize(TableMatrix::kHeaderRows + records, static_cast<int>(columns.size()));
+    WriteHeader(t, columns, 0);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const TableColumn& column = columns[c];
+        if (column.table != kTableRA && column.table != kTableRB) continue;
+        const TableValues& values = run.Table(column.table);
+        const int shown = RecordsOf(run, column.table);
+        for (int r = 0; r < shown; ++r)
+            t.At(TableMatrix::kHeaderRows + r, static_cast<int>(c)) = TextOf(values.At(r, column.ordinal));
+    }
+    return t;
+}
+
+double StopTime(const TableValues& ra, int timeOrdinal, int rateOrdinal)
+{
+    for (int r = 1; r < ra.Records(); ++r)
+        if (ra.At(r, rateOrdinal) == 0.0) return ra.At(r, timeOrdinal).value_or(0.0);
+    return 0.0;
+}
+
+std::vector<QString> CompareValues(const std::vector<TableColumn>& columns, const RunValues& run, double stopTime)
+{
+    std::vector<QString> values;
+    values.reserve(columns.size());
+    for (const TableColumn& c : columns) values.push_back(TextOf(CompareValue(c, run, stopTime)));
+    return values;
+}
+
+Outcome FillRunTable(const ResultsHeader& h, const std::string& path, const GroupFlags& flags, int run,
+                     TableMatrix& table)
+{
+    try {
+        Database db = Database::OpenReadOnly(path);
+        table = RunTable(TableCatalog(h, flags), RunValues::Read(db, run));
+    } catch (const DbError& e) {
+        return Outcome::Failed(e.what());
+    }
+    return Outcome::Ok();
+}
+
+Outcome FillCompareTable(const ResultsHeader& h, const std::string& path, const GroupFlags& flags,
+                         TableMatrix& table)
+{
+    try {
+        Database db = Database::OpenReadOnly(path);
+        const std::vector<int> runs = StoredRuns(db);
+        const std::vector<TableColumn> columns = TableCatalog(h, flags);
+        const std::vector<FieldDef> ra = RaFields(h.Shape());
+        const int time = FieldOrdinal(ra, "T");
+        const int rate = FieldOrdinal(ra, "TXREAC");
+        TableMatrix t;
+        t.Resize(TableMatrix::kHeaderRows + static_cast<int>(runs.size()), static_cast<int>(columns.size()) + 1);
+        WriteHeader(t, columns, 1);
+        for (std::size_t j = 0; j < runs.size(); ++j) {
+            const int row = TableMatrix::kHeaderRows + static_cast<int>(j);
+            const RunValues values = RunValues::Read(db, runs[j]);
+            t.At(row, 0) = QStringLiteral("Run ") + QString::number(runs[j]);
+            const std::vector<QString> cells = CompareValues(columns, values, StopTime(values.ra, time, rate));
+            for (std::size_t c = 0; c < cells.size(); ++c) t.At(row, static_cast<int>(c) + 1) = cells[c];
+        }
+        table = std::move(t);
+    } catch (const DbError& e) {
+        return Outcome::Failed(e.what());
+    }
+    return Outcome::Ok();
+}
+
+}  // namespace quarvel

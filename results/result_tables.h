@@ -1,0 +1,52 @@
+// The two result tables as text, built from the results file and the column
+// catalogue: the table of one run (a row per record) and the comparison of
+// the stored runs (a row per run, one value per column picked by the
+// column's value code). Rows 0..2 hold the columns' three header lines; the
+// table screen only shows the cells.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "outcome.h"
+#include "run_values.h"
+#include "table_catalog.h"
+
+namespace quarvel {
+
+struct TableMatrix {
+    static constexpr int kHeaderRows = 3;
+    static constexpr int kColumnWidth = 2000;  // twips, every column
+
+    int rows = 0;
+    int cols = 0;
+    std::vector<QString> cells;  // row by row
+
+    void Resize(int r, int c);
+    QString& At(int r, int c);
+    const QString& At(int r, int c) const;
+};
+
+// The table of stored run `run`: one column per catalogue row, one row per
+// record of RA<run>; the RB value of a record shares the row of its RA
+// record, and RB records beyond RA's are not shown.
+TableMatrix RunTable(const std::vector<TableColumn>& columns, const RunValues& run);
+
+// Stop time of a run: the time of the first RA record from the second on
+// whose rate of polymerization (field TXREAC) is 0; 0 when there is none.
+double StopTime(const TableValues& ra, int timeOrdinal, int rateOrdinal);
+
+// The comparison row of one run: the value of each column by its code, as
+// text; empty where the run has no such value.
+std::vector<QString> CompareValues(const std::vector<TableColumn>& columns, const RunValues& run, double stopTime);
+
+// FillRunTable and FillCompareTable on the results file at `path`: the
+// catalogue of the file's reactor kind for the ticked groups. A file that
+// cannot be read gives the reason.
+Outcome FillRunTable(const ResultsHeader& h, const std::string& path, const GroupFlags& flags, int run,
+                     TableMatrix& table);
+Outcome FillCompareTable(const ResultsHeader& h, const std::string& path, const GroupFlags& flags,
+                         TableMatrix& table);
+
+}  // namespace quarvel

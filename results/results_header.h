@@ -1,0 +1,47 @@
+// The header of a results file as the results screens read it: the species
+// counts, options, names, stage and catalyst name of COMPONENTS and the
+// per-run initial amounts, conditions and catalyst data of CONDINIC. It is a
+// model of its own: reading a results file never changes the open case.
+// Names and amounts lie in the compact layout (species 1..NTOT in class
+// order) and SlotOffset(k) is the sum of the counts of the classes before k,
+// so species j of class k is CmpNames(SlotOffset(k) + j).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "checked_array.h"
+#include "outcome.h"
+#include "results_layout.h"
+
+namespace quarvel {
+
+struct ResultsHeader {
+    std::int16_t NTOT = 0;
+    CheckedArray<double, Dim<0, 8>> SpeciesCount;
+    CheckedArray<std::int16_t, Dim<0, 15>> ICHOICE;
+    CheckedArray<std::int16_t, Dim<0, 8>> SlotOffset;
+    CheckedArray<std::string, Dim<0, 22>> CmpNames;
+    std::int16_t ETAPA = 0;
+    std::string CATNAME;  // read only for coordination (ICHOICE(2) = 2)
+    CheckedArray<double, Dim<0, 51>, Dim<0, 22>> InitAmount;  // (run, species)
+    CheckedArray<double, Dim<0, 51>, Dim<0, 3>> OpCond;       // (run, 1..3)
+    CheckedArray<double, Dim<0, 51>, Dim<0, 12>> CatData;     // (run, 1..12)
+    // The caption table for the file's options (time and energy unit words).
+    CheckedArray<std::string, Dim<0, 100>> Captions;
+
+    // The run tables' layout for the file's counts, as the writer made them.
+    ResultsShape Shape() const;
+    std::string TimeUnit() const;    // Captions(10 + ICHOICE(3))
+    std::string EnergyUnit() const;  // Captions(50 + ICHOICE(8))
+};
+
+// Reads and checks the header of the results file at `path` into `header`.
+// The file must hold COMPONENTS and CONDINIC; NTOT must be the sum of the
+// class counts, each count within its class width, 1..5 active-site types,
+// 1 or 2 phases, and the tables must hold the fields and the 50 CONDINIC
+// records the counts imply. On a failure `header` is unchanged and the
+// message says what failed.
+Outcome ReadResultsHeader(const std::string& path, ResultsHeader& header);
+
+}  // namespace quarvel

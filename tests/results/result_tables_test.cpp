@@ -1,0 +1,288 @@
+// The one-run and comparison tables on small results files: the value
+// codes and the stop-time scan, stored runs with a gap, and reads that stop
+// at the end of what a run's tables hold.
+#include <gtest/gtest.h>
+
+#include "case_fixture.h"
+#include "database.h"
+#include "result_tables.h"
+#include "results_fixture.h"
+#include "results_layout.h"
+#include "stored_runs.h"
+#include "temp_folder.h"
+#include "user_numbers.h"
+
+using namespace quarvel;
+using namespace resultstest;
+
+namespace {
+
+// A free-radical batch case of one monomer and one initiator: NTOT = 2.
+class SmallResults : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        model_ = MakeCase(1, 1, {1, 0, 1, 0, 0, 0, 0, 1});
+        path_ = folder_.file("small.qvr");
+        WriteHeader(path_, *model_);
+        const ResultsShape shape = ShapeForResults(*model_);
+        raFields_ = static_cast<int>(RaFields(shape).size());
+        rbFields_ = static_cast<int>(RbFields(shape).size());
+        rate_ = FieldOrdinal(RaFields(shape), "TXREAC");
+        heat_ = FieldOrdinal(RaFields(shape), "TXCALR");
+    }
+    ResultsHeader Header()
+    {
+        ResultsHeader h;
+        const Outcome read = ReadResultsHeader(path_, h);
+        EXPECT_TRUE(read.ok()) << read.message();
+        return h;
+    }
+    // Distinct records of `records` output times 0, 10, 20, ...
+    Records Ra(int run, int records) const { return DistinctRecords(run, kTableRA, records, raFields_); }
+    Records Rb(int run, int records) const { return DistinctRecords(run, kTableRB, records, rbFields_); }
+    TableMatrix Compare(const GroupFlags& flags)
+    {
+        TableMatrix t;
+        const Outcome made = FillCompareTable(Header(), path_, flags, t);
+        EXPECT_TRUE(made.ok()) << made.message();
+        return t;
+    }
+    TableMatrix RunOf(int run, const GroupFlags& flags)
+    {
+        TableMatrix t;
+        const Outcome made = FillRunTable(Header(), path_, flags, run, t);
+        EXPECT_TRUE(made.ok()) << made.message();
+        return t;
+    }
+    // The table column (0-based catalogue row) that shows `field`.
+    static int ColumnOf(const std::vector<TableColumn>& columns, const std::string& field)
+    {
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (columns[c].field == field) return static_cast<int>(c);
+        ADD_FAILURE() << "no column shows " << field;
+        return 0;
+    }
+    std::vector<TableColumn> Columns(const GroupFlags& flags) { return TableCatalog(Header(), flags); }
+
+    static QString Text(double v) { return ShowUserNumber(v); }
+    static double Value(int run, int table, int record, int field)
+    {
+        return run * 1e6 + record * 1e3 + field + table / 10.0;
+    }
+
+    test::TempFolder folder_;
+    std::unique_ptr<CaseModel> model_;
+    std::string path_;
+    int raFields_ = 0, rbFields_ = 0, rate_ = 0, heat_ = 0;
+};
+
+GroupFlags Groups(std::initializer_list<int> groups)
+{
+    GroupFlags f;
+    for (int g : groups) f(g) = 1;
+    return f;
+}
+
+}  // namespace
+
+TEST_F(SmallResults, ValueCodesAndTheStopTime)
+{
+    // Run 1: the rate is 0 only in the first record, which is never tested.
+    Records ra1 = Ra(1, 3);
+    for (auto [k, rate] : {std::pair{0, 0.0}, {1, 3.0}, {2, 4.0}}) ra1[k][rate_] = rate;
+    AddRun(path_, *model_, 1, ra1, Rb(1, 3));
+    // Run 2: times 0, 10, 20, 30 and rates 5, 2, 0, 0: stop time 20. The
+    // heat release is negative throughout.
+    Records ra2 = Ra(2, 4);
+    const double rates[] = {5, 2, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        ra2[k][rate_] = rates[k];
+        ra2[k][heat_] = -1.0 - k;
+    }
+    AddRun(path_, *model_, 2, ra2, Rb(2, 4));
+    // Run 3: a single record at time 5.
+    Records ra3 = Ra(3, 1);
+    ra3[0][0] = 5.0;
+    ra3[0][rate_] = 0.0;
+    Records rb3 = Rb(3, 1);
+    rb3[0][0] = 5.0;
+    AddRun(path_, *model_, 3, ra3, rb3);
+
+    const GroupFlags flags = Groups({1, 2, 3});
+    const auto columns = Columns(flags);
+    const TableMatrix t = Compare(flags);
+    ASSERT_EQ(t.rows, 6);  // three header rows, three runs
+    ASSERT_EQ(t.cols, static_cast<int>(columns.size()) + 1);
+    EXPECT_EQ(t.At(3, 0), "Run 1");
+    EXPECT_EQ(t.At(5, 0), "Run 3");
+    EXPECT_EQ(t.At(0, 0), "");
+    EXPECT_EQ(t.At(0, 1), "Time");
+    EXPECT_EQ(t.At(2, 1), "[min]");
+
+    const int time = 1 + ColumnOf(columns, "T");
+    const int first = 1 + ColumnOf(columns, "COMP1FASE1");  // code 0
+    const int last = 1 + ColumnOf(columns, "PROD");         // code 1
+    const int rate = 1 + ColumnOf(columns, "TXREAC");       // code 2
+    const int heat = 1 + ColumnOf(columns, "TXCALR");       // code 2
+    const int mn = 1 + ColumnOf(columns, "AMN");            // code 3, RB
+    const int instant = 1 + ColumnOf(columns, "MNINST");    // code 2, RB
+    const int mnField = 4, instantField = 9, prodField = 3;
+
+    // Run 2, row 4.
+    EXPECT_EQ(t.At(4, time), "20");
+    EXPECT_EQ(t.At(4, first), Text(Value(2, 1, 0, 1)));
+    EXPECT_EQ(t.At(4, last), Text(Value(2, 1, 3, prodField)));
+    EXPECT_EQ(t.At(4, rate), "5");
+    EXPECT_EQ(t.At(4, heat), "0");  // the maximum starts from 0
+    EXPECT_EQ(t.At(4, mn), Text(Value(2, 2, 2, mnField)));
+    EXPECT_EQ(t.At(4, instant), Text(Value(2, 2, 3, instantField)));
+
+    // Run 1: stop time 0, the values of the first record.
+    EXPECT_EQ(t.At(3, time), "0");
+    EXPECT_EQ(t.At(3, mn), Text(Value(1, 2, 0, mnField)));
+    EXPECT_EQ(t.At(3, rate), "4");
+
+    // Run 3: first and last from its one record; no record at stop time 0.
+    EXPECT_EQ(t.At(5, first), Text(Value(3, 1, 0, 1)));
+    EXPECT_EQ(t.At(5, last), Text(Value(3, 1, 0, prodField)));
+    EXPECT_EQ(t.At(5, time), "0");
+    EXPECT_EQ(t.At(5, mn), "0");
+    EXPECT_EQ(t.At(5, instant), Text(Value(3, 2, 0, instantField)));
+}
+
+TEST_F(SmallResults, StopTimeScan)
+{
+    const auto rows = [](std::vector<std::pair<double, std::optional<double>>> timeRate) {
+        Records r;
+        for (auto [t, rate] : timeRate) r.push_back({t, rate});
+        return TableValues(r);
+    };
+    EXPECT_EQ(StopTime(rows({{0, 5}, {10, 2}, {20, 0}, {30, 0}}), 0, 1), 20);
+    EXPECT_EQ(StopTime(rows({{0, 0}, {10, 2}}), 0, 1), 0);
+    EXPECT_EQ(StopTime(rows({{0, 5}, {10, std::nullopt}, {20, 0}}), 0, 1), 20);
+    EXPECT_EQ(StopTime(rows({{0, 5}}), 0, 1), 0);
+    EXPECT_EQ(StopTime(rows({}), 0, 1), 0);
+    EXPECT_EQ(StopTime(rows({{0, 5}, {10, 0}}), 0, 7), 0);  // no such field
+}
+
+TEST_F(SmallResults, RunsAreFoundByTheirTablesWithGaps)
+{
+    AddRun(path_, *model_, 1, Ra(1, 2), Rb(1, 2));
+    AddRun(path_, *model_, 3, Ra(3, 2), Rb(3, 2));
+    {
+        Database db = Database::OpenReadOnly(path_);
+        EXPECT_EQ(StoredRuns(db), (std::vector<int>{1, 3}));
+    }
+    const GroupFlags flags = Groups({2});
+    const auto columns = Columns(flags);
+    const TableMatrix t = Compare(flags);
+    ASSERT_EQ(t.rows, 5);
+    EXPECT_EQ(t.At(3, 0), "Run 1");
+    EXPECT_EQ(t.At(4, 0), "Run 3");
+    const int prod = 1 + ColumnOf(columns, "PROD");
+    EXPECT_EQ(t.At(4, prod), Text(Value(3, 1, 1, 3)));
+    // The run table of run 3 is run 3's.
+    EXPECT_EQ(RunOf(3, flags).At(3, prod - 1), Text(Value(3, 1, 0, 3)));
+}
+
+TEST_F(SmallResults, NoStoredRun)
+{
+    Database db = Database::OpenReadOnly(path_);
+    EXPECT_TRUE(StoredRuns(db).empty());
+    const TableMatrix t = Compare(Groups({1}));
+    EXPECT_EQ(t.rows, 3);
+}
+
+TEST_F(SmallResults, RunTableHasARowPerRecordWithRaAndRbSideBySide)
+{
+    AddRun(path_, *model_, 1, Ra(1, 40), Rb(1, 40));
+    const GroupFlags flags = Groups({1, 2, 3, 7, 9});
+    const auto columns = Columns(flags);
+    const TableMatrix t = RunOf(1, flags);
+    ASSERT_EQ(t.rows, 43);
+    ASSERT_EQ(t.cols, static_cast<int>(columns.size()));
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        EXPECT_EQ(t.At(0, static_cast<int>(c)).toStdString(), columns[c].line1);
+        EXPECT_EQ(t.At(2, static_cast<int>(c)).toStdString(), columns[c].line3);
+        for (int k = 0; k < 40; ++k) {
+            const double want = columns[c].ordinal == 0 ? 10.0 * k : Value(1, columns[c].table, k, columns[c].ordinal);
+            ASSERT_EQ(t.At(3 + k, static_cast<int>(c)), Text(want)) << columns[c].field << " record " << k;
+        }
+    }
+}
+
+// What a run's tables do not hold stays empty; nothing past a table's end
+// is read.
+TEST_F(SmallResults, ReadsStopAtWhatTheTablesHold)
+{
+    // Run 1: RB has one record more than RA; field PROD of the second RA
+    // record is empty.
+    Records ra = Ra(1, 2);
+    ra[1][3] = std::nullopt;
+    AddRun(path_, *model_, 1, ra, Rb(1, 3));
+    // Run 2: no records at all.
+    AddRun(path_, *model_, 2, {}, {});
+    // Run 3: RA without its last field (TAU2INST), and no table RB.
+    AddRun(path_, *model_, 3, Ra(3, 2), {});
+    casetest::Exec(path_, "ALTER TABLE RA3 DROP COLUMN TAU2INST");
+    casetest::Exec(path_, "DROP TABLE RB3");
+
+    const GroupFlags flags = Groups({2, 3, 7});
+    const auto columns = Columns(flags);
+    const int prod = ColumnOf(columns, "PROD");
+    const int betta = ColumnOf(columns, "TAU2INST");
+    const int mn = ColumnOf(columns, "AMN");
+    const int instant = ColumnOf(columns, "MNINST");
+
+    const TableMatrix one = RunOf(1, flags);
+    ASSERT_EQ(one.rows, 5);
+    EXPECT_EQ(one.At(4, prod), "");
+    EXPECT_EQ(one.At(4, mn), Text(Value(1, 2, 1, 4)));
+
+    const TableMatrix empty = RunOf(2, flags);
+    EXPECT_EQ(empty.rows, 3);
+
+    const TableMatrix three = RunOf(3, flags);
+    ASSERT_EQ(three.rows, 5);
+    EXPECT_EQ(three.At(3, betta), "");
+    EXPECT_EQ(three.At(3, mn), "");
+    EXPECT_EQ(three.At(3, prod), Text(Value(3, 1, 0, 3)));
+
+    const TableMatrix t = Compare(flags);
+    ASSERT_EQ(t.rows, 6);
+    EXPECT_EQ(t.At(3, 1 + prod), "");  // the last RA record's PROD is empty
+    EXPECT_EQ(t.At(3, 1 + instant), Text(Value(1, 2, 1, 9)));  // RB as far as RA goes
+    for (int c = 1; c < t.cols; ++c) EXPECT_EQ(t.At(4, c), "") << "empty run, column " << c;
+    EXPECT_EQ(t.At(5, 1 + betta), "");
+    EXPECT_EQ(t.At(5, 1 + mn), "");
+    EXPECT_EQ(t.At(5, 1 + prod), Text(Value(3, 1, 1, 3)));
+}
+
+TEST_F(SmallResults, ReactorKindsWithoutACatalogue)
+{
+    auto bed = MakeCase(5, 2, {1, 0, 0, 0, 1, 0, 0, 1});
+    const std::string path = folder_.file("bed.qvr");
+    WriteHeader(path, *bed);
+    const ResultsShape shape = ShapeForResults(*bed);
+    AddRun(path, *bed, 1, DistinctRecords(1, 1, 3, static_cast<int>(RaFields(shape).size())),
+           DistinctRecords(1, 2, 3, static_cast<int>(RbFields(shape).size())));
+    ResultsHeader h;
+    ASSERT_TRUE(ReadResultsHeader(path, h).ok());
+    TableMatrix run, compare;
+    ASSERT_TRUE(FillRunTable(h, path, Groups({1, 2, 3}), 1, run).ok());
+    EXPECT_EQ(run.cols, 0);
+    EXPECT_EQ(run.rows, 6);
+    ASSERT_TRUE(FillCompareTable(h, path, Groups({1, 2, 3}), compare).ok());
+    EXPECT_EQ(compare.cols, 1);
+    EXPECT_EQ(compare.At(3, 0), "Run 1");
+}
+
+TEST_F(SmallResults, AFileThatCannotBeReadGivesTheReason)
+{
+    casetest::WriteFile(folder_.file("text.qvr"), "not a database at all, not at all\n");
+    TableMatrix t;
+    const Outcome made = FillCompareTable(Header(), folder_.file("text.qvr"), Groups({1}), t);
+    EXPECT_FALSE(made.ok());
+    EXPECT_FALSE(made.message().empty());
+}

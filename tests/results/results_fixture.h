@@ -1,0 +1,42 @@
+// Results files built in code with the writer's own tables: the header of a
+// case, then run tables whose values are given by ordinal.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "case_model.h"
+#include "results_header.h"
+
+namespace resultstest {
+
+using Record = std::vector<std::optional<double>>;  // by ordinal; none = empty field
+using Records = std::vector<Record>;
+
+// A case of the reactor type and kind with the class counts 1..8, time unit
+// minutes, energy unit calories, one phase, every species named after its
+// class and number ("M1", "S1", "I1", "A1", "C1", "X1", "R1").
+std::unique_ptr<quarvel::CaseModel> MakeCase(int reactorType, int kind, std::vector<int> counts, int phases = 1,
+                                             int branching = 0);
+
+// Creates the results file at `path` with the header of `m`.
+void WriteHeader(const std::string& path, const quarvel::CaseModel& m);
+// Adds the tables RA<run> and RB<run> in the writer's layout for `m`, with
+// these records (values beyond a record's end stay empty).
+void AddRun(const std::string& path, const quarvel::CaseModel& m, int run, const Records& ra, const Records& rb);
+
+// Records of `count` values each, every value distinct: run r, record k,
+// ordinal f holds r * 1e6 + k * 1e3 + f + table / 10 (table 1 RA, 2 RB), and
+// field 0 (the time) is 10 * k.
+Records DistinctRecords(int run, int table, int records, int fields);
+
+}  // namespace resultstest
+
+namespace resultstest {
+
+// The header of `m` as the results screens read it from a results file.
+quarvel::ResultsHeader HeaderOf(const quarvel::CaseModel& m);
+
+}  // namespace resultstest
