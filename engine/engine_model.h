@@ -82,6 +82,13 @@ struct EngineModel {
     // AKC evaluated at the temperature of the current evaluation.
     RateConstants rates;
 
+    // The time at which the reactor-step and temperature-cycle windows are
+    // tested: the start of the integration segment the driver is in, so
+    // that a whole segment, its end included, sees the windows in force at
+    // its start. NaN: the time of the evaluation itself.
+    double windowTime = std::nan("");
+    double WindowTime(double t) const { return std::isnan(windowTime) ? t : windowTime; }
+
     int NMON() const { return NC(1); }
     int NSOLV() const { return NC(2); }
     int NINIC() const { return NC(3); }

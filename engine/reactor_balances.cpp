@@ -87,7 +87,7 @@ void StepProgramme(EngineModel& m, double t, StateVector y, StateVector yp, doub
     const int steps = static_cast<int>(m.STEPP(11, 1));
     const int temp = m.JTEMP + 1;
     for (int v = 1; v <= steps; ++v) {
-        if (!(m.STEPP(v, 31) <= t && t < m.STEPP(v, 32))) continue;
+        if (!(m.STEPP(v, 31) <= t && t < m.STEPP(v, 32))) continue;  // t: the window time
         const double fin = m.STEPP(v, 33);
         const double fout = m.STEPP(v, 34);
         const double V = y(m.JTEMP + 3);
@@ -133,15 +133,16 @@ void SpeciesBalances(EngineModel& m, double t, StateVector y, StateVector yp)
     }
     if (m.ICHOICE(4) == 1) {
         const int cycles = static_cast<int>(m.TEMPP(11, 1));
+        const double tw = m.WindowTime(t);
         for (int v = 1; v <= cycles; ++v)
-            if (m.TEMPP(v, 1) <= t && t < m.TEMPP(v, 2)) yp(temp) = m.TEMPP(v, 5);
+            if (m.TEMPP(v, 1) <= tw && tw < m.TEMPP(v, 2)) yp(temp) = m.TEMPP(v, 5);
     }
 
     double dV = 0;
     for (int i = 1; i <= m.NMON(); ++i)
         if (m.PolyDensity != 0 && m.PFIS(i, 1) != 0)
             dV += (1.0 / m.PFIS(i, 1) - 1.0 / m.PolyDensity) * m.DMONREAC(i) * m.PFIS(i, 4) * V;
-    StepProgramme(m, t, y, yp, dV);
+    StepProgramme(m, m.WindowTime(t), y, yp, dV);
     yp(m.JTEMP + 3) += dV;
     Dilution(m, y, yp, dV);
 }

@@ -1,5 +1,6 @@
 #include "run_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -11,6 +12,7 @@
 #include "model_derivatives.h"
 #include "moment_balances.h"
 #include "ostrelle.h"
+#include "programme_stops.h"
 #include "site_inventory.h"
 #include "state_layout.h"
 #include "state_scales.h"
@@ -163,6 +165,13 @@ IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& file
     };
 
     std::string reason;
+    const std::vector<double> stops = ProgrammeStops(m);
+    m.windowTime = t;
+    // After the run, evaluations outside it test the windows at their own time.
+    struct WindowTimeReset {
+        EngineModel& m;
+        ~WindowTimeReset() { m.windowTime = std::nan(""); }
+    } windowTimeReset{m};
     // The model once at the run's own initial state: the start record and
     // the first step see this run's properties, terminal fractions and
     // instantaneous values.
@@ -193,7 +202,18 @@ IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& file
                      "Output interval too small to advance from T = " + FormatNumber(t));
                 return divprk.stats();
             }
-            if (divprk(ido, m.NEQ, fcn, t, tnext, tol, param, work.data()) != IntegratorResult::Ok) {
+            // The programmes' switching times inside the interval are stops
+            // of the integration; each segment sees the windows of its start.
+            bool failed = false;
+            auto integrateTo = [&](double until) {
+                m.windowTime = t;
+                failed = divprk(ido, m.NEQ, fcn, t, until, tol, param, work.data()) != IntegratorResult::Ok;
+                return !failed;
+            };
+            for (auto s = std::upper_bound(stops.begin(), stops.end(), t); s != stops.end() && *s < tnext; ++s)
+                if (!integrateTo(*s)) break;
+            if (!failed) integrateTo(tnext);
+            if (failed) {
                 const IntegratorStats stats = divprk.stats();
                 Fail(a, files, kStatusIntegratorFailure, divprk.message());
                 return stats;

@@ -1,0 +1,31 @@
+#include "programme_stops.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ostrelle {
+
+std::vector<double> ProgrammeStops(const EngineModel& m)
+{
+    std::vector<double> stops;
+    auto add = [&stops](double t) {
+        if (std::isfinite(t)) stops.push_back(t);
+    };
+    const int steps = static_cast<int>(m.STEPP(11, 1));
+    for (int v = 1; v <= steps; ++v) {
+        add(m.STEPP(v, 31));
+        add(m.STEPP(v, 32));
+    }
+    if (m.ICHOICE(4) == 1) {
+        const int cycles = static_cast<int>(m.TEMPP(11, 1));
+        for (int v = 1; v <= cycles; ++v) {
+            add(m.TEMPP(v, 1));
+            add(m.TEMPP(v, 2));
+        }
+    }
+    std::sort(stops.begin(), stops.end());
+    stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+    return stops;
+}
+
+}  // namespace ostrelle
