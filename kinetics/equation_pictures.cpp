@@ -17,7 +17,7 @@ using Symbol = std::pair<QString, QString>;  // symbol, what it is
 
 // The equation lines, then what the symbols are, as one paragraph. The
 // model's name stands in its list above the picture.
-QString Picture(const QString&, std::initializer_list<QString> lines, std::initializer_list<Symbol> where)
+QString Picture(std::initializer_list<QString> lines, std::initializer_list<Symbol> where)
 {
     QString html = QStringLiteral("<div style='font-size:10pt'>");
     for (const QString& line : lines) html += QStringLiteral("<p style='margin:2px 0 2px 0'>") + line + QStringLiteral("</p>");
@@ -54,11 +54,10 @@ Symbol CoefficientRow(char letter)
 // Sampath et al., gel or glass: diffusion in series with the chemical
 // constant. The engine reads the critical free volume from the model's
 // first row and the reference temperature from its last.
-QString Sampath(const QString& k, const QString& k0, const char* firstRow, const QString& title)
+QString Sampath(const QString& k, const QString& k0, const char* firstRow)
 {
     const QString p = QStringLiteral("(1 − ") + kPhiP + QStringLiteral(")");
-    return Picture(title,
-                   {QStringLiteral("while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral(":&nbsp;&nbsp;") + k +
+    return Picture({QStringLiteral("while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral(":&nbsp;&nbsp;") + k +
                         QStringLiteral(" = ") + k0 + QStringLiteral(" / (1 + ") + k0 + QStringLiteral(" λ<sub>0</sub> / <i>D</i>)"),
                     QStringLiteral("<i>D</i> = <i>P</i> · exp(−") + Coefficient('A') + QStringLiteral(" / ") + kT +
                         QStringLiteral(") · exp(") + Coefficient('B') + QStringLiteral(" ") + p + QStringLiteral(" / (") +
@@ -74,8 +73,7 @@ QString Sampath(const QString& k, const QString& k0, const char* firstRow, const
 
 QString Simplified(const QString& k, const QString& k0)
 {
-    return Picture(QStringLiteral("Simplified Model"),
-                   {QStringLiteral("while ") + kPhiP + QStringLiteral(" &gt; ") + kPhiP + QStringLiteral("<sub>,c</sub>:&nbsp;&nbsp;") +
+    return Picture({QStringLiteral("while ") + kPhiP + QStringLiteral(" &gt; ") + kPhiP + QStringLiteral("<sub>,c</sub>:&nbsp;&nbsp;") +
                     k + QStringLiteral(" = ") + k0 + QStringLiteral(" · exp(−") + Coefficient('A') + QStringLiteral(" ") + kPhiP +
                     QStringLiteral(")")},
                    {{kPhiP + QStringLiteral("<sub>,c</sub>"), Row("Critical Polymer Fraction")}, CoefficientRow('A'),
@@ -91,7 +89,7 @@ QString FigGel(int model)
     const Symbol vfc{kVfc, Row("Critical Free Volume")};
     switch (model) {
     case 1: return Simplified(KGel(), KGel0());
-    case 2: return Sampath(KGel(), KGel0(), "Polymer Glass Temp.[K]", QStringLiteral("Sampath et al."));
+    case 2: return Sampath(KGel(), KGel0(), "Polymer Glass Temp.[K]");
     case 3:
     case 4: {
         const QString above = Coefficient('A') + QStringLiteral(" · exp(") + Coefficient('B') + QStringLiteral(" ") + kVf +
@@ -101,12 +99,10 @@ QString FigGel(int model)
         const std::initializer_list<Symbol> where = {vfc, {Coefficient('A') + QStringLiteral(" .. ") + Coefficient('F'), QStringLiteral("rows \"Coef A\" .. \"Coef F\"")},
                                                      kFreeVolumeSymbol, kTemperatureSymbol};
         if (model == 3)
-            return Picture(QStringLiteral("Ross &amp; Laurence"),
-                           {kt, g + QStringLiteral(" = ") + above + QStringLiteral("&nbsp;&nbsp;when ") + kVf + QStringLiteral(" ≥ ") + kVfc,
+            return Picture({kt, g + QStringLiteral(" = ") + above + QStringLiteral("&nbsp;&nbsp;when ") + kVf + QStringLiteral(" ≥ ") + kVfc,
                             g + QStringLiteral(" = ") + below + QStringLiteral("&nbsp;&nbsp;when ") + kVf + QStringLiteral(" &lt; ") + kVfc},
                            where);
-        return Picture(QStringLiteral("Ross &amp; Laurence Combined"),
-                       {kt,
+        return Picture({kt,
                         g + QStringLiteral(" = ½ (") + g + QStringLiteral("<sub>a</sub> + ") + g + QStringLiteral("<sub>b</sub>) + ½ tanh(150 (") +
                             kVf + QStringLiteral(" − ") + kVfc + QStringLiteral(")) (") + g + QStringLiteral("<sub>a</sub> − ") + g +
                             QStringLiteral("<sub>b</sub>)"),
@@ -114,8 +110,7 @@ QString FigGel(int model)
                        where);
     }
     case 5:
-        return Picture(QStringLiteral("Marten &amp; Hamielec"),
-                       {QStringLiteral("while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral(":&nbsp;&nbsp;") + kt,
+        return Picture({QStringLiteral("while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral(":&nbsp;&nbsp;") + kt,
                         g + QStringLiteral(" = (<i>M</i><sub>w,c</sub> / <i>M</i><sub>w</sub>)<sup>") + Coefficient('B') +
                             QStringLiteral("</sup> · exp(−") + Coefficient('A') + QStringLiteral(" (1/") + kVf + QStringLiteral(" − 1/") + kVfc +
                             QStringLiteral("))")},
@@ -124,8 +119,7 @@ QString FigGel(int model)
                         {QStringLiteral("<i>M</i><sub>w,c</sub> / <i>M</i><sub>w</sub>"), QStringLiteral("the smallest ratio met since the onset")},
                         kFreeVolumeSymbol});
     case 6:
-        return Picture(QStringLiteral("Hui &amp; Hamielec"),
-                       {QStringLiteral("while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral(":&nbsp;&nbsp;") + kt,
+        return Picture({QStringLiteral("while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral(":&nbsp;&nbsp;") + kt,
                         g + QStringLiteral(" = exp(−2 [(") + Coefficient('A') + QStringLiteral(" + ") + Coefficient('B') + QStringLiteral(" ") + kT +
                             QStringLiteral(") ") + kPhiP + QStringLiteral(" + (") + Coefficient('C') + QStringLiteral(" + ") + Coefficient('D') +
                             QStringLiteral(" ") + kT + QStringLiteral(") ") + kPhiP + QStringLiteral("² + (") + Coefficient('E') + QStringLiteral(" + ") +
@@ -134,8 +128,7 @@ QString FigGel(int model)
                         kFreeVolumeSymbol, kPolymerFractionSymbol, kTemperatureSymbol});
     case 7: {
         const QString phiM = QStringLiteral("φ<sub>m</sub>");
-        return Picture(QStringLiteral("Sacks et al."),
-                       {QStringLiteral("while ") + phiM + QStringLiteral(" &lt; ") + phiM + QStringLiteral("<sub>,c</sub>:&nbsp;&nbsp;") + kt,
+        return Picture({QStringLiteral("while ") + phiM + QStringLiteral(" &lt; ") + phiM + QStringLiteral("<sub>,c</sub>:&nbsp;&nbsp;") + kt,
                         g + QStringLiteral(" = (") + Coefficient('A') + QStringLiteral(" + ") + Coefficient('B') + QStringLiteral(" ") + phiM +
                             QStringLiteral(" + ") + Coefficient('C') + QStringLiteral(" ") + phiM + QStringLiteral("² + ") + Coefficient('D') +
                             QStringLiteral(" ") + phiM + QStringLiteral("³)<sup>") + Coefficient('E') + QStringLiteral("</sup>")},
@@ -144,8 +137,7 @@ QString FigGel(int model)
                         {phiM, QStringLiteral("volume fraction of monomers and solvents")}});
     }
     case 8:
-        return Picture(QStringLiteral("Vrentas-Duda Model"),
-                       {QStringLiteral("while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral(":&nbsp;&nbsp;") + kt,
+        return Picture({QStringLiteral("while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral(":&nbsp;&nbsp;") + kt,
                         g + QStringLiteral(" = [exp(−") + Coefficient('A') + QStringLiteral(" (") + Coefficient('B') +
                             QStringLiteral(" <i>w</i><sub>m</sub> + ") + Coefficient('C') + QStringLiteral(" ") + Coefficient('D') +
                             QStringLiteral(" <i>w</i><sub>p</sub>) / ") + kVf + QStringLiteral(")]<sup>") + Coefficient('E') + QStringLiteral("</sup>")},
@@ -154,8 +146,7 @@ QString FigGel(int model)
                          QStringLiteral("mass fractions of monomers and solvents, of polymer")},
                         kFreeVolumeSymbol});
     case 9:
-        return Picture(QStringLiteral("Pseudo Gel Effect"),
-                       {QStringLiteral("while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral(":&nbsp;&nbsp;") + kt,
+        return Picture({QStringLiteral("while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral(":&nbsp;&nbsp;") + kt,
                         g + QStringLiteral(" = exp(1/") + kVfc + QStringLiteral(" − 1/") + kVf + QStringLiteral(")")},
                        {vfc, kFreeVolumeSymbol});
     default: return {};
@@ -169,22 +160,19 @@ QString FigGlass(int model)
     const QString kp0i = K("p0,i");
     switch (model) {
     case 1: return Simplified(KGlass(), KGlass0());
-    case 2: return Sampath(KGlass(), KGlass0(), "Glass Temperature [K]", QStringLiteral("Sampath et al."));
+    case 2: return Sampath(KGlass(), KGlass0(), "Glass Temperature [K]");
     case 3:
-        return Picture(QStringLiteral("Marten &amp; Hamielec"),
-                       {QStringLiteral("monomer <i>i</i> while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral("<sub>,i</sub>:"),
+        return Picture({QStringLiteral("monomer <i>i</i> while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral("<sub>,i</sub>:"),
                         kpi + QStringLiteral(" = ") + kp0i + QStringLiteral(" · exp(−") + Coefficient('A') + QStringLiteral(" (1/") + kVf +
                             QStringLiteral(" − 1/") + kVfc + QStringLiteral("<sub>,i</sub>))")},
                        {CoefficientRow('A'), vfci, kFreeVolumeSymbol});
     case 4:
-        return Picture(QStringLiteral("Ross &amp; Laurence"),
-                       {QStringLiteral("once ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral("<sub>,i</sub> for any monomer <i>i</i>:"),
+        return Picture({QStringLiteral("once ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral("<sub>,i</sub> for any monomer <i>i</i>:"),
                         KGlass() + QStringLiteral(" = ") + KGlass0() + QStringLiteral(" · ") + Coefficient('A') + QStringLiteral(" · exp(−") +
                             Coefficient('B') + QStringLiteral(" ") + kVf + QStringLiteral(")")},
                        {CoefficientRow('A'), CoefficientRow('B'), vfci, kFreeVolumeSymbol});
     case 5:
-        return Picture(QStringLiteral("Smoluchowski"),
-                       {QStringLiteral("monomer <i>i</i> while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral("<sub>,i</sub>:&nbsp;&nbsp;") +
+        return Picture({QStringLiteral("monomer <i>i</i> while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral("<sub>,i</sub>:&nbsp;&nbsp;") +
                             kpi + QStringLiteral(" = ") + kp0i + QStringLiteral(" ") + K("D") + QStringLiteral(" / (") + kp0i +
                             QStringLiteral(" + ") + K("D") + QStringLiteral(")"),
                         K("D") + QStringLiteral(" = 4π <i>N</i><sub>A</sub> ") + Coefficient('A') + QStringLiteral(" · ") + Coefficient('B') +
@@ -208,20 +196,17 @@ QString FigVf(int model)
     const QString floor = QStringLiteral("a result of 0 or less is taken as 0.001");
     switch (model) {
     case 1:
-        return Picture(QStringLiteral("Using Volumetric Fractions"),
-                       {sum + QStringLiteral("(<i>A<sub>k</sub></i> + <i>B<sub>k</sub></i> (") + kT +
+        return Picture({sum + QStringLiteral("(<i>A<sub>k</sub></i> + <i>B<sub>k</sub></i> (") + kT +
                             QStringLiteral(" − <i>T</i><sub>g,<i>k</i></sub>))"),
                         floor},
                        where);
     case 2:
-        return Picture(QStringLiteral("Free Volume, Model 2"),
-                       {sum + QStringLiteral("<i>A<sub>k</sub></i> (<i>B<sub>k</sub></i> − <i>T</i><sub>g,<i>k</i></sub> + ") + kT +
+        return Picture({sum + QStringLiteral("<i>A<sub>k</sub></i> (<i>B<sub>k</sub></i> − <i>T</i><sub>g,<i>k</i></sub> + ") + kT +
                             QStringLiteral(")"),
                         floor},
                        where);
     case 3:
-        return Picture(QStringLiteral("Free Volume, Model 3"),
-                       {kVf + QStringLiteral(" is not computed: it keeps its value, at least 0.001")}, {});
+        return Picture({kVf + QStringLiteral(" is not computed: it keeps its value, at least 0.001")}, {});
     default: return {};
     }
 }
