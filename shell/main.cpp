@@ -4,6 +4,7 @@
 #include "case_model.h"
 #include "entrada.h"
 #include "mwd_main.h"
+#include "mwd_comp.h"
 #include "mwd_const.h"
 
 int main(int argc, char** argv)
@@ -11,7 +12,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarvel"));
     // The screens of the entry and results subsystems, by form name.
-    const auto screens = [](quarvel::ShellContext& c) { quarvel::kinetics::RegisterKineticsScreens(c); };
+    const auto screens = [](quarvel::ShellContext& c) {
+        quarvel::RegisterSpeciesScreens(c);
+        quarvel::kinetics::RegisterKineticsScreens(c);
+    };
     auto* splash = new quarvel::Entrada([screens] { return new quarvel::MwdMain(quarvel::TheCase(), screens); });
     splash->show();
     return app.exec();

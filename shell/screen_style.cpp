@@ -1,12 +1,27 @@
 #include "screen_style.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
-#include <QWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "artwork.h"
+#include "image_button.h"
 
 #include "artwork.h"
 
 namespace quarvel {
+
+namespace {
+
+QString Rgb(const QColor& c) { return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+
+}  // namespace
 
 void MakeScreen(QWidget& screen, const QString& name, QSize size)
 {
@@ -26,6 +41,62 @@ QLabel* CaptionLabel(QWidget* parent, const QString& text, int pointSize, QPoint
     label->setPixmap(picture);
     label->setGeometry(QRect(topLeft, picture.size()));
     return label;
+}
+
+void StyleGrid(QTableWidget& t)
+{
+    t.setStyleSheet(QStringLiteral("QTableWidget { background: %1; color: white; gridline-color: %2; font: 9pt 'DejaVu Sans'; }"
+                                   "QTableWidget::item:selected { background: rgb(40, 90, 150); color: white; }")
+                        .arg(Rgb(style::kGridBackground), Rgb(style::kGridLines)));
+    t.horizontalHeader()->setMinimumSectionSize(10);
+    t.verticalHeader()->setDefaultSectionSize(22);
+}
+
+void StyleFrame(QFrame& frame)
+{
+    frame.setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 4px; }")
+                            .arg(frame.objectName(), Rgb(style::kFrame)));
+}
+
+void StyleLabel(QLabel& label, int pointSize, bool bold)
+{
+    label.setStyleSheet(QStringLiteral("color: %1; font: %2 %3pt 'DejaVu Sans';")
+                            .arg(Rgb(style::kLabel), bold ? QStringLiteral("bold") : QStringLiteral("normal"))
+                            .arg(pointSize));
+}
+
+void StyleTextBox(QLineEdit& box)
+{
+    box.setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: white; padding: 2px 6px; }"
+                                     "QLineEdit:disabled { color: rgb(150, 150, 150); }")
+                          .arg(Rgb(style::kInput)));
+}
+
+void StyleOption(QAbstractButton& option)
+{
+    option.setStyleSheet(QStringLiteral("color: %1; font: 10pt 'DejaVu Sans';").arg(Rgb(style::kLabel)));
+}
+
+void StyleSpinList(QAbstractSpinBox& list)
+{
+    list.setStyleSheet(QStringLiteral("QAbstractSpinBox { background: %1; color: white; padding: 1px 4px; font: bold 10pt 'DejaVu Sans'; }")
+                           .arg(Rgb(style::kInput)));
+}
+
+void StyleTabs(QTabWidget& tabs)
+{
+    tabs.setStyleSheet(QStringLiteral("QTabWidget::pane { border: 1px solid %1; background: black; }"
+                                      "QTabBar::tab { background: %2; color: %3; padding: 5px 10px; font: 9pt 'DejaVu Sans';"
+                                      " border: 1px solid %4; }"
+                                      "QTabBar::tab:selected { background: %4; color: white; font-weight: bold; }")
+                           .arg(Rgb(style::kFrame), Rgb(style::kInput), Rgb(style::kLabel), Rgb(style::kFrame.darker(180))));
+}
+
+ImageButton* StandardButton(QWidget* parent, const QString& name, const QString& caption, QPoint at, QSize size)
+{
+    auto* button = new ImageButton(name, artwork::Button(caption, size.width(), size.height()), parent);
+    button->move(at);
+    return button;
 }
 
 }  // namespace quarvel

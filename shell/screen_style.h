@@ -1,20 +1,53 @@
-// Every working screen: named as its form, of a fixed size, black; and the
-// caption pictures placed on it.
+// The look of every working screen in one place: the screen frame (name,
+// fixed size, black), the palette, the caption pictures placed on a screen,
+// and the styles of grids, frames, labels, text boxes, options, spin lists and
+// tabs; the standard image buttons.
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 
+class QAbstractButton;
+class QAbstractSpinBox;
+class QFrame;
 class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QTableWidget;
 class QWidget;
 
 namespace quarvel {
+
+class ImageButton;
+
+namespace style {
+inline const QColor kFrame(70, 150, 230);        // frames and outlines
+inline const QColor kInput(30, 36, 48);          // text boxes, lists, combos
+inline const QColor kGridBackground(20, 24, 32);
+inline const QColor kGridLines(70, 80, 95);
+inline const QColor kFixedCell(48, 52, 60);      // header rows and columns
+inline const QColor kLabel(200, 225, 255);
+}  // namespace style
 
 void MakeScreen(QWidget& screen, const QString& name, QSize size);
 
 // A label showing the caption picture of `text` at `topLeft`, as large as
 // the picture.
 QLabel* CaptionLabel(QWidget* parent, const QString& text, int pointSize, QPoint topLeft);
+
+void StyleGrid(QTableWidget& table);
+// A framed box; titled frames draw their title in the frame colour.
+void StyleFrame(QFrame& frame);
+void StyleLabel(QLabel& label, int pointSize = 10, bool bold = true);
+void StyleTextBox(QLineEdit& box);
+void StyleOption(QAbstractButton& option);
+void StyleSpinList(QAbstractSpinBox& list);
+void StyleTabs(QTabWidget& tabs);
+
+// An image button with its caption, 150 x 34 unless given.
+ImageButton* StandardButton(QWidget* parent, const QString& name, const QString& caption, QPoint at,
+                            QSize size = QSize(150, 34));
 
 }  // namespace quarvel

@@ -3,14 +3,37 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace quarvel {
+
+namespace {
+
+class SelectOnFocus : public QObject {
+public:
+    explicit SelectOnFocus(QLineEdit& box) : QObject(&box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // After the box has handled the focus and the click that gave it.
+        if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, &box_, [box = &box_] { SelectAllText(*box); });
+        return false;
+    }
+
+private:
+    QLineEdit& box_;
+};
+
+}  // namespace
 
 void SelectAllText(QLineEdit& box)
 {
     box.setSelection(0, static_cast<int>(box.text().size()));
 }
+
+void SelectAllOnFocus(QLineEdit& box) { box.installEventFilter(new SelectOnFocus(box)); }
 
 void CenterForm(QWidget& form)
 {

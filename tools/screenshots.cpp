@@ -1,8 +1,9 @@
 // Renders the main window with its screens to PNG files, for looking at the
 // program without a display: the reactor type screen, the case menu, the
-// About box, the process options and, given the example case, the
-// calculation screen running it, and every tab of the kinetic constants
-// screen for the example and for a coordination case with every grid.
+// About box, the process options, the species and reactor screen in both
+// profiles and, given the example case, the calculation screen running it,
+// and every tab of the kinetic constants screen for the example and for a
+// coordination case with every grid.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,8 +13,10 @@
 #include "case_model.h"
 #include "mwd_about.h"
 #include "mwd_calc.h"
+#include "mwd_comp.h"
 #include "mwd_const.h"
 #include "mwd_main.h"
+#include "mwd_plmz.h"
 #include "mwd_reac.h"
 #include "var_form.h"
 
@@ -93,7 +96,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
     QDir().mkpath(out);
-    MwdMain main(TheCase(), [](ShellContext& c) { kinetics::RegisterKineticsScreens(c); });
+    MwdMain main(TheCase(), [](ShellContext& c) {
+        RegisterSpeciesScreens(c);
+        kinetics::RegisterKineticsScreens(c);
+    });
     main.resize(1024, 640);
     main.show();
     app.processEvents();
@@ -112,6 +118,21 @@ int main(int argc, char** argv)
     main.Context().host.Loaded<MwdAbout>()->BtReturn->Click();
     main.Context().host.Loaded<VarForm>()->BtComp->Click();
     save("process-options.png");
+
+    // A new batch case: the species screen before and after Update.
+    {
+        ShellContext& ctx = main.Context();
+        ctx.host.Loaded<MwdPlmz>()->BtNext->Click();
+        MwdComp* species = ctx.host.Loaded<MwdComp>();
+        save("species-batch.png");
+        species->ListANM[1]->setValue(1);
+        species->GridComp[0]->Grid().SetTextMatrix(1, 1, QStringLiteral("Styrene"));
+        species->GridComp[0]->Grid().SetTextMatrix(2, 1, QStringLiteral("Toluene"));
+        species->BtUpdate->Click();
+        species->TabComp->setCurrentIndex(1);
+        save("species-batch-initial-conditions.png");
+        ctx.host.Navigate(species, ctx.host.Loaded<VarForm>());
+    }
 
     // The example case through the calculation screen.
     if (argc > 2) {
@@ -146,6 +167,22 @@ int main(int argc, char** argv)
             }
             screen->Return();
         }
+
+        // The general profile for a semi-batch emulsion case by coordination.
+        ctx.model.ICHOICE(1) = 3;
+        ctx.model.ICHOICE(2) = 2;
+        ctx.model.ICHOICE(3) = 2;
+        ctx.model.SpeciesCount(5) = 1;
+        ctx.model.SpeciesCount(7) = 1;
+        ctx.model.CmpNames(15) = "SDS";
+        ctx.model.CmpNames(20) = "Persulfate";
+        ctx.model.SpeciesCount(8) = 2;
+        ctx.model.CATNAME = "Ziegler-Natta";
+        auto* general = new MwdComp(ctx, SpeciesProfile::General);
+        ctx.host.Navigate(ctx.host.Visible(), general);
+        save("species-general.png");
+        general->TabComp->setCurrentIndex(6);
+        save("species-general-catalyst.png");
     }
     return 0;
 }

@@ -1,0 +1,43 @@
+#include "data_grid.h"
+
+#include <algorithm>
+
+#include "grid_helpers.h"
+#include "screen_style.h"
+
+namespace quarvel {
+
+DataGrid::DataGrid(QWidget* parent, ShellContext& context, const QString& name, QRect at, const GridLayout& layout)
+    : QTableWidget(parent), ctx_(context), grid_(*this, layout.rows, layout.cols, layout.fixedRows, layout.fixedCols)
+{
+    setObjectName(name);
+    setGeometry(at);
+    StyleGrid(*this);
+    ApplyLayout(grid_, layout);
+    grid_.OnCellEntered([this] { ctx_.gridEdit.EditActive = 0; });
+    grid_.OnKey([this](int key) { GridKeyDispatch(grid_, key, ctx_.clipboard, ctx_.gridEdit); });
+}
+
+void DataGrid::RouteClipboardKeys(std::function<void(int key)> clipboardKey)
+{
+    grid_.OnKey([this, clipboardKey = std::move(clipboardKey)](int key) {
+        if (key == kKeyCopy || key == kKeyPaste || key == kKeyCut)
+            clipboardKey(key);
+        else
+            GridKeyEdit(grid_, key, ctx_.gridEdit);
+    });
+}
+
+void DataGrid::FitCaptions()
+{
+    if (columnCount() == 0) return;
+    constexpr int kMargin = 10;
+    setColumnWidth(0, std::max(columnWidth(0), sizeHintForColumn(0) + kMargin));
+}
+
+DataGrid* AddDataGrid(QWidget* parent, ShellContext& context, const QString& name, QRect at, const GridLayout& layout)
+{
+    return new DataGrid(parent, context, name, at, layout);
+}
+
+}  // namespace quarvel

@@ -1,0 +1,57 @@
+#include "tab_rows.h"
+
+#include <QPushButton>
+
+#include "screen_style.h"
+
+namespace quarvel {
+
+namespace {
+
+constexpr int kHeaderHeight = 26;
+
+}  // namespace
+
+TabRows::TabRows(QWidget* parent, const QString& name, QRect at, int tabsPerRow, const QStringList& captions)
+    : QWidget(parent), group_(new QButtonGroup(this)), pages_(new QStackedWidget(this))
+{
+    setObjectName(name);
+    setGeometry(at);
+    const int rows = (static_cast<int>(captions.size()) + tabsPerRow - 1) / tabsPerRow;
+    const int width = at.width() / tabsPerRow;
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* header = new QPushButton(captions[i], this);
+        header->setObjectName(name + QStringLiteral("Tab%1").arg(i));
+        header->setCheckable(true);
+        header->setFocusPolicy(Qt::NoFocus);
+        header->setGeometry((i % tabsPerRow) * width, (i / tabsPerRow) * kHeaderHeight, width, kHeaderHeight);
+        header->setStyleSheet(QStringLiteral(
+            "QPushButton { background: rgb(30, 36, 48); color: rgb(200, 225, 255); border: 1px solid rgb(38, 83, 128);"
+            " font: 9pt 'DejaVu Sans'; }"
+            "QPushButton:checked { background: rgb(38, 83, 128); color: white; font-weight: bold; }"));
+        group_->addButton(header, i);
+        headers_.push_back(header);
+        auto* page = new QWidget(pages_);
+        page->setObjectName(name + QStringLiteral("Page%1").arg(i));
+        pages_->addWidget(page);
+    }
+    const int top = rows * kHeaderHeight;
+    pages_->setGeometry(0, top, at.width(), at.height() - top);
+    pages_->setObjectName(name + QStringLiteral("Pages"));
+    pages_->setStyleSheet(QStringLiteral("QStackedWidget#%1 { border: 1px solid %2; }")
+                              .arg(pages_->objectName(), style::kFrame.name()));
+    if (!headers_.empty()) headers_.front()->setChecked(true);
+    connect(group_, &QButtonGroup::idClicked, this, &TabRows::setCurrentIndex);
+}
+
+void TabRows::setCurrentIndex(int index)
+{
+    if (index == currentIndex() || index < 0 || index >= count()) return;
+    headers_[static_cast<std::size_t>(index)]->setChecked(true);
+    pages_->setCurrentIndex(index);
+    emit currentChanged(index);
+}
+
+QString TabRows::tabText(int index) const { return headers_.at(static_cast<std::size_t>(index))->text(); }
+
+}  // namespace quarvel

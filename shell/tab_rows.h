@@ -1,0 +1,37 @@
+// A tabbed control whose tab headers stand in rows (four to a row on the
+// entry screens) above one page area. Every tab is always present; the
+// current tab's page is the one shown.
+#pragma once
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QRect>
+#include <QStackedWidget>
+#include <QWidget>
+#include <vector>
+
+namespace quarvel {
+
+class TabRows : public QWidget {
+    Q_OBJECT
+public:
+    TabRows(QWidget* parent, const QString& name, QRect at, int tabsPerRow, const QStringList& captions);
+
+    int count() const { return static_cast<int>(headers_.size()); }
+    int currentIndex() const { return pages_->currentIndex(); }
+    // Selecting the current tab runs nothing.
+    void setCurrentIndex(int index);
+    QString tabText(int index) const;
+    QWidget* page(int index) const { return pages_->widget(index); }
+    QAbstractButton* header(int index) const { return headers_.at(static_cast<std::size_t>(index)); }
+
+signals:
+    void currentChanged(int index);
+
+private:
+    std::vector<QAbstractButton*> headers_;
+    QButtonGroup* group_;
+    QStackedWidget* pages_;
+};
+
+}  // namespace quarvel

@@ -1,0 +1,434 @@
+#include "mwd_comp.h"
+
+#include <QSignalBlocker>
+
+#include "captions.h"
+#include "grid_helpers.h"
+#include "screen_names.h"
+#include "screen_size.h"
+#include "screen_style.h"
+#include "selection.h"
+#include "slot_layout.h"
+#include "species_classes.h"
+#include "var_form.h"
+#include "window_helpers.h"
+
+namespace quarvel {
+
+namespace {
+
+enum Tab { kTabComponents, kTabInitial, kTabReactor, kTabTemperature, kTabPolymer, kTabProperties, kTabCatalyst, kTabPrePol };
+
+QLabel* Label(QWidget* parent, const QString& text, QRect at, int pointSize = 10)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(at);
+    StyleLabel(*label, pointSize);
+    return label;
+}
+
+QFrame* Frame(QWidget* parent, const QString& name, QRect at, bool visible)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setGeometry(at);
+    StyleFrame(*frame);
+    frame->setVisible(visible);
+    return frame;
+}
+
+QLineEdit* TextBox(QWidget* parent, const QString& name, QRect at)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(at);
+    StyleTextBox(*box);
+    SelectAllOnFocus(*box);
+    return box;
+}
+
+std::array<QRadioButton*, 2> OptionPair(QWidget* parent, const QString& name, const QString& first, const QString& second,
+                                        QRect at, int secondX)
+{
+    // Each pair is its own group of exclusive options.
+    auto* group = new QWidget(parent);
+    group->setGeometry(at);
+    std::array<QRadioButton*, 2> pair{new QRadioButton(first, group), new QRadioButton(second, group)};
+    for (int i = 0; i < 2; ++i) {
+        pair[static_cast<std::size_t>(i)]->setObjectName(name + QString::number(i));
+        StyleOption(*pair[static_cast<std::size_t>(i)]);
+    }
+    pair[0]->setGeometry(0, 0, secondX, at.height());
+    pair[1]->setGeometry(secondX, 0, at.width() - secondX, at.height());
+    return pair;
+}
+
+QComboBox* Combo(QWidget* parent, const QString& name, QRect at)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setGeometry(at);
+    combo->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: white; padding: 1px 6px; }")
+                             .arg(style::kInput.name()));
+    return combo;
+}
+
+QSpinBox* SpinList(QWidget* parent, const QString& name, QRect at)
+{
+    auto* list = new QSpinBox(parent);
+    list->setObjectName(name);
+    list->setGeometry(at);
+    list->setAlignment(Qt::AlignCenter);
+    StyleSpinList(*list);
+    return list;
+}
+
+int Count(double value) { return static_cast<int>(value + 0.5); }
+
+}  // namespace
+
+MwdComp::MwdComp(ShellContext& context, SpeciesProfile profile) : ctx_(context), profile_(profile)
+{
+    const bool general = profile == SpeciesProfile::General;
+    MakeScreen(*this, general ? QString::fromLatin1(screen::kSpecies) : QString::fromLatin1(screen::kSpeciesBatch),
+               QSize(kScreenWidth, kScreenHeight));
+    setWindowTitle(QStringLiteral("Species and Reactor"));
+    QLabel* banner = CaptionLabel(this, QStringLiteral("Species and Reactor"), 20, QPoint(Twips(1560), Twips(120)));
+    banner->setObjectName(QStringLiteral("Banner"));
+
+    QStringList captions = {QStringLiteral("Components"),         QStringLiteral("Initial Conditions"),
+                            QStringLiteral("Reactor Programing"), QStringLiteral("Temperature Programing"),
+                            QStringLiteral("Polymer Properties"), QStringLiteral("Components Properties"),
+                            QStringLiteral("Catalyst Properties")};
+    if (general) captions << QStringLiteral("PrePol Reactor");
+    TabComp = new TabRows(this, QStringLiteral("TabComp"), QRect(Twips(1680), Twips(1200), Twips(9975), Twips(6135)), 4, captions);
+
+    BuildComponentsTab(TabComp->page(kTabComponents));
+    BuildInitialConditionsTab(TabComp->page(kTabInitial));
+    BuildReactorTab(TabComp->page(kTabReactor));
+    BuildTemperatureTab(TabComp->page(kTabTemperature));
+    GridPol = Grid(TabComp->page(kTabPolymer), QStringLiteral("GridPol"), QRect(10, 10, 640, 300));
+    GridPFis = Grid(TabComp->page(kTabProperties), QStringLiteral("GridPFis"), QRect(10, 10, 640, 300));
+    BuildCatalystTab(TabComp->page(kTabCatalyst));
+    if (general) BuildPrePolymerizationTab(TabComp->page(kTabPrePol));
+
+    const QSize small(Twips(1350), Twips(510));
+    BtReturn = StandardButton(this, QStringLiteral("BtReturn"), QStringLiteral("Return"), QPoint(Twips(120), Twips(7200)));
+    BtCopy = StandardButton(this, QStringLiteral("BtCopy"), QStringLiteral("Copy"), QPoint(Twips(7200), Twips(7440)), small);
+    BtCut = StandardButton(this, QStringLiteral("BtCut"), QStringLiteral("Cut"), QPoint(Twips(8760), Twips(7440)), small);
+    BtPaste = StandardButton(this, QStringLiteral("BtPaste"), QStringLiteral("Paste"), QPoint(Twips(10320), Twips(7440)), small);
+    connect(BtReturn, &ImageButton::clicked, this, &MwdComp::Return);
+    connect(BtUpdate, &ImageButton::clicked, this, &MwdComp::Update);
+    connect(BtCopy, &ImageButton::clicked, this, &MwdComp::Copy);
+    connect(BtCut, &ImageButton::clicked, this, &MwdComp::Cut);
+    connect(BtPaste, &ImageButton::clicked, this, &MwdComp::Paste);
+    RouteKeys();
+
+    // Load.
+    SetTabComp();
+    if (ctx_.model.ETAPA > kStageOptions) {
+        SetTabIC();
+        if (ctx_.model.ICHOICE(2) == 2) SetTabCat();
+    } else {
+        LayOutEmptyRunGrids();
+    }
+}
+
+DataGrid* MwdComp::Grid(QWidget* page, const QString& name, QRect at, int rows, int cols)
+{
+    GridLayout empty;
+    empty.rows = rows;
+    empty.cols = cols;
+    return AddDataGrid(page, ctx_, name, at, empty);
+}
+
+void MwdComp::BuildComponentsTab(QWidget* page)
+{
+    FrameANM = Frame(page, QStringLiteral("FrameANM"), QRect(10, 8, 645, 112), true);
+    // Classes 1, 2 and 4 on the left, 3 and 5 in the middle, 6 and 7 on the right.
+    const QPoint place[7] = {{14, 10}, {14, 44}, {228, 10}, {14, 78}, {228, 44}, {442, 10}, {442, 44}};
+    for (int i = 0; i < 7; ++i) {
+        const QPoint at = place[i];
+        ListANM[static_cast<std::size_t>(i)] = SpinList(FrameANM, QStringLiteral("ListANM%1").arg(i), QRect(at.x(), at.y(), 48, 26));
+        QLabel* label = Label(FrameANM, QString(), QRect(at.x() + 56, at.y(), 140, 26));
+        label->setObjectName(QStringLiteral("LabANM%1").arg(i));
+        LabANM[static_cast<std::size_t>(i)] = label;
+        connect(ListANM[static_cast<std::size_t>(i)], &QSpinBox::valueChanged, this, [this, i](int v) { CountScrolled(i, v); });
+    }
+    const int width = Twips(1500) + Twips(2500) + 4;
+    GridComp[0] = Grid(page, QStringLiteral("GridComp0"), QRect(10, 128, width, 154));
+    GridComp[1] = Grid(page, QStringLiteral("GridComp1"), QRect(20 + width, 128, width, 214));
+    BtUpdate = StandardButton(page, QStringLiteral("BtUpdate"), QStringLiteral("Update"), QPoint(10, 296), QSize(120, 34));
+}
+
+void MwdComp::BuildInitialConditionsTab(QWidget* page)
+{
+    Label(page, QStringLiteral("Initial Conditions"), QRect(10, 8, 200, 26), 11);
+    ReagSpOpt = OptionPair(page, QStringLiteral("ReagSpOpt"), QStringLiteral("Concentration [mol/L]"),
+                           QStringLiteral("Mass [kg]"), QRect(250, 8, 400, 26), 220);
+    OnOptionClick(*ReagSpOpt[0], [this] { ctx_.model.ReactorData(9) = 1; });
+    OnOptionClick(*ReagSpOpt[1], [this] { ctx_.model.ReactorData(9) = 2; });
+    const bool batch = profile_ == SpeciesProfile::Batch;
+    GridInit = Grid(page, batch ? QStringLiteral("GridIC") : QStringLiteral("GridReag"), QRect(10, 42, 645, 284));
+}
+
+void MwdComp::BuildReactorTab(QWidget* page)
+{
+    LabelReatH = Label(page, QStringLiteral("Reactor Height [m]"), QRect(10, 10, 190, 26));
+    LabelReatH->setObjectName(QStringLiteral("LabelReatH"));
+    RHText = TextBox(page, QStringLiteral("RHText"), QRect(200, 10, 110, 26));
+    LabelReatD = Label(page, QStringLiteral("Reactor Diameter [m]"), QRect(340, 10, 190, 26));
+    RDText = TextBox(page, QStringLiteral("RDText"), QRect(530, 10, 110, 26));
+    LabelReatL = Label(page, QStringLiteral("Reactor Length [m]"), QRect(10, 10, 190, 26));
+    LabelReatL->hide();
+    FrameSBat = Frame(page, QStringLiteral("FrameSBat"), QRect(5, 44, 655, 282), false);
+    CmbBat = Combo(FrameSBat, QStringLiteral("CmbBat"), QRect(10, 8, 160, 26));
+    GridOPSBat = Grid(FrameSBat, QStringLiteral("GridOPSBat"), QRect(10, 42, 635, 230));
+    FrameLF = Frame(page, QStringLiteral("FrameLF"), QRect(5, 44, 655, 282), false);
+    Label(FrameLF, QStringLiteral("Operational Conditions"), QRect(10, 8, 300, 26));
+    GridOPLF = Grid(FrameLF, QStringLiteral("GridOPLF"), QRect(10, 42, 635, 230));
+}
+
+void MwdComp::BuildTemperatureTab(QWidget* page)
+{
+    Label(page, QStringLiteral("Use Time Temperature Cycles"), QRect(10, 10, 260, 26));
+    OptTimeT = OptionPair(page, QStringLiteral("OptTimeT"), QStringLiteral("Yes"), QStringLiteral("No"), QRect(280, 10, 200, 26), 90);
+    FrameTemp = Frame(page, QStringLiteral("FrameTemp"), QRect(5, 44, 655, 282), true);
+    CmbTemp = Combo(FrameTemp, QStringLiteral("CmbTemp"), QRect(10, 8, 160, 26));
+    GridTimeT = Grid(FrameTemp, QStringLiteral("GridTimeT"), QRect(10, 42, 635, 230));
+}
+
+void MwdComp::BuildCatalystTab(QWidget* page)
+{
+    FrameCat = Frame(page, QStringLiteral("FrameCat"), QRect(5, 5, 655, 322), false);
+    Label(FrameCat, QStringLiteral("Catalyst"), QRect(10, 10, 80, 26));
+    CatText = TextBox(FrameCat, QStringLiteral("CatText"), QRect(90, 10, 200, 26));
+    Label(FrameCat, QStringLiteral("Number of Active Sites Types"), QRect(320, 10, 240, 26));
+    SAList = SpinList(FrameCat, QStringLiteral("SAList"), QRect(570, 10, 48, 26));
+    SAList->setRange(1, kMaxSiteTypes);
+    connect(SAList, &QSpinBox::valueChanged, this, &MwdComp::SiteTypesScrolled);
+    Label(FrameCat, QStringLiteral("Catalyst Characteristics"), QRect(10, 44, 300, 24));
+    GridCat = Grid(FrameCat, QStringLiteral("GridCat"), QRect(10, 72, 635, 240));
+    if (profile_ != SpeciesProfile::General) return;
+    FrameEm = Frame(page, QStringLiteral("FrameEm"), QRect(5, 5, 655, 322), false);
+    for (int i = 0; i < 3; ++i)
+        GridEm[static_cast<std::size_t>(i)] = Grid(FrameEm, QStringLiteral("GridEm%1").arg(i), QRect(10, 10 + 95 * i, 520, 88));
+    BtNextEm = StandardButton(FrameEm, QStringLiteral("BtNextEm"), QStringLiteral("Next"), QPoint(540, 280), QSize(100, 30));
+}
+
+void MwdComp::BuildPrePolymerizationTab(QWidget* page)
+{
+    auto* note = Frame(page, QStringLiteral("FramePrePNote"), QRect(10, 8, 130, 48), true);
+    Label(note, QStringLiteral(" Only for"), QRect(6, 2, 120, 20), 9);
+    Label(note, QStringLiteral("Fluidized Bed"), QRect(6, 22, 120, 20), 9);
+    Label(page, QStringLiteral("Use PrePolymerization Reactor"), QRect(160, 8, 260, 26));
+    PrePOpt = OptionPair(page, QStringLiteral("PrePOpt"), QStringLiteral("Yes"), QStringLiteral("No"), QRect(430, 8, 200, 26), 90);
+    FramePrePTipo = Frame(page, QStringLiteral("FramePrePTipo"), QRect(160, 36, 490, 30), false);
+    Label(FramePrePTipo, QStringLiteral("Reactor Type"), QRect(8, 2, 120, 26));
+    OptPrePTipo = OptionPair(FramePrePTipo, QStringLiteral("OptPrePTipo"), QStringLiteral("CSTR"), QStringLiteral("Batch"),
+                             QRect(140, 2, 300, 26), 120);
+    FramePreP = Frame(page, QStringLiteral("FramePreP"), QRect(5, 72, 655, 254), false);
+    RPrePTxt[0] = TextBox(FramePreP, QStringLiteral("RPrePTxt0"), QRect(200, 8, 100, 26));
+    RPrePTxt[1] = TextBox(FramePreP, QStringLiteral("RPrePTxt1"), QRect(530, 8, 100, 26));
+    GridOPPreP = Grid(FramePreP, QStringLiteral("GridOPPreP"), QRect(10, 42, 635, 202));
+}
+
+void MwdComp::RouteKeys()
+{
+    // The name grids' clipboard keys reach the buttons, which act on no grid
+    // while the components tab is shown; in the general profile every data
+    // grid routes them the same way. The batch profile's data grids keep
+    // their own copy, paste and cut.
+    std::vector<DataGrid*> routed = {GridComp[0], GridComp[1]};
+    if (profile_ == SpeciesProfile::General) {
+        for (DataGrid* g : {GridInit, GridOPSBat, GridOPLF, GridTimeT, GridPol, GridPFis, GridCat, GridOPPreP}) routed.push_back(g);
+        for (DataGrid* g : GridEm) routed.push_back(g);
+    }
+    for (DataGrid* g : routed) g->RouteClipboardKeys([this](int key) { ClipboardKey(key); });
+}
+
+void MwdComp::ClipboardKey(int key)
+{
+    if (key == kKeyCopy) BtCopy->Click();
+    if (key == kKeyPaste) BtPaste->Click();
+    if (key == kKeyCut) BtCut->Click();
+}
+
+DataGrid* MwdComp::ClipboardGrid() const
+{
+    DataGrid* grid = nullptr;
+    switch (TabComp->currentIndex()) {
+    case kTabInitial: grid = GridInit; break;
+    case kTabReactor:
+        if (profile_ == SpeciesProfile::Batch || (ctx_.model.ICHOICE(1) >= 1 && ctx_.model.ICHOICE(1) <= 4))
+            grid = GridOPSBat;
+        else if (ctx_.model.ICHOICE(1) == 5 || ctx_.model.ICHOICE(1) == 6)
+            grid = GridOPLF;
+        break;
+    case kTabTemperature: grid = GridTimeT; break;
+    case kTabPolymer: grid = GridPol; break;
+    case kTabProperties: grid = GridPFis; break;
+    case kTabCatalyst: grid = GridCat; break;
+    case kTabPrePol: grid = GridOPPreP; break;
+    default: break;
+    }
+    return grid && grid->isVisibleTo(TabComp->page(TabComp->currentIndex())) ? grid : nullptr;
+}
+
+void MwdComp::Copy()
+{
+    if (DataGrid* g = ClipboardGrid()) CopyGridSel(g->Grid(), ctx_.clipboard);
+}
+
+void MwdComp::Cut()
+{
+    if (DataGrid* g = ClipboardGrid()) CutGridSel(g->Grid(), ctx_.clipboard);
+}
+
+void MwdComp::Paste()
+{
+    if (DataGrid* g = ClipboardGrid()) PasteGrid(g->Grid(), ctx_.clipboard);
+}
+
+void MwdComp::SetTabComp()
+{
+    CaseModel& m = ctx_.model;
+    for (int k = species::kMonomer; k <= species::kRedoxCouple; ++k) {
+        QSpinBox* list = ListANM[static_cast<std::size_t>(k - 1)];
+        const QSignalBlocker quiet(list);
+        list->setRange(k == species::kMonomer ? 1 : 0, k == species::kMonomer ? SlotWidthOf(k) : m.SlotWidth(k));
+        list->setValue(Count(m.SpeciesCount(k)));
+    }
+    SetCaptions(m);
+    for (int k = species::kMonomer; k <= species::kRedoxCouple; ++k) {
+        const bool offered = m.TypeLayout(kLayoutClasses, k) != 0;
+        LabANM[static_cast<std::size_t>(k - 1)]->setText(QString::fromStdString(m.Captions(k)));
+        LabANM[static_cast<std::size_t>(k - 1)]->setVisible(offered);
+        ListANM[static_cast<std::size_t>(k - 1)]->setVisible(offered);
+    }
+    SetTabCompGrid();
+}
+
+void MwdComp::SetTabCompGrid()
+{
+    SetCaptions(ctx_.model);
+    for (int g = 0; g < kNameGridCount; ++g) {
+        names_[static_cast<std::size_t>(g)] = BuildNameGrid(ctx_.model, g);
+        ShowNames(GridComp[static_cast<std::size_t>(g)]->Grid(), names_[static_cast<std::size_t>(g)], ctx_.model);
+        GridComp[static_cast<std::size_t>(g)]->FitCaptions();
+    }
+}
+
+void MwdComp::GetComp()
+{
+    int total = 0;
+    for (int g = 0; g < kNameGridCount; ++g)
+        total += ReadNames(GridComp[static_cast<std::size_t>(g)]->Grid(), names_[static_cast<std::size_t>(g)], ctx_.model);
+    ctx_.model.NTOT = static_cast<std::int16_t>(total);
+}
+
+void MwdComp::CountScrolled(int list, int value)
+{
+    GetComp();
+    ctx_.model.SpeciesCount(list + 1) = value;
+    SetTabCompGrid();
+}
+
+void MwdComp::SetTabIC()
+{
+    CaseModel& m = ctx_.model;
+    for (QRadioButton* option : ReagSpOpt) option->hide();
+    // Shows the stored mode without storing one.
+    ShowQuietly(*ReagSpOpt[m.ReactorData(9) == 2 ? 1 : 0], true);
+    if (m.ICHOICE(1) == 1 || m.ICHOICE(1) == 3)
+        for (QRadioButton* option : ReagSpOpt) option->show();
+    initial_ = InitialConditionsGrid(m);
+    QtFlexGrid& grid = GridInit->Grid();
+    const GridFillScope fill(grid);
+    ApplyLayout(grid, initial_.layout);
+    ShowCells(grid, initial_.cells);
+    GridInit->FitCaptions();
+}
+
+void MwdComp::SetTabCat()
+{
+    CaseModel& m = ctx_.model;
+    FrameCat->show();
+    CatText->setText(QString::fromStdString(m.CATNAME));
+    {
+        const QSignalBlocker quiet(SAList);
+        SAList->setValue(Count(m.SpeciesCount(species::kSiteTypes)));
+    }
+    catalyst_ = BuildCatalystGrid(m);
+    QtFlexGrid& grid = GridCat->Grid();
+    const GridFillScope fill(grid);
+    ApplyLayout(grid, catalyst_.grid.layout);
+    ShowCells(grid, catalyst_.grid.cells);
+    GridCat->FitCaptions();
+}
+
+void MwdComp::SiteTypesScrolled(int value)
+{
+    ctx_.model.SpeciesCount(species::kSiteTypes) = value;
+    SetTabCat();
+}
+
+void MwdComp::LayOutEmptyRunGrids()
+{
+    initial_ = InitialConditionsGrid(ctx_.model);
+    ApplyLayout(GridInit->Grid(), initial_.layout);
+    GridInit->FitCaptions();
+    catalyst_ = BuildCatalystGrid(ctx_.model);
+    ApplyLayout(GridCat->Grid(), catalyst_.grid.layout);
+    GridCat->FitCaptions();
+}
+
+void MwdComp::Update()
+{
+    GetComp();
+    SetTabIC();
+    if (ctx_.model.ICHOICE(2) == 2) SetTabCat();
+    ctx_.model.ETAPA = kStageSpecies;
+}
+
+bool MwdComp::ReadInitialConditions()
+{
+    if (CollectCells(GridInit->Grid(), initial_.cells)) return false;
+    StoreGasConstantAndMode(ctx_.model, !ReagSpOpt[0]->isChecked());
+    return true;
+}
+
+bool MwdComp::ReadCatalyst()
+{
+    if (ctx_.model.ICHOICE(2) != 2) return true;
+    ctx_.model.CATNAME = CatText->text().toStdString();
+    return CollectCatalyst(GridCat->Grid(), catalyst_, ctx_.model);
+}
+
+void MwdComp::GetData()
+{
+    const std::map<int, std::function<bool()>> readers = {
+        {1, [this] { return ReadInitialConditions(); }},
+        {4, [this] { return ReadCatalyst(); }},
+    };
+    RunEntryStages(ctx_.model, SpeciesStages(profile_, readers), [this](const QString& text) { ctx_.Message(text); });
+}
+
+void MwdComp::Return()
+{
+    CaseModel& m = ctx_.model;
+    m.DataError = 0;
+    GetData();
+    if (m.DataError == 1) return;
+    if (m.ETAPA < kStageSpecies) m.ETAPA = kStageSpecies;
+    if (VarForm* menu = ctx_.host.Loaded<VarForm>()) menu->EnableStepsForStage(kStageSpecies);
+    VarForm::ReturnTo(ctx_, this);
+}
+
+void RegisterSpeciesScreens(ShellContext& c)
+{
+    c.screens[QString::fromLatin1(screen::kSpeciesBatch)] = [](ShellContext& ctx) { return new MwdComp(ctx, SpeciesProfile::Batch); };
+    c.screens[QString::fromLatin1(screen::kSpecies)] = [](ShellContext& ctx) { return new MwdComp(ctx, SpeciesProfile::General); };
+}
+
+}  // namespace quarvel

@@ -1,0 +1,137 @@
+// The species and reactor screen, "Species and Reactor", in its two
+// profiles: the batch profile (form MwdCompBat, seven tabs) and the general
+// profile (form MwdComp, eight tabs). It keeps no case data: its load fills
+// the tabs from the case model, Update stores the names and refills the
+// tabs, Return collects every tab in stages and goes back to the case menu.
+#pragma once
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QWidget>
+#include <array>
+
+#include "data_grid.h"
+#include "image_button.h"
+#include "name_grids.h"
+#include "run_grids.h"
+#include "shell_context.h"
+#include "species_stages.h"
+#include "tab_rows.h"
+
+namespace quarvel {
+
+class MwdComp : public QWidget {
+    Q_OBJECT
+public:
+    MwdComp(ShellContext& context, SpeciesProfile profile);
+
+    SpeciesProfile Profile() const { return profile_; }
+
+    // Frame.
+    TabRows* TabComp;
+    ImageButton* BtReturn;
+    ImageButton* BtCopy;
+    ImageButton* BtCut;
+    ImageButton* BtPaste;
+    // Tab 0, Components.
+    QFrame* FrameANM;
+    std::array<QSpinBox*, 7> ListANM;
+    std::array<QLabel*, 7> LabANM;
+    std::array<DataGrid*, kNameGridCount> GridComp;
+    ImageButton* BtUpdate;
+    // Tab 1, Initial Conditions: GridIC in the batch profile, GridReag in the
+    // general one.
+    std::array<QRadioButton*, 2> ReagSpOpt;
+    DataGrid* GridInit;
+    // Tab 2, Reactor Programing.
+    QLabel* LabelReatH;
+    QLabel* LabelReatD;
+    QLabel* LabelReatL;
+    QLineEdit* RHText;
+    QLineEdit* RDText;
+    QFrame* FrameSBat;
+    QComboBox* CmbBat;
+    DataGrid* GridOPSBat;
+    QFrame* FrameLF;
+    DataGrid* GridOPLF;
+    // Tab 3, Temperature Programing.
+    std::array<QRadioButton*, 2> OptTimeT;
+    QFrame* FrameTemp;
+    QComboBox* CmbTemp;
+    DataGrid* GridTimeT;
+    // Tabs 4 and 5, Polymer and Components Properties.
+    DataGrid* GridPol;
+    DataGrid* GridPFis;
+    // Tab 6, Catalyst Properties (and the emulsion frame of the general
+    // profile).
+    QFrame* FrameCat;
+    QLineEdit* CatText;
+    QSpinBox* SAList;
+    DataGrid* GridCat;
+    QFrame* FrameEm = nullptr;
+    std::array<DataGrid*, 3> GridEm{};
+    ImageButton* BtNextEm = nullptr;
+    // Tab 7, PrePol Reactor (general profile).
+    std::array<QRadioButton*, 2> PrePOpt{};
+    QFrame* FramePreP = nullptr;
+    std::array<QLineEdit*, 2> RPrePTxt{};
+    DataGrid* GridOPPreP = nullptr;
+    QFrame* FramePrePTipo = nullptr;
+    std::array<QRadioButton*, 2> OptPrePTipo{};
+
+    // Tab 0: the count lists, class labels and name grids; the name grids
+    // alone; the names back into the model with NTOT.
+    void SetTabComp();
+    void SetTabCompGrid();
+    void GetComp();
+    // Tab 1 (SetTabIC in the batch profile, SetTabReag in the general one).
+    void SetTabIC();
+    // Tab 6: catalyst name, site types, catalyst grid.
+    void SetTabCat();
+
+    void Update();
+    void Return();
+    // GetMwdCompBatData / GetMwdCompData: every tab into the model in the
+    // profile's stage order; DataError = 1 after a failure.
+    void GetData();
+
+    // The grid the Copy, Cut and Paste buttons act on: the current tab's,
+    // or null on tab 0, for a tab without one or a grid not shown.
+    DataGrid* ClipboardGrid() const;
+    void Copy();
+    void Cut();
+    void Paste();
+
+private:
+    void BuildComponentsTab(QWidget* page);
+    void BuildInitialConditionsTab(QWidget* page);
+    void BuildReactorTab(QWidget* page);
+    void BuildTemperatureTab(QWidget* page);
+    void BuildCatalystTab(QWidget* page);
+    void BuildPrePolymerizationTab(QWidget* page);
+    DataGrid* Grid(QWidget* page, const QString& name, QRect at, int rows = 2, int cols = 2);
+    void RouteKeys();
+    void CountScrolled(int list, int value);
+    void SiteTypesScrolled(int value);
+    void ClipboardKey(int key);
+    // Lays out the initial-conditions and catalyst grids for the current
+    // counts without values, as a case without accepted species shows them.
+    void LayOutEmptyRunGrids();
+    bool ReadInitialConditions();
+    bool ReadCatalyst();
+
+    ShellContext& ctx_;
+    SpeciesProfile profile_;
+    std::array<NameGrid, kNameGridCount> names_;
+    RunGrid initial_;
+    CatalystGrid catalyst_;
+};
+
+// Registers MwdCompBat and MwdComp with the shell.
+void RegisterSpeciesScreens(ShellContext& context);
+
+}  // namespace quarvel

@@ -1,0 +1,42 @@
+// The per-run grids of the species screen filled in this file: the initial
+// conditions (one row per species, then temperature and pressure) and the
+// catalyst characteristics (one row per item, then the shares of the site
+// types but the last). Columns 1..50 are the runs. Each grid comes with the
+// cell map it was filled with, in the order it is read back.
+#pragma once
+
+#include "case_model.h"
+#include "cell_map.h"
+#include "grid_layout.h"
+
+namespace quarvel {
+
+struct RunGrid {
+    GridLayout layout;
+    CellMap cells;
+};
+
+// Initial amounts of every species with a count (hidden classes included),
+// row after row, each over runs 1..50; then OpCond(r, 1) and OpCond(r, 2).
+RunGrid InitialConditionsGrid(CaseModel& m);
+
+// Stage 1 after the grid: the gas constant of the energy unit into every
+// run's OpCond(r, 3), the amount mode into ReactorData(9).
+void StoreGasConstantAndMode(CaseModel& m, bool massMode);
+
+struct CatalystGrid {
+    RunGrid grid;
+    int siteTypes = 1;   // SpeciesCount(8) when filled
+    int rowsPerRun = 5;  // site types + 4; cells are run after run
+};
+
+// CatData rows 1..NSA + 4 of every run; the quantity caption by reactor kind
+// and time unit (needs SetCaptions).
+CatalystGrid BuildCatalystGrid(CaseModel& m);
+
+// Reads the catalyst grid run after run; after each run stores the share of
+// the last site type, 1 minus the other shares. False at the first value
+// that is not a number (that cell current, later runs untouched).
+bool CollectCatalyst(FlexGrid& grid, const CatalystGrid& cat, CaseModel& m);
+
+}  // namespace quarvel

@@ -1,0 +1,387 @@
+// The species and reactor screen on the offscreen platform, driven with real
+// key presses: both profiles, names and Update, the staged Return, the
+// amount mode, the catalyst tab and the clipboard routing.
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "messages.h"
+#include "mwd_comp.h"
+#include "mwd_plmz.h"
+#include "mwd_reac.h"
+#include "screen_fixture.h"
+#include "species_classes.h"
+#include "var_form.h"
+
+using namespace quarvel;
+
+class SpeciesScreen : public QObject, public test::ScreenFixture {
+    Q_OBJECT
+
+    // Reactor type screen, batch, Simulation: the case menu of a new case.
+    VarForm* caseMenu()
+    {
+        MwdReac* reac = screen<MwdReac>();
+        reac->Image1->Click();
+        reac->BtPSim->Click();
+        return screen<VarForm>();
+    }
+    // A new batch case through the process options into the batch profile.
+    MwdComp* newBatchCase()
+    {
+        caseMenu()->BtComp->Click();
+        screen<MwdPlmz>()->BtNext->Click();
+        return screen<MwdComp>();
+    }
+    // The case menu's species step for a case of this kind at stage 2.
+    MwdComp* openFromMenu(int reactor, int kind)
+    {
+        VarForm* menu = screen<VarForm>() ? screen<VarForm>() : caseMenu();
+        model->ICHOICE(1) = static_cast<std::int16_t>(reactor);
+        model->ICHOICE(2) = static_cast<std::int16_t>(kind);
+        model->ICHOICE(3) = 1;
+        model->ETAPA = kStageSpecies;
+        menu->BtComp->Click();
+        return screen<MwdComp>();
+    }
+    static void type(DataGrid* grid, int row, int col, const QString& text)
+    {
+        grid->Grid().SetRow(row);
+        grid->Grid().SetCol(col);
+        grid->setFocus();
+        QTest::keyClicks(grid, text);
+        QTest::keyClick(grid, Qt::Key_Return);
+    }
+    static QStringList tabCaptions(const MwdComp* s)
+    {
+        QStringList captions;
+        for (int i = 0; i < s->TabComp->count(); ++i) captions << s->TabComp->tabText(i);
+        return captions;
+    }
+    // Fills every run cell of a grid with the same text.
+    static void fillRuns(DataGrid* grid, int row, const QString& text)
+    {
+        for (int r = 1; r <= 50; ++r) grid->Grid().SetTextMatrix(row, r, text);
+    }
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        Start(RegisterSpeciesScreens);
+    }
+    void cleanup() { Stop(); }
+
+    void batchProfileForTheBatchReactor()
+    {
+        MwdComp* s = newBatchCase();
+        QVERIFY(s);
+        QCOMPARE(visible(), s);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(s->objectName(), QStringLiteral("MwdCompBat"));
+        QCOMPARE(s->windowTitle(), QStringLiteral("Species and Reactor"));
+        QCOMPARE(tabCaptions(s), (QStringList{"Components", "Initial Conditions", "Reactor Programing", "Temperature Programing",
+                                              "Polymer Properties", "Components Properties", "Catalyst Properties"}));
+        QCOMPARE(s->TabComp->currentIndex(), 0);
+        QCOMPARE(s->GridInit->objectName(), QStringLiteral("GridIC"));
+        // Free radical: no cocatalyst and no redox couple offered.
+        const bool shown[7] = {true, true, true, true, false, true, false};
+        const char* labels[7] = {"Monomer", "Solvent", "Initiator", "C.T.A.", "CoCatalyst", "Impurities", "Redox Couple"};
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(s->ListANM[i]->isVisible(), shown[i]);
+            QCOMPARE(s->LabANM[i]->isVisible(), shown[i]);
+            QCOMPARE(s->LabANM[i]->text(), QString::fromLatin1(labels[i]));
+        }
+        QCOMPARE(s->ListANM[0]->minimum(), 1);
+        QCOMPARE(s->ListANM[0]->maximum(), 5);
+        QCOMPARE(s->ListANM[5]->maximum(), 2);
+        QCOMPARE(s->ListANM[6]->maximum(), 1);
+        QtFlexGrid& names = s->GridComp[0]->Grid();
+        QCOMPARE(names.Rows(), 2);
+        QCOMPARE(names.TextMatrix(0, 0), QStringLiteral("Component"));
+        QCOMPARE(names.TextMatrix(0, 1), QStringLiteral("Name"));
+        QCOMPARE(names.TextMatrix(1, 0), QStringLiteral("Monomer 1"));
+        QCOMPARE(s->GridComp[1]->Grid().Rows(), 1);
+        QVERIFY(s->FrameCat->isHidden());
+    }
+
+    void generalProfileForTheEmulsionReactor()
+    {
+        MwdComp* s = openFromMenu(3, 2);
+        QVERIFY(s);
+        QCOMPARE(s->objectName(), QStringLiteral("MwdComp"));
+        QCOMPARE(s->TabComp->count(), 8);
+        QCOMPARE(s->TabComp->tabText(7), QStringLiteral("PrePol Reactor"));
+        QCOMPARE(s->GridInit->objectName(), QStringLiteral("GridReag"));
+        QCOMPARE(s->LabANM[4]->text(), QStringLiteral("Emulsifier"));
+        QVERIFY(s->ListANM[4]->isVisible());
+        QVERIFY(s->ListANM[6]->isVisible());
+        QVERIFY(!s->ListANM[2]->isVisible());  // coordination: no initiator
+        // Coordination at stage 2: the catalyst frame is filled on load.
+        QVERIFY(!s->FrameCat->isHidden());
+        QCOMPARE(s->GridCat->Grid().TextMatrix(1, 0), QStringLiteral("Quantity [g/s]"));
+        QCOMPARE(s->GridCat->Grid().TextMatrix(0, 1), QStringLiteral("Run 01"));
+    }
+
+    void namesTypedAndUpdateReachTheCase()
+    {
+        MwdComp* s = newBatchCase();
+        s->ListANM[1]->setValue(2);  // two solvents
+        DataGrid* names = s->GridComp[0];
+        QCOMPARE(names->Grid().Rows(), 4);
+        type(names, 1, 1, "Styrene");
+        type(names, 3, 1, "Toluene");
+        QCOMPARE(names->Grid().TextMatrix(1, 1), QStringLiteral("Styrene"));
+        QCOMPARE(model->CmpNames(1), std::string());  // not yet stored
+        s->BtUpdate->Click();
+        QCOMPARE(model->CmpNames(1), std::string("Styrene"));
+        QCOMPARE(model->CmpNames(7), std::string("Toluene"));
+        QCOMPARE(model->NTOT, std::int16_t(3));
+        QCOMPARE(model->ETAPA, std::int16_t(kStageSpecies));
+        QtFlexGrid& ic = s->GridInit->Grid();
+        QCOMPARE(ic.Rows(), 6);
+        QCOMPARE(ic.TextMatrix(1, 0), QStringLiteral("Styrene"));
+        QCOMPARE(ic.TextMatrix(3, 0), QStringLiteral("Toluene"));
+        QCOMPARE(ic.TextMatrix(4, 0), QStringLiteral("Temperature [K]"));
+        QCOMPARE(ic.TextMatrix(0, 50), QStringLiteral("Run50"));
+        // Lowering the count keeps the second solvent's name for later.
+        s->ListANM[1]->setValue(1);
+        QCOMPARE(names->Grid().Rows(), 3);
+        QCOMPARE(model->CmpNames(7), std::string("Toluene"));
+        s->ListANM[1]->setValue(2);
+        QCOMPARE(names->Grid().TextMatrix(3, 1), QStringLiteral("Toluene"));
+        // A name typed and followed by Return alone is not stored.
+        type(names, 1, 1, "Ethylene");
+        type(s->GridInit, 1, 1, "8");
+        s->BtReturn->Click();
+        QCOMPARE(model->CmpNames(1), std::string("Styrene"));
+    }
+
+    void clipboardKeysInTheNameGridsAndOnTheComponentsTabDoNothing()
+    {
+        MwdComp* s = newBatchCase();
+        QGuiApplication::clipboard()->setText("kept");
+        DataGrid* names = s->GridComp[0];
+        type(names, 1, 1, "AB");
+        QTest::keyClick(names, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(names, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(names, Qt::Key_V, Qt::ControlModifier);
+        s->BtCopy->Click();
+        s->BtCut->Click();
+        s->BtPaste->Click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+        QCOMPARE(names->Grid().TextMatrix(1, 1), QStringLiteral("AB"));
+    }
+
+    void batchGridsCopyTheirOwnSelection()
+    {
+        MwdComp* s = newBatchCase();
+        s->BtUpdate->Click();
+        s->TabComp->setCurrentIndex(1);
+        type(s->GridInit, 1, 1, "4.5");
+        s->GridInit->Grid().SetRow(1);
+        s->GridInit->Grid().SetCol(1);
+        s->GridInit->setFocus();
+        QTest::keyClick(s->GridInit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("4.5\r\n"));
+        s->GridInit->Grid().SetCol(2);
+        s->BtPaste->Click();
+        QCOMPARE(s->GridInit->Grid().TextMatrix(1, 2), QStringLiteral("4.5"));
+        // Copy on the temperature tab with its grid empty copies the empty cell.
+        s->TabComp->setCurrentIndex(3);
+        QVERIFY(s->ClipboardGrid() == s->GridTimeT);
+        s->TabComp->setCurrentIndex(6);  // free radical: the catalyst frame is hidden
+        QVERIFY(!s->ClipboardGrid());
+    }
+
+    void generalProfileRoutesClipboardKeysToTheCurrentTabsGrid()
+    {
+        MwdComp* s = openFromMenu(3, 2);
+        s->TabComp->setCurrentIndex(6);
+        s->GridCat->Grid().SetTextMatrix(1, 1, "12");
+        s->GridCat->Grid().SetRow(1);
+        s->GridCat->Grid().SetCol(1);
+        QGuiApplication::clipboard()->setText("none");
+        // An emulsion grid's Ctrl+C copies the catalyst grid's selection.
+        QTest::keyClick(s->GridEm[0], Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12\r\n"));
+        // Free radical: the catalyst frame is hidden and the key does nothing.
+        Stop();
+        Start(RegisterSpeciesScreens);
+        s = openFromMenu(3, 1);
+        s->TabComp->setCurrentIndex(6);
+        QGuiApplication::clipboard()->setText("none");
+        QTest::keyClick(s->GridEm[0], Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("none"));
+    }
+
+    void returnBeforeTheFirstUpdateFailsInTheInitialConditions()
+    {
+        MwdComp* s = newBatchCase();
+        s->BtReturn->Click();
+        QCOMPARE(messages, (QStringList{msg::kNonNumerical, msg::kStageInitialCondition}));
+        QCOMPARE(model->DataError, std::int16_t(1));
+        QCOMPARE(model->EntryStage, std::int16_t(1));
+        QCOMPARE(visible(), s);
+        QCOMPARE(s->GridInit->Grid().Row(), 1);
+        QCOMPARE(s->GridInit->Grid().Col(), 1);
+        QCOMPARE(model->ETAPA, std::int16_t(kStageOptions));
+    }
+
+    void aValidReturnGoesBackWithTheKineticsStep()
+    {
+        MwdComp* s = newBatchCase();
+        VarForm* menu = screen<VarForm>();
+        QVERIFY(!menu->BtKin->isEnabled());
+        model->ICHOICE(8) = 2;
+        s->BtUpdate->Click();
+        type(s->GridInit, 1, 3, "8.7");
+        type(s->GridInit, 2, 1, "343.15");
+        s->BtReturn->Click();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(visible(), menu);
+        QVERIFY(!screen<MwdComp>());
+        QVERIFY(menu->BtKin->isEnabled());
+        QCOMPARE(model->ETAPA, std::int16_t(kStageSpecies));
+        QCOMPARE(model->InitAmount(3, 1), 8.7);
+        QCOMPARE(model->OpCond(1, 1), 343.15);
+        QCOMPARE(model->OpCond(50, 3), 1.987);
+        QCOMPARE(model->ReactorData(9), 1.0);
+    }
+
+    void stagesAcceptedLaterAreKeptByReturnAndResetByUpdate()
+    {
+        MwdComp* s = openFromMenu(1, 1);
+        QCOMPARE(s->objectName(), QStringLiteral("MwdCompBat"));
+        model->ETAPA = kStageKinetics;
+        s->BtReturn->Click();
+        QCOMPARE(model->ETAPA, std::int16_t(kStageKinetics));
+        QVERIFY(screen<VarForm>()->BtKin->isEnabled());
+        s = openFromMenu(1, 1);
+        model->ETAPA = kStageRuns;
+        s->BtUpdate->Click();
+        QCOMPARE(model->ETAPA, std::int16_t(kStageSpecies));
+    }
+
+    // The grid is read back through the cells it was filled with: a count
+    // changed on tab 0 without Update writes no other species' slot and no
+    // temperature or pressure.
+    void aCountChangedWithoutUpdateWritesNoForeignSlot()
+    {
+        MwdComp* s = newBatchCase();
+        s->ListANM[1]->setValue(1);  // a solvent
+        s->BtUpdate->Click();
+        fillRuns(s->GridInit, 1, "1");
+        fillRuns(s->GridInit, 2, "2");
+        fillRuns(s->GridInit, 3, "350");
+        fillRuns(s->GridInit, 4, "3");
+        model->InitAmount(1, 2) = 77;
+        s->ListANM[1]->setValue(0);  // solvent removed, no Update
+        s->ListANM[0]->setValue(2);  // a second monomer
+        s->BtReturn->Click();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(model->InitAmount(1, 1), 1.0);
+        QCOMPARE(model->InitAmount(1, 6), 2.0);
+        QCOMPARE(model->InitAmount(1, 2), 77.0);
+        QCOMPARE(model->OpCond(1, 1), 350.0);
+        QCOMPARE(model->OpCond(50, 2), 3.0);
+    }
+
+    void theAmountModeIsShownWithoutBeingStored()
+    {
+        // A stored 0 (from a file) stays 0 while the tab is shown.
+        caseMenu();
+        model->ReactorData(9) = 0;
+        MwdComp* s = openFromMenu(1, 1);
+        QVERIFY(s->ReagSpOpt[0]->isChecked());
+        QCOMPARE(model->ReactorData(9), 0.0);
+        s->TabComp->setCurrentIndex(1);
+        QVERIFY(s->ReagSpOpt[1]->isVisible());
+        QTest::mouseClick(s->ReagSpOpt[1], Qt::LeftButton, {}, QPoint(8, s->ReagSpOpt[1]->height() / 2));
+        QCOMPARE(model->ReactorData(9), 2.0);
+        s->BtUpdate->Click();
+        QVERIFY(s->ReagSpOpt[1]->isChecked());
+        QCOMPARE(model->ReactorData(9), 2.0);
+        // Kinds 2, 5 and 6 hide the options; Return stores the mode they show.
+        for (int kind : {2, 5, 6}) {
+            s = screen<MwdComp>() ? screen<MwdComp>() : nullptr;
+            if (s) VarForm::ReturnTo(ctx(), s);
+            s = openFromMenu(kind, 1);
+            s->TabComp->setCurrentIndex(1);
+            QVERIFY(!s->ReagSpOpt[0]->isVisible());
+            QVERIFY(s->ReagSpOpt[1]->isChecked());
+        }
+        fillRuns(s->GridInit, 1, "1");
+        fillRuns(s->GridInit, 2, "300");
+        fillRuns(s->GridInit, 3, "1");
+        s->BtReturn->Click();
+        QCOMPARE(model->ReactorData(9), 2.0);
+    }
+
+    void siteTypesRebuildTheCatalystGridAndReturnStoresTheShares()
+    {
+        MwdComp* s = openFromMenu(1, 2);
+        s->TabComp->setCurrentIndex(6);
+        QVERIFY(s->FrameCat->isVisible());
+        QCOMPARE(s->SAList->value(), 1);
+        QCOMPARE(s->GridCat->Grid().Rows(), 6);
+        s->SAList->setFocus();
+        QTest::keyClick(s->SAList, Qt::Key_Up);
+        QTest::keyClick(s->SAList, Qt::Key_Up);
+        QCOMPARE(model->SpeciesCount(species::kSiteTypes), 3.0);
+        QCOMPARE(s->GridCat->Grid().Rows(), 8);
+        QCOMPARE(s->GridCat->Grid().TextMatrix(7, 0), QStringLiteral("%Site Type 2"));
+        for (int i = 0; i < 5; ++i) QTest::keyClick(s->SAList, Qt::Key_Up);
+        QCOMPARE(s->SAList->value(), 5);
+        QCOMPARE(s->GridCat->Grid().Rows(), 10);
+        for (int i = 0; i < 2; ++i) QTest::keyClick(s->SAList, Qt::Key_Down);
+        s->CatText->setText("Ziegler-Natta");
+        fillRuns(s->GridInit, 1, "1");
+        fillRuns(s->GridInit, 2, "300");
+        fillRuns(s->GridInit, 3, "1");
+        for (int i = 1; i <= 5; ++i) fillRuns(s->GridCat, i, QString::number(i));
+        fillRuns(s->GridCat, 6, "0.5");
+        fillRuns(s->GridCat, 7, "0.3");
+        s->BtReturn->Click();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(model->CATNAME.str(), std::string("Ziegler-Natta"));
+        QCOMPARE(model->CatData(1, 6), 0.5);
+        QVERIFY(std::abs(model->CatData(50, 8) - 0.2) < 1e-15);
+    }
+
+    void aFailedCatalystKeepsTheScreenAndWhatWasTyped()
+    {
+        MwdComp* s = openFromMenu(5, 2);
+        fillRuns(s->GridInit, 1, "1");
+        fillRuns(s->GridInit, 2, "300");
+        fillRuns(s->GridInit, 3, "1");
+        s->TabComp->setCurrentIndex(6);
+        type(s->GridCat, 3, 2, "1e");
+        s->BtReturn->Click();
+        QCOMPARE(messages, (QStringList{msg::kNonNumerical, msg::kStageCatalystProperties}));
+        QCOMPARE(visible(), s);
+        QCOMPARE(s->GridCat->Grid().Row(), 3);
+        QCOMPARE(s->GridCat->Grid().Col(), 2);
+        QCOMPARE(s->GridCat->Grid().TextMatrix(3, 2), QStringLiteral("1e"));
+        QCOMPARE(model->OpCond(1, 1), 300.0);  // stage 1 already stored
+    }
+
+    void theReactorTypesOpenTheirProfile()
+    {
+        struct Case {
+            int reactor;
+            const char* form;
+        };
+        for (const Case c : {Case{1, "MwdCompBat"}, Case{4, "MwdCompBat"}, Case{2, "MwdComp"}, Case{3, "MwdComp"},
+                             Case{5, "MwdComp"}, Case{6, "MwdComp"}}) {
+            if (MwdComp* open = screen<MwdComp>()) VarForm::ReturnTo(ctx(), open);
+            MwdComp* s = openFromMenu(c.reactor, 1);
+            QVERIFY(s);
+            QCOMPARE(s->objectName(), QString::fromLatin1(c.form));
+        }
+        QVERIFY(messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(SpeciesScreen)
+#include "species_screen_test.moc"
