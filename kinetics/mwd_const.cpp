@@ -7,6 +7,7 @@
 
 #include "artwork.h"
 #include "captions.h"
+#include "data_grid.h"
 #include "effect_grids.h"
 #include "equation_pictures.h"
 #include "grid_helpers.h"
@@ -22,13 +23,12 @@ namespace {
 
 constexpr int kTabHeight = Twips(520);
 constexpr int kRowHeight = 20;
-const QString kPageText = QStringLiteral("color: white; font-size: 10pt;");
 
 QLabel* Text(QWidget* parent, const QString& name, const QString& text, const QRect& at)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setStyleSheet(kPageText);
+    StyleLabel(*l);
     l->setGeometry(at);
     return l;
 }
@@ -37,8 +37,7 @@ QFrame* Frame(QWidget* parent, const QString& name, const QRect& at)
 {
     auto* f = new QFrame(parent);
     f->setObjectName(name);
-    f->setFrameStyle(QFrame::Box | QFrame::Plain);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid rgb(70, 150, 230); }").arg(name));
+    StyleFrame(*f);
     f->setGeometry(at);
     return f;
 }
@@ -53,7 +52,9 @@ QListWidget* SpinList(QWidget* parent, const QString& name, const QRect& at)
     l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     l->setUniformItemSizes(true);
-    l->setStyleSheet(QStringLiteral("QListWidget { background: white; color: black; font-size: 10pt; }"));
+    l->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: white; font: bold 10pt 'DejaVu Sans'; }"
+                                    "QListWidget::item:selected { background: rgb(40, 90, 150); color: white; }")
+                         .arg(style::kInput.name()));
     return l;
 }
 
@@ -65,7 +66,8 @@ QLabel* Picture(QWidget* parent, const QString& name, const QRect& at)
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setMargin(6);
-    l->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgb(30, 36, 48); border: 1px solid rgb(80, 95, 120); }"));
+    l->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; border: 1px solid %2; }")
+                         .arg(style::kInput.name(), style::kGridLines.name()));
     return l;
 }
 
@@ -116,13 +118,12 @@ MwdConst::MwdConst(ShellContext& context) : ctx_(context)
     Image1->setPixmap(artwork::Caption(QStringLiteral("Kinetic Constants"), 15));
     Image1->setGeometry(6, 0, kScreenWidth - 12, 30);
 
-    SSTab1 = new TabRows(QStringLiteral("SSTab1"),
+    SSTab1 = new TabRows(this, QStringLiteral("SSTab1"), QRect(6, 32, kScreenWidth - 12, kScreenHeight - 32 - 46), 4,
                          {QStringLiteral("Initiation"), QStringLiteral("Propagation"), QStringLiteral("Chain Transfer"),
                           QStringLiteral("Termination"), QStringLiteral("DeActivation"), QStringLiteral("Impurities"),
                           QStringLiteral("Free Volume"), QStringLiteral("Energy Balance"),
                           QStringLiteral("Gel and Glass Effects"), QStringLiteral("Simulation Options")},
-                         4, kTabHeight, this);
-    SSTab1->setGeometry(6, 32, kScreenWidth - 12, kScreenHeight - 32 - 46);
+                         kTabHeight);
 
     BtReturn = new ImageButton(QStringLiteral("BtReturn"), artwork::Button(QStringLiteral("Return")), this);
     BtReturn->move(kScreenWidth - 160, kScreenHeight - 42);
@@ -194,34 +195,29 @@ MwdConst::~MwdConst() = default;
 
 QtFlexGrid* MwdConst::AddGrid(QWidget* page, const QString& name, const QRect& at, int fixedRows)
 {
-    auto* t = new QTableWidget(page);
-    t->setObjectName(name);
-    t->setGeometry(at);
-    t->setStyleSheet(QStringLiteral(
-        "QTableWidget { background: rgb(250, 250, 250); color: black; gridline-color: rgb(150, 160, 175); font-size: 9pt; }"));
-    t->horizontalHeader()->setMinimumSectionSize(10);
+    GridLayout design;
+    design.rows = 3;
+    design.fixedRows = fixedRows;
+    DataGrid* t = AddDataGrid(page, ctx_, name, at, design);
     t->verticalHeader()->setMinimumSectionSize(kRowHeight);
     t->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    auto grid = std::make_unique<QtFlexGrid>(*t, 3, 2, fixedRows, 1);
-    QtFlexGrid* raw = grid.get();
-    raw->OnCellEntered([this] { ctx_.gridEdit.EditActive = 0; });
-    raw->OnKey([this, raw, t](int key) {
-        GridKeyEdit(*raw, key, ctx_.gridEdit);
+    // No copy, cut or paste on these grids: every key is typed into the cell.
+    t->Grid().OnKey([this, t](int key) {
+        GridKeyEdit(t->Grid(), key, ctx_.gridEdit);
         FitGrid(*t);
     });
     tables_[name] = t;
     room_[name] = at;
-    grids_[name] = std::move(grid);
-    return raw;
+    return &t->Grid();
 }
 
-QtFlexGrid& MwdConst::Grid(const QString& name) { return *grids_.at(name); }
+QtFlexGrid& MwdConst::Grid(const QString& name) { return tables_.at(name)->Grid(); }
 QTableWidget& MwdConst::Table(const QString& name) { return *tables_.at(name); }
 
 void MwdConst::BuildTabs()
 {
     for (int i = 0; i < kSiteTabs; ++i) {
-        QWidget* page = SSTab1->Page(i);
+        QWidget* page = SSTab1->page(i);
         QFrame* frame = Frame(page, QStringLiteral("FrameSite%1").arg(i), QRect(612, 8, 140, 62));
         Lab[static_cast<std::size_t>(i)] = Text(frame, QStringLiteral("Lab%1").arg(i), QStringLiteral("Site"), QRect(10, 4, 120, 20));
         auto* combo = new QComboBox(frame);
@@ -234,20 +230,20 @@ void MwdConst::BuildTabs()
     }
 
     // 0 Initiation.
-    QWidget* p = SSTab1->Page(kInitiationTab);
+    QWidget* p = SSTab1->page(kInitiationTab);
     AddGrid(p, QStringLiteral("FormGrid"), QRect(8, 8, 596, 200));
     InicEfLab = Text(p, QStringLiteral("InicEfLab"), QStringLiteral("Initiator Efficiency"), QRect(8, 214, 300, 20));
     AddGrid(p, QStringLiteral("InicEfGrid"), QRect(8, 236, 596, 4 * kRowHeight + 6));
 
     // 1 Propagation.
-    p = SSTab1->Page(kPropagationTab);
+    p = SSTab1->page(kPropagationTab);
     AddGrid(p, QStringLiteral("PropGrid"), QRect(8, 8, 596, 7 * kRowHeight + 6), 2);
     AddGrid(p, QStringLiteral("DesorpGrid"), QRect(8, 160, 596, 4 * kRowHeight + 6));
     Table(QStringLiteral("DesorpGrid")).hide();
 
     // 2 Chain Transfer: the transfer grid, or in its place the frame of the
     // terminal double-bond equation.
-    p = SSTab1->Page(kTransferTab);
+    p = SSTab1->page(kTransferTab);
     AddGrid(p, QStringLiteral("TransfGrid"), QRect(8, 8, 596, 340), 2);
     FrameTPol = Frame(p, QStringLiteral("FrameTPol"), QRect(8, 8, 596, 160));
     Label6[2] = Text(FrameTPol, QStringLiteral("Label6_2"), QStringLiteral("Adjust Equation for Terminal Double-Bond Reactions"),
@@ -264,7 +260,7 @@ void MwdConst::BuildTabs()
     });
 
     // 3 Termination, with the phase legend.
-    p = SSTab1->Page(kTerminationTab);
+    p = SSTab1->page(kTerminationTab);
     AddGrid(p, QStringLiteral("TermGrid"), QRect(8, 8, 596, 12 * kRowHeight + 6), 2);
     FramePhs = Frame(p, QStringLiteral("FramePhs"), QRect(612, 80, 140, 80));
     Lab[6] = Text(FramePhs, QStringLiteral("Lab6"), QStringLiteral("Phases"), QRect(10, 4, 120, 20));
@@ -273,7 +269,7 @@ void MwdConst::BuildTabs()
     FramePhs->hide();
 
     // 4 DeActivation.
-    p = SSTab1->Page(kDeactivationTab);
+    p = SSTab1->page(kDeactivationTab);
     Label4[0] = Text(p, QStringLiteral("Label4_0"), QStringLiteral("DeActivation"), QRect(8, 4, 300, 20));
     AddGrid(p, QStringLiteral("DesatGrid"), QRect(8, 26, 596, 7 * kRowHeight + 6));
     Label4[1] = Text(p, QStringLiteral("Label4_1"), QStringLiteral("ReActivation"), QRect(8, 180, 300, 20));
@@ -281,11 +277,11 @@ void MwdConst::BuildTabs()
     QFrame* shape = Frame(p, QStringLiteral("Shape3_0"), QRect(612, 90, 150, 56));
     for (QLabel* note : {Text(shape, QStringLiteral("Label7_5"), QStringLiteral(" Only for"), QRect(6, 6, 140, 20)),
                          Text(shape, QStringLiteral("Label17_0"), QStringLiteral("Coordination Reactions"), QRect(6, 28, 142, 20))})
-        note->setStyleSheet(QStringLiteral("color: white; font-size: 9pt;"));
+        StyleLabel(*note, 9, false);
     for (const char* name : {"DesatGrid", "ReativGrid"}) Table(QString::fromLatin1(name)).hide();
 
     // 5 Impurities.
-    p = SSTab1->Page(kImpuritiesTab);
+    p = SSTab1->page(kImpuritiesTab);
     Label5[0] = Text(p, QStringLiteral("Label5_0"), QStringLiteral("Impurities Absorption"), QRect(8, 4, 300, 20));
     AddGrid(p, QStringLiteral("ImpGrid"), QRect(8, 26, 596, 9 * kRowHeight + 6), 2);
     Label5[1] = Text(p, QStringLiteral("Label5_1"), QStringLiteral("Impurities Desorption"), QRect(8, 222, 300, 20));
@@ -293,18 +289,18 @@ void MwdConst::BuildTabs()
     for (const char* name : {"ImpGrid", "DesorGrid"}) Table(QString::fromLatin1(name)).hide();
 
     // 6 Free Volume.
-    p = SSTab1->Page(kFreeVolumeTab);
+    p = SSTab1->page(kFreeVolumeTab);
     VLList = SpinList(p, QStringLiteral("VLList"), QRect(8, 8, 310, 26));
     AddGrid(p, QStringLiteral("VLGrid"), QRect(8, 42, 310, 300), 0);
     ImVf = Picture(p, QStringLiteral("ImVf"), QRect(330, 8, 420, 334));
     pictureRoom_[ImVf] = ImVf->geometry();
 
     // 7 Energy Balance.
-    p = SSTab1->Page(kEnergyBalanceTab);
+    p = SSTab1->page(kEnergyBalanceTab);
     AddGrid(p, QStringLiteral("EBalGrid"), QRect(8, 8, 700, 6 * kRowHeight + 6), 0);
 
     // 8 Gel and Glass Effects.
-    p = SSTab1->Page(kGelGlassTab);
+    p = SSTab1->page(kGelGlassTab);
     Label6[0] = Text(p, QStringLiteral("Label6_0"), QStringLiteral("Gel Effect"), QRect(8, 2, 300, 20));
     EGList = SpinList(p, QStringLiteral("EGList"), QRect(8, 22, 300, 26));
     AddGrid(p, QStringLiteral("EGGrid"), QRect(8, 50, 310, 8 * kRowHeight + 6), 0);
@@ -319,14 +315,14 @@ void MwdConst::BuildTabs()
         connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, list](int top) { ModelScroll(list, top); });
 
     // 9 Simulation Options.
-    p = SSTab1->Page(kSimulationOptionsTab);
+    p = SSTab1->page(kSimulationOptionsTab);
     Text(p, QStringLiteral("Label1"), QStringLiteral("Closure Technique"), QRect(40, 24, 300, 20));
     QFrame* options = Frame(p, QStringLiteral("Shape1"), QRect(30, 48, 460, 110));
     const char* const captions[3] = {"Hulburt and Katz", "Log Normal", "Geometric Mean between Hulburt and Log Normal"};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(captions[i]), options);
         option->setObjectName(QStringLiteral("CTOpt%1").arg(i));
-        option->setStyleSheet(kPageText);
+        StyleOption(*option);
         option->setGeometry(16, 10 + 32 * i, 430, 26);
         CTOpt[static_cast<std::size_t>(i)] = option;
     }
@@ -334,7 +330,7 @@ void MwdConst::BuildTabs()
 
 void MwdConst::SiteClick(int index, int position)
 {
-    const int tab = SSTab1->CurrentIndex();
+    const int tab = SSTab1->currentIndex();
     if (sheet_->SwitchSite(tab, position)) {
         FitCaptionColumns();
         return;

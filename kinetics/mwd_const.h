@@ -17,6 +17,7 @@
 #include "kinetic_sheet.h"
 #include "qt_flex_grid.h"
 #include "shell_context.h"
+#include "data_grid.h"
 #include "tab_rows.h"
 
 namespace quarvel::kinetics {
@@ -66,10 +67,9 @@ private:
     void FitCaptionColumns();
 
     ShellContext& ctx_;
-    std::map<QString, QTableWidget*> tables_;
+    std::map<QString, DataGrid*> tables_;
     std::map<QString, QRect> room_;  // the most each grid may take
     std::map<QLabel*, QRect> pictureRoom_;
-    std::map<QString, std::unique_ptr<QtFlexGrid>> grids_;
     std::unique_ptr<KineticSheet> sheet_;
 };
 

@@ -6,13 +6,8 @@
 
 namespace quarvel {
 
-namespace {
-
-constexpr int kHeaderHeight = 26;
-
-}  // namespace
-
-TabRows::TabRows(QWidget* parent, const QString& name, QRect at, int tabsPerRow, const QStringList& captions)
+TabRows::TabRows(QWidget* parent, const QString& name, QRect at, int tabsPerRow, const QStringList& captions,
+                 int headerHeight)
     : QWidget(parent), group_(new QButtonGroup(this)), pages_(new QStackedWidget(this))
 {
     setObjectName(name);
@@ -24,7 +19,7 @@ TabRows::TabRows(QWidget* parent, const QString& name, QRect at, int tabsPerRow,
         header->setObjectName(name + QStringLiteral("Tab%1").arg(i));
         header->setCheckable(true);
         header->setFocusPolicy(Qt::NoFocus);
-        header->setGeometry((i % tabsPerRow) * width, (i / tabsPerRow) * kHeaderHeight, width, kHeaderHeight);
+        header->setGeometry((i % tabsPerRow) * width, (i / tabsPerRow) * headerHeight, width, headerHeight);
         header->setStyleSheet(QStringLiteral(
             "QPushButton { background: rgb(30, 36, 48); color: rgb(200, 225, 255); border: 1px solid rgb(38, 83, 128);"
             " font: 9pt 'DejaVu Sans'; }"
@@ -35,7 +30,7 @@ TabRows::TabRows(QWidget* parent, const QString& name, QRect at, int tabsPerRow,
         page->setObjectName(name + QStringLiteral("Page%1").arg(i));
         pages_->addWidget(page);
     }
-    const int top = rows * kHeaderHeight;
+    const int top = rows * headerHeight;
     pages_->setGeometry(0, top, at.width(), at.height() - top);
     pages_->setObjectName(name + QStringLiteral("Pages"));
     pages_->setStyleSheet(QStringLiteral("QStackedWidget#%1 { border: 1px solid %2; }")

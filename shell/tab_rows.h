@@ -15,7 +15,9 @@ namespace quarvel {
 class TabRows : public QWidget {
     Q_OBJECT
 public:
-    TabRows(QWidget* parent, const QString& name, QRect at, int tabsPerRow, const QStringList& captions);
+    // Tab headers of `headerHeight` pixels.
+    TabRows(QWidget* parent, const QString& name, QRect at, int tabsPerRow, const QStringList& captions,
+            int headerHeight = 26);
 
     int count() const { return static_cast<int>(headers_.size()); }
     int currentIndex() const { return pages_->currentIndex(); }

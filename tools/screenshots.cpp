@@ -35,7 +35,7 @@ void SaveKineticTabs(ShellContext& ctx, const std::function<void(const QString&)
     auto* screen = ctx.host.Loaded<kinetics::MwdConst>();
     if (!screen) return;
     for (int tab = 0; tab < kinetics::kTabs; ++tab) {
-        screen->SSTab1->SetCurrentIndex(tab);
+        screen->SSTab1->setCurrentIndex(tab);
         save(prefix + QStringLiteral("-%1.png").arg(tab));
         if (tab == kinetics::kTransferTab) {
             screen->BtNextCT->Click();
@@ -162,7 +162,7 @@ int main(int argc, char** argv)
             menu->BtKin->Click();
             auto* screen = ctx.host.Loaded<kinetics::MwdConst>();
             for (int tab : {kinetics::kPropagationTab, kinetics::kTerminationTab}) {
-                screen->SSTab1->SetCurrentIndex(tab);
+                screen->SSTab1->setCurrentIndex(tab);
                 save(QStringLiteral("kinetics-reactor%1-%2.png").arg(reactor).arg(tab));
             }
             screen->Return();

@@ -173,7 +173,7 @@ private slots:
         CaseModel source = example;
         for (const Entry& e : ExampleEntries(source)) {
             const QString grid = QString::fromLatin1(e.grid);
-            QTest::mouseClick(k->SSTab1->TabButton(TabOf(grid)), Qt::LeftButton);
+            QTest::mouseClick(k->SSTab1->header(TabOf(grid)), Qt::LeftButton);
             const bool doubleBond = grid == QStringLiteral("GridTPol");
             if (doubleBond == k->FrameTPol->isHidden() && TabOf(grid) == kTransferTab)
                 QTest::mouseClick(k->BtNextCT, Qt::LeftButton);
@@ -191,7 +191,7 @@ private slots:
         const int technique = static_cast<int>(example.ReactorData(7));
         QVERIFY(technique >= 1 && technique <= 3);
         QRadioButton* option = k->CTOpt[static_cast<std::size_t>(technique - 1)];
-        QTest::mouseClick(k->SSTab1->TabButton(kSimulationOptionsTab), Qt::LeftButton);
+        QTest::mouseClick(k->SSTab1->header(kSimulationOptionsTab), Qt::LeftButton);
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
         QTest::mouseClick(k->BtReturn, Qt::LeftButton);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));

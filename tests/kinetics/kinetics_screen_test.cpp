@@ -51,7 +51,7 @@ class KineticsScreen : public QObject, public test::ScreenFixture {
         QTest::mouseClick(menu->BtKin, Qt::LeftButton);
         return screen<MwdConst>();
     }
-    void showTab(MwdConst* k, int tab) { QTest::mouseClick(k->SSTab1->TabButton(tab), Qt::LeftButton); }
+    void showTab(MwdConst* k, int tab) { QTest::mouseClick(k->SSTab1->header(tab), Qt::LeftButton); }
     // Clicks a cell, types the text and Enter.
     void type(MwdConst* k, const char* grid, int row, int col, const QString& text)
     {
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(visible(), k);
         QCOMPARE(k->windowTitle(), QStringLiteral("Kinetics"));
         QVERIFY(messages.isEmpty());
-        QCOMPARE(k->SSTab1->CurrentIndex(), 0);
+        QCOMPARE(k->SSTab1->currentIndex(), 0);
         for (QFrame* f : k->FrameSite) QVERIFY(f->isHidden());
         QCOMPARE(cell(k, "FormGrid", 1, 0), QStringLiteral("Decomposition of I1"));
     }
