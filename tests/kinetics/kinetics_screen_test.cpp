@@ -40,6 +40,8 @@ class KineticsScreen : public QObject, public test::ScreenFixture {
         CaseModel& m = ctx().model;
         m.ICHOICE(1) = source->ICHOICE(1);
         m.ICHOICE(2) = source->ICHOICE(2);
+        m.ICHOICE(3) = source->ICHOICE(3);
+        m.ICHOICE(8) = source->ICHOICE(8);
         for (int k = 1; k <= 8; ++k) m.SpeciesCount(k) = source->SpeciesCount(k);
         for (int s = 1; s <= 20; ++s) m.CmpNames(s) = source->CmpNames(s);
         m.NTOT = source->NTOT;
@@ -94,6 +96,10 @@ private slots:
         QCOMPARE(k->SSTab1->currentIndex(), 0);
         for (QFrame* f : k->FrameSite) QVERIFY(f->isHidden());
         QCOMPARE(cell(k, "FormGrid", 1, 0), QStringLiteral("Decomposition of I1"));
+        // The unit words come from the caption table the screen fills itself:
+        // nothing filled it before in this program run.
+        QCOMPARE(cell(k, "EBalGrid", 0, 0), QStringLiteral("Heat of Reaction [J/g]"));
+        QCOMPARE(cell(k, "EBalGrid", 2, 0), QStringLiteral("Jacket Heat Transfer Coefficient [J/m2.K.min]"));
     }
 
     void threeSitesEditSwitchAndBack()
