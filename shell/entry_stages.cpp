@@ -10,9 +10,12 @@ bool RunEntryStages(CaseModel& m, const std::vector<EntryStageDef>& stages,
     for (const EntryStageDef& s : stages) {
         m.EntryStage = static_cast<std::int16_t>(s.number);
         if (!s.collect()) {
+            const bool reported = m.DataError == 1;
             m.DataError = 1;
-            message(QString::fromLatin1(msg::kNonNumerical));
-            message(s.message);
+            if (!reported) {
+                message(QString::fromLatin1(msg::kNonNumerical));
+                message(s.message);
+            }
             return false;
         }
     }

@@ -17,6 +17,8 @@ struct EntryStageDef {
     QString message;  // second message of a failure in this stage
     // Reads the stage; false when a value was not a number (the failing cell
     // is then current). A stage whose condition does not hold reads nothing.
+    // A reader that has shown a message of its own instead sets DataError = 1
+    // before it returns false; the two messages are then not shown.
     std::function<bool()> collect;
 };
 

@@ -23,7 +23,7 @@ TabRows::TabRows(QWidget* parent, const QString& name, QRect at, int tabsPerRow,
         header->setStyleSheet(QStringLiteral(
             "QPushButton { background: rgb(30, 36, 48); color: rgb(200, 225, 255); border: 1px solid rgb(38, 83, 128);"
             " font: 9pt 'DejaVu Sans'; }"
-            "QPushButton:checked { background: rgb(38, 83, 128); color: white; font-weight: bold; }"));
+            "QPushButton:checked { background: rgb(38, 83, 128); color: white; }"));
         group_->addButton(header, i);
         headers_.push_back(header);
         auto* page = new QWidget(pages_);

@@ -2,7 +2,14 @@
 
 #include <QSignalBlocker>
 
+#include <QCoreApplication>
+#include <algorithm>
+
 #include "captions.h"
+#include "component_lookup.h"
+#include "messages.h"
+#include "property_grids.h"
+#include "user_numbers.h"
 #include "grid_helpers.h"
 #include "screen_names.h"
 #include "screen_size.h"
@@ -107,8 +114,8 @@ MwdComp::MwdComp(ShellContext& context, SpeciesProfile profile) : ctx_(context),
     BuildInitialConditionsTab(TabComp->page(kTabInitial));
     BuildReactorTab(TabComp->page(kTabReactor));
     BuildTemperatureTab(TabComp->page(kTabTemperature));
-    GridPol = Grid(TabComp->page(kTabPolymer), QStringLiteral("GridPol"), QRect(10, 10, 640, 300));
-    GridPFis = Grid(TabComp->page(kTabProperties), QStringLiteral("GridPFis"), QRect(10, 10, 640, 300));
+    GridPol = Grid(TabComp->page(kTabPolymer), QStringLiteral("GridPol"), QRect(10, 10, Twips(4000) + 4, 8 * 22 + 4));
+    GridPFis = Grid(TabComp->page(kTabProperties), QStringLiteral("GridPFis"), QRect(10, 10, 645, 300));
     BuildCatalystTab(TabComp->page(kTabCatalyst));
     if (general) BuildPrePolymerizationTab(TabComp->page(kTabPrePol));
 
@@ -129,6 +136,10 @@ MwdComp::MwdComp(ShellContext& context, SpeciesProfile profile) : ctx_(context),
     if (ctx_.model.ETAPA > kStageOptions) {
         SetTabIC();
         if (ctx_.model.ICHOICE(2) == 2) SetTabCat();
+        SetTabPFis();
+        SetTabReat();
+        SetTabPol();
+        SetTabTemp();
     } else {
         LayOutEmptyRunGrids();
     }
@@ -177,12 +188,15 @@ void MwdComp::BuildReactorTab(QWidget* page)
     LabelReatH = Label(page, QStringLiteral("Reactor Height [m]"), QRect(10, 10, 190, 26));
     LabelReatH->setObjectName(QStringLiteral("LabelReatH"));
     RHText = TextBox(page, QStringLiteral("RHText"), QRect(200, 10, 110, 26));
+    RHText->setText(QStringLiteral("0.0"));
     LabelReatD = Label(page, QStringLiteral("Reactor Diameter [m]"), QRect(340, 10, 190, 26));
     RDText = TextBox(page, QStringLiteral("RDText"), QRect(530, 10, 110, 26));
-    LabelReatL = Label(page, QStringLiteral("Reactor Length [m]"), QRect(10, 10, 190, 26));
-    LabelReatL->hide();
+    RDText->setText(QStringLiteral("0.0"));
     FrameSBat = Frame(page, QStringLiteral("FrameSBat"), QRect(5, 44, 655, 282), false);
-    CmbBat = Combo(FrameSBat, QStringLiteral("CmbBat"), QRect(10, 8, 160, 26));
+    Label(FrameSBat, QStringLiteral("Step"), QRect(10, 8, 50, 26));
+    CmbBat = Combo(FrameSBat, QStringLiteral("CmbBat"), QRect(60, 8, 80, 26));
+    Label(FrameSBat, QStringLiteral("Step Specifications"), QRect(170, 8, 250, 26));
+    OnComboClick(*CmbBat, [this](int index) { StepChosen(index); });
     GridOPSBat = Grid(FrameSBat, QStringLiteral("GridOPSBat"), QRect(10, 42, 635, 230));
     FrameLF = Frame(page, QStringLiteral("FrameLF"), QRect(5, 44, 655, 282), false);
     Label(FrameLF, QStringLiteral("Operational Conditions"), QRect(10, 8, 300, 26));
@@ -192,9 +206,19 @@ void MwdComp::BuildReactorTab(QWidget* page)
 void MwdComp::BuildTemperatureTab(QWidget* page)
 {
     Label(page, QStringLiteral("Use Time Temperature Cycles"), QRect(10, 10, 260, 26));
-    OptTimeT = OptionPair(page, QStringLiteral("OptTimeT"), QStringLiteral("Yes"), QStringLiteral("No"), QRect(280, 10, 200, 26), 90);
+    // OptTimeT(1) "Yes" on the left, OptTimeT(0) "No" on the right, selected.
+    const auto pair = OptionPair(page, QStringLiteral("OptTimeT"), QStringLiteral("Yes"), QStringLiteral("No"), QRect(280, 10, 200, 26), 90);
+    OptTimeT = {pair[1], pair[0]};
+    OptTimeT[0]->setObjectName(QStringLiteral("OptTimeT0"));
+    OptTimeT[1]->setObjectName(QStringLiteral("OptTimeT1"));
+    ShowQuietly(*OptTimeT[0], true);
+    OnOptionClick(*OptTimeT[0], [this] { CyclesSwitched(false); });
+    OnOptionClick(*OptTimeT[1], [this] { CyclesSwitched(true); });
     FrameTemp = Frame(page, QStringLiteral("FrameTemp"), QRect(5, 44, 655, 282), true);
-    CmbTemp = Combo(FrameTemp, QStringLiteral("CmbTemp"), QRect(10, 8, 160, 26));
+    Label(FrameTemp, QStringLiteral("Step"), QRect(10, 8, 50, 26));
+    CmbTemp = Combo(FrameTemp, QStringLiteral("CmbTemp"), QRect(60, 8, 80, 26));
+    Label(FrameTemp, QStringLiteral("Step Programing"), QRect(170, 8, 250, 26));
+    OnComboClick(*CmbTemp, [this](int index) { CycleChosen(index); });
     GridTimeT = Grid(FrameTemp, QStringLiteral("GridTimeT"), QRect(10, 42, 635, 230));
 }
 
@@ -343,10 +367,7 @@ void MwdComp::SetTabIC()
     if (m.ICHOICE(1) == 1 || m.ICHOICE(1) == 3)
         for (QRadioButton* option : ReagSpOpt) option->show();
     initial_ = InitialConditionsGrid(m);
-    QtFlexGrid& grid = GridInit->Grid();
-    const GridFillScope fill(grid);
-    ApplyLayout(grid, initial_.layout);
-    ShowCells(grid, initial_.cells);
+    ShowMappedGrid(GridInit->Grid(), initial_);
     GridInit->FitCaptions();
 }
 
@@ -360,10 +381,7 @@ void MwdComp::SetTabCat()
         SAList->setValue(Count(m.SpeciesCount(species::kSiteTypes)));
     }
     catalyst_ = BuildCatalystGrid(m);
-    QtFlexGrid& grid = GridCat->Grid();
-    const GridFillScope fill(grid);
-    ApplyLayout(grid, catalyst_.grid.layout);
-    ShowCells(grid, catalyst_.grid.cells);
+    ShowMappedGrid(GridCat->Grid(), catalyst_.grid);
     GridCat->FitCaptions();
 }
 
@@ -386,9 +404,198 @@ void MwdComp::LayOutEmptyRunGrids()
 void MwdComp::Update()
 {
     GetComp();
+    if (profile_ == SpeciesProfile::General &&
+        !GetCompDB(ctx_.model, ComponentDbFoldersOf(QCoreApplication::applicationDirPath().toStdString())))
+        ctx_.Message(QString::fromLatin1(msg::kComponentDatabaseNotFound));
     SetTabIC();
+    SetTabReat();
+    SetTabPFis();
+    SetTabPol();
+    SetTabTemp();
     if (ctx_.model.ICHOICE(2) == 2) SetTabCat();
     ctx_.model.ETAPA = kStageSpecies;
+}
+
+int MwdComp::ReactorKind() const { return profile_ == SpeciesProfile::Batch ? 1 : ctx_.model.ICHOICE(1); }
+
+void MwdComp::SetTabReat()
+{
+    CaseModel& m = ctx_.model;
+    const int kind = ReactorKind();
+    LabelReatH->setText(kind == 2 ? QStringLiteral("Reactor Length [m]") : QStringLiteral("Reactor Height [m]"));
+    RHText->setText(ShowUserNumber(m.ReactorData(4)));
+    RDText->setText(DiameterText(m.ReactorData(3)));
+    steps_ = {};
+    bed_ = {};
+    if (kind >= 1 && kind <= 3) {
+        curStep_ = 1;
+        FrameSBat->show();
+        ShowStep();
+        LayOutCombo(*CmbBat, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, curStep_ - 1);
+    } else if (kind == 5 || kind == 6) {
+        FrameLF->show();
+        bed_ = BedGrid(m);
+        // Read run after run, as the collector converts the bed data.
+        std::stable_sort(bed_.cells.begin(), bed_.cells.end(), [](const CellRef& a, const CellRef& b) { return a.col < b.col; });
+        ShowMappedGrid(GridOPLF->Grid(), bed_);
+        GridOPLF->FitCaptions();
+    }
+}
+
+void MwdComp::ShowStep()
+{
+    steps_ = StepGrid(ctx_.model, curStep_, ReactorKind() == 2);
+    ShowMappedGrid(GridOPSBat->Grid(), steps_);
+    GridOPSBat->FitCaptions();
+}
+
+void MwdComp::ProgrammeMessage(const char* programme, const QString& detail)
+{
+    QString text = QString::fromLatin1(msg::kProgrammeError) + QLatin1Char('\r') + QString::fromLatin1(programme);
+    if (!detail.isEmpty()) text += QLatin1Char('\r') + detail;
+    ctx_.Message(text);
+    if (collecting_) ctx_.model.DataError = 1;
+}
+
+bool MwdComp::GetTabReatBat_Runs()
+{
+    if (steps_.cells.empty()) return true;
+    if (!CollectCells(GridOPSBat->Grid(), steps_.cells)) return true;
+    ProgrammeMessage(msg::kReactorProgramming);
+    return false;
+}
+
+bool MwdComp::GetNmbReatBat()
+{
+    const auto gap = CountSteps(ctx_.model);
+    if (!gap) return true;
+    ProgrammeMessage(msg::kReactorProgramming, QStringLiteral("Run %1, Step %2").arg(gap->run).arg(gap->step));
+    return false;
+}
+
+void MwdComp::StepChosen(int index)
+{
+    // A step that does not read stays shown, with the user's text.
+    if (!GetTabReatBat_Runs()) {
+        ShowQuietly(*CmbBat, curStep_ - 1);
+        return;
+    }
+    curStep_ = index + 1;
+    ShowStep();
+}
+
+void MwdComp::SetTabTemp()
+{
+    CaseModel& m = ctx_.model;
+    SelectFromCode(*OptTimeT[m.ICHOICE(4) != 0 ? 1 : 0]);
+    FrameTemp->setVisible(m.ICHOICE(4) != 0);
+    cycles_ = {};
+    const int kind = ReactorKind();
+    if (kind >= 1 && kind <= 3) {
+        curTempStep_ = 1;
+        ShowCycle();
+        LayOutCombo(*CmbTemp, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, curTempStep_ - 1);
+    } else if (kind == 5 || kind == 6) {
+        FrameTemp->hide();
+    }
+}
+
+void MwdComp::ShowCycle()
+{
+    cycles_ = CycleGrid(ctx_.model, curTempStep_, ReactorKind() == 2);
+    ShowMappedGrid(GridTimeT->Grid(), cycles_);
+    GridTimeT->FitCaptions();
+}
+
+void MwdComp::CyclesSwitched(bool on)
+{
+    if (on && profile_ == SpeciesProfile::General && ctx_.model.ICHOICE(1) > 1) {
+        SelectFromCode(*OptTimeT[0]);
+        return;
+    }
+    ctx_.model.ICHOICE(4) = on ? 1 : 0;
+    FrameTemp->setVisible(on);
+}
+
+bool MwdComp::GetTabTemp_Runs()
+{
+    if (cycles_.cells.empty()) return true;
+    const auto failed = CollectCells(GridTimeT->Grid(), cycles_.cells);
+    // Runs read whole get their ramps; the failing run keeps its old one.
+    StoreRamps(ctx_.model, curTempStep_, failed ? failed->col - 1 : kRuns);
+    if (!failed) return true;
+    ProgrammeMessage(msg::kTemperatureProgramming);
+    return false;
+}
+
+bool MwdComp::GetNmbTemp()
+{
+    const auto gap = CountCycles(ctx_.model);
+    if (!gap) return true;
+    ProgrammeMessage(msg::kTemperatureProgramming, QStringLiteral("Run %1, Cycle %2").arg(gap->run).arg(gap->step));
+    return false;
+}
+
+void MwdComp::CycleChosen(int index)
+{
+    if (!GetTabTemp_Runs()) {
+        ShowQuietly(*CmbTemp, curTempStep_ - 1);
+        return;
+    }
+    curTempStep_ = index + 1;
+    ShowCycle();
+}
+
+void MwdComp::SetTabPFis()
+{
+    SetCaptions(ctx_.model);
+    properties_ = ComponentPropertiesGrid(ctx_.model);
+    ShowMappedGrid(GridPFis->Grid(), properties_);
+    GridPFis->FitCaptions();
+}
+
+void MwdComp::SetTabPol()
+{
+    SetCaptions(ctx_.model);
+    polymer_ = PolymerPropertiesGrid(ctx_.model);
+    ShowMappedGrid(GridPol->Grid(), polymer_);
+}
+
+bool MwdComp::ReadComponentsAndReactor()
+{
+    CaseModel& m = ctx_.model;
+    if (CollectCells(GridPFis->Grid(), properties_.cells)) return false;
+    const auto box = [](QLineEdit* text) {
+        const std::optional<double> v = ParseUserNumber(text->text());
+        if (!v) text->setFocus();
+        return v;
+    };
+    const std::optional<double> area = box(RDText);
+    if (!area) return false;
+    m.ReactorData(3) = AreaOf(*area);
+    const std::optional<double> height = box(RHText);
+    if (!height) return false;
+    m.ReactorData(4) = *height;
+    m.ReactorData(5) = *area;
+    const int kind = ReactorKind();
+    if (kind >= 1 && kind <= 3) return GetTabReatBat_Runs() && GetNmbReatBat();
+    if (kind == 5 || kind == 6) {
+        if (CollectCells(GridOPLF->Grid(), bed_.cells)) return false;
+        CompleteBedGeometry(m);
+    }
+    return true;
+}
+
+bool MwdComp::ReadPolymerAndTemperature()
+{
+    CaseModel& m = ctx_.model;
+    if (CollectCells(GridPol->Grid(), polymer_.cells)) return false;
+    if (m.ICHOICE(1) <= 3 && OptTimeT[1]->isChecked() && !(GetTabTemp_Runs() && GetNmbTemp())) return false;
+    if (profile_ == SpeciesProfile::General) {
+        if (m.ICHOICE(1) == 2) m.TimeSettings(2) = m.ReactorData(4);
+        m.TimeSettings(1) = 0;
+    }
+    return true;
 }
 
 bool MwdComp::ReadInitialConditions()
@@ -409,9 +616,13 @@ void MwdComp::GetData()
 {
     const std::map<int, std::function<bool()>> readers = {
         {1, [this] { return ReadInitialConditions(); }},
+        {2, [this] { return ReadComponentsAndReactor(); }},
+        {3, [this] { return ReadPolymerAndTemperature(); }},
         {4, [this] { return ReadCatalyst(); }},
     };
+    collecting_ = true;
     RunEntryStages(ctx_.model, SpeciesStages(profile_, readers), [this](const QString& text) { ctx_.Message(text); });
+    collecting_ = false;
 }
 
 void MwdComp::Return()

@@ -17,6 +17,7 @@
 #include "data_grid.h"
 #include "image_button.h"
 #include "name_grids.h"
+#include "programmes.h"
 #include "run_grids.h"
 #include "shell_context.h"
 #include "species_stages.h"
@@ -50,7 +51,6 @@ public:
     // Tab 2, Reactor Programing.
     QLabel* LabelReatH;
     QLabel* LabelReatD;
-    QLabel* LabelReatL;
     QLineEdit* RHText;
     QLineEdit* RDText;
     QFrame* FrameSBat;
@@ -92,6 +92,21 @@ public:
     void SetTabIC();
     // Tab 6: catalyst name, site types, catalyst grid.
     void SetTabCat();
+    // Tab 2: geometry boxes and the step programme or the bed grid; the
+    // shown step into the model (false after its own message); step counts.
+    void SetTabReat();
+    bool GetTabReatBat_Runs();
+    bool GetNmbReatBat();
+    // Tab 3: the switch, the cycle grid; the shown cycle with its ramps into
+    // the model (false after its own message); cycle counts.
+    void SetTabTemp();
+    bool GetTabTemp_Runs();
+    bool GetNmbTemp();
+    // Tabs 5 and 4.
+    void SetTabPFis();
+    void SetTabPol();
+    int CurStep() const { return curStep_; }
+    int CurTempStep() const { return curTempStep_; }
 
     void Update();
     void Return();
@@ -115,6 +130,8 @@ private:
     void BuildPrePolymerizationTab(QWidget* page);
     DataGrid* Grid(QWidget* page, const QString& name, QRect at, int rows = 2, int cols = 2);
     void RouteKeys();
+    // The reactor kind the tabs are laid out for: 1 in the batch profile.
+    int ReactorKind() const;
     void CountScrolled(int list, int value);
     void SiteTypesScrolled(int value);
     void ClipboardKey(int key);
@@ -123,12 +140,25 @@ private:
     void LayOutEmptyRunGrids();
     bool ReadInitialConditions();
     bool ReadCatalyst();
+    bool ReadComponentsAndReactor();
+    bool ReadPolymerAndTemperature();
+    void ShowStep();
+    void ShowCycle();
+    void StepChosen(int index);
+    void CycleChosen(int index);
+    void CyclesSwitched(bool on);
+    // The programme's own message; DataError = 1 when collecting.
+    void ProgrammeMessage(const char* programme, const QString& detail = {});
 
     ShellContext& ctx_;
     SpeciesProfile profile_;
     std::array<NameGrid, kNameGridCount> names_;
-    RunGrid initial_;
+    MappedGrid initial_;
     CatalystGrid catalyst_;
+    MappedGrid steps_, cycles_, bed_, properties_, polymer_;
+    int curStep_ = 1;
+    int curTempStep_ = 1;
+    bool collecting_ = false;
 };
 
 // Registers MwdCompBat and MwdComp with the shell.

@@ -29,11 +29,21 @@ GridLayout RunColumns(int rows, bool spacedRuns)
 
 }  // namespace
 
-RunGrid InitialConditionsGrid(CaseModel& m)
+void ShowMappedGrid(FlexGrid& grid, const MappedGrid& g)
+{
+    const GridFillScope fill(grid);
+    ApplyLayout(grid, g.layout);
+    for (const CellText& t : g.texts) grid.SetTextMatrix(t.row, t.col, t.text);
+    ShowCells(grid, g.cells);
+}
+
+double GasConstant(const CaseModel& m) { return m.ICHOICE(8) == 2 ? kGasConstantCal : kGasConstantJ; }
+
+MappedGrid InitialConditionsGrid(CaseModel& m)
 {
     const std::vector<SpeciesVisit> walk = SpeciesWalk(m);
     const int n = static_cast<int>(walk.size());
-    RunGrid g{RunColumns(n + 3, false), {}};
+    MappedGrid g{RunColumns(n + 3, false), {}};
     for (const SpeciesVisit& v : walk) {
         g.layout.rowCaptions.push_back(QString::fromStdString(m.CmpNames(v.slot)));
         for (int r = 1; r <= kRuns; ++r) g.cells.push_back({v.compact, r, &m.InitAmount(r, v.slot)});
@@ -47,7 +57,7 @@ RunGrid InitialConditionsGrid(CaseModel& m)
 
 void StoreGasConstantAndMode(CaseModel& m, bool massMode)
 {
-    const double gas = m.ICHOICE(8) == 2 ? kGasConstantCal : kGasConstantJ;
+    const double gas = GasConstant(m);
     for (int r = 1; r <= kRuns; ++r) m.OpCond(r, 3) = gas;
     m.ReactorData(9) = massMode ? 2 : 1;
 }

@@ -11,21 +11,37 @@
 
 namespace quarvel {
 
-struct RunGrid {
+// A grid's layout, the texts it shows beyond the captions of row 0 and
+// column 0, and the cell map it was filled with.
+struct CellText {
+    int row = 0;
+    int col = 0;
+    QString text;
+};
+
+struct MappedGrid {
     GridLayout layout;
     CellMap cells;
+    std::vector<CellText> texts;
 };
+
+// Lays the grid out, writes the extra texts and shows every mapped value,
+// as one fill.
+void ShowMappedGrid(FlexGrid& grid, const MappedGrid& g);
+
+// The gas constant of the case's energy unit.
+double GasConstant(const CaseModel& m);
 
 // Initial amounts of every species with a count (hidden classes included),
 // row after row, each over runs 1..50; then OpCond(r, 1) and OpCond(r, 2).
-RunGrid InitialConditionsGrid(CaseModel& m);
+MappedGrid InitialConditionsGrid(CaseModel& m);
 
 // Stage 1 after the grid: the gas constant of the energy unit into every
 // run's OpCond(r, 3), the amount mode into ReactorData(9).
 void StoreGasConstantAndMode(CaseModel& m, bool massMode);
 
 struct CatalystGrid {
-    RunGrid grid;
+    MappedGrid grid;
     int siteTypes = 1;   // SpeciesCount(8) when filled
     int rowsPerRun = 5;  // site types + 4; cells are run after run
 };

@@ -129,8 +129,11 @@ int main(int argc, char** argv)
         species->GridComp[0]->Grid().SetTextMatrix(1, 1, QStringLiteral("Styrene"));
         species->GridComp[0]->Grid().SetTextMatrix(2, 1, QStringLiteral("Toluene"));
         species->BtUpdate->Click();
-        species->TabComp->setCurrentIndex(1);
-        save("species-batch-initial-conditions.png");
+        species->OptTimeT[1]->click();
+        for (int tab = 1; tab < species->TabComp->count(); ++tab) {
+            species->TabComp->setCurrentIndex(tab);
+            save(QStringLiteral("species-batch-tab%1.png").arg(tab));
+        }
         ctx.host.Navigate(species, ctx.host.Loaded<VarForm>());
     }
 
@@ -181,8 +184,10 @@ int main(int argc, char** argv)
         auto* general = new MwdComp(ctx, SpeciesProfile::General);
         ctx.host.Navigate(ctx.host.Visible(), general);
         save("species-general.png");
-        general->TabComp->setCurrentIndex(6);
-        save("species-general-catalyst.png");
+        for (int tab = 1; tab < general->TabComp->count(); ++tab) {
+            general->TabComp->setCurrentIndex(tab);
+            save(QStringLiteral("species-general-tab%1.png").arg(tab));
+        }
     }
     return 0;
 }

@@ -81,7 +81,7 @@ TEST(InitialConditions, RowsRunsAndTheCellsTheyShow)
     m.InitAmount(50, 6) = 0.25;
     m.OpCond(2, 1) = 343.15;
     m.OpCond(1, 2) = 1.5;
-    const RunGrid g = InitialConditionsGrid(m);
+    const MappedGrid g = InitialConditionsGrid(m);
     EXPECT_EQ(g.layout.rows, 5);
     EXPECT_EQ(g.layout.cols, 51);
     EXPECT_EQ(g.layout.rowCaptions, (std::vector<QString>{"  ", "S1", "S6", "Temperature [K]", "Pressure [atm]"}));
@@ -105,7 +105,7 @@ TEST(InitialConditions, AnEmptyNameKeepsItsRow)
     CaseModel m;
     SpeciesCase(m, 1, 1, {2, 0, 0, 0, 0, 0, 0});
     m.CmpNames(2) = "";
-    const RunGrid g = InitialConditionsGrid(m);
+    const MappedGrid g = InitialConditionsGrid(m);
     EXPECT_EQ(g.layout.rows, 5);
     EXPECT_EQ(g.layout.rowCaptions[2], "");
 }
@@ -117,7 +117,7 @@ TEST(InitialConditions, ReadBackByTheLayoutItWasFilledWith)
 {
     CaseModel m;
     SpeciesCase(m, 1, 1, {1, 1, 0, 0, 0, 0, 0});
-    const RunGrid g = InitialConditionsGrid(m);
+    const MappedGrid g = InitialConditionsGrid(m);
     MemoryGrid grid = Shown(g.layout);
     ApplyLayout(grid, g.layout);
     ShowCells(grid, g.cells);
@@ -142,7 +142,7 @@ TEST(InitialConditions, AnEmptyCellStopsTheReadingThere)
 {
     CaseModel m;
     SpeciesCase(m, 1, 1, {2, 0, 0, 0, 0, 0, 0});
-    const RunGrid g = InitialConditionsGrid(m);
+    const MappedGrid g = InitialConditionsGrid(m);
     MemoryGrid grid = Shown(g.layout);
     ApplyLayout(grid, g.layout);
     for (int r = 1; r <= 50; ++r) {
@@ -166,7 +166,7 @@ TEST(InitialConditions, CommaDecimalsInACommaLocale)
     CaseModel m;
     SpeciesCase(m, 1, 1, {1, 0, 0, 0, 0, 0, 0});
     m.InitAmount(1, 1) = 0.5;
-    const RunGrid g = InitialConditionsGrid(m);
+    const MappedGrid g = InitialConditionsGrid(m);
     MemoryGrid grid = Shown(g.layout);
     ApplyLayout(grid, g.layout);
     ShowCells(grid, g.cells);

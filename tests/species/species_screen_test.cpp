@@ -3,8 +3,10 @@
 // amount mode, the catalyst tab and the clipboard routing.
 #include <QApplication>
 #include <QClipboard>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "case_fixture.h"
 #include "messages.h"
 #include "mwd_comp.h"
 #include "mwd_plmz.h"
@@ -62,6 +64,13 @@ class SpeciesScreen : public QObject, public test::ScreenFixture {
     static void fillRuns(DataGrid* grid, int row, const QString& text)
     {
         for (int r = 1; r <= 50; ++r) grid->Grid().SetTextMatrix(row, r, text);
+    }
+    // Initial conditions of a case of one species: amount, temperature, pressure.
+    static void fillOneSpecies(MwdComp* s)
+    {
+        fillRuns(s->GridInit, 1, "1");
+        fillRuns(s->GridInit, 2, "300");
+        fillRuns(s->GridInit, 3, "1");
     }
 
 private slots:
@@ -187,8 +196,12 @@ private slots:
         s->GridInit->Grid().SetCol(2);
         s->BtPaste->Click();
         QCOMPARE(s->GridInit->Grid().TextMatrix(1, 2), QStringLiteral("4.5"));
-        // Copy on the temperature tab with its grid empty copies the empty cell.
+        // The cycle grid takes the buttons only while the cycles are on.
         s->TabComp->setCurrentIndex(3);
+        QVERIFY(!s->ClipboardGrid());
+        QTest::mouseClick(s->OptTimeT[1], Qt::LeftButton, {}, QPoint(8, s->OptTimeT[1]->height() / 2));
+        QCOMPARE(model->ICHOICE(4), std::int16_t(1));
+        QVERIFY(s->FrameTemp->isVisible());
         QVERIFY(s->ClipboardGrid() == s->GridTimeT);
         s->TabComp->setCurrentIndex(6);  // free radical: the catalyst frame is hidden
         QVERIFY(!s->ClipboardGrid());
@@ -311,9 +324,7 @@ private slots:
             QVERIFY(!s->ReagSpOpt[0]->isVisible());
             QVERIFY(s->ReagSpOpt[1]->isChecked());
         }
-        fillRuns(s->GridInit, 1, "1");
-        fillRuns(s->GridInit, 2, "300");
-        fillRuns(s->GridInit, 3, "1");
+        fillOneSpecies(s);
         s->BtReturn->Click();
         QCOMPARE(model->ReactorData(9), 2.0);
     }
@@ -336,9 +347,7 @@ private slots:
         QCOMPARE(s->GridCat->Grid().Rows(), 10);
         for (int i = 0; i < 2; ++i) QTest::keyClick(s->SAList, Qt::Key_Down);
         s->CatText->setText("Ziegler-Natta");
-        fillRuns(s->GridInit, 1, "1");
-        fillRuns(s->GridInit, 2, "300");
-        fillRuns(s->GridInit, 3, "1");
+        fillOneSpecies(s);
         for (int i = 1; i <= 5; ++i) fillRuns(s->GridCat, i, QString::number(i));
         fillRuns(s->GridCat, 6, "0.5");
         fillRuns(s->GridCat, 7, "0.3");
@@ -352,9 +361,7 @@ private slots:
     void aFailedCatalystKeepsTheScreenAndWhatWasTyped()
     {
         MwdComp* s = openFromMenu(5, 2);
-        fillRuns(s->GridInit, 1, "1");
-        fillRuns(s->GridInit, 2, "300");
-        fillRuns(s->GridInit, 3, "1");
+        fillOneSpecies(s);
         s->TabComp->setCurrentIndex(6);
         type(s->GridCat, 3, 2, "1e");
         s->BtReturn->Click();
@@ -364,6 +371,178 @@ private slots:
         QCOMPARE(s->GridCat->Grid().Col(), 2);
         QCOMPARE(s->GridCat->Grid().TextMatrix(3, 2), QStringLiteral("1e"));
         QCOMPARE(model->OpCond(1, 1), 300.0);  // stage 1 already stored
+    }
+
+    void aStepSwitchStoresTheStepLeftAndShowsTheChosenOne()
+    {
+        MwdComp* s = newBatchCase();
+        s->BtUpdate->Click();
+        s->TabComp->setCurrentIndex(2);
+        QVERIFY(s->FrameSBat->isVisible());
+        QCOMPARE(s->CmbBat->count(), 10);
+        DataGrid* steps = s->GridOPSBat;
+        QCOMPARE(steps->Grid().TextMatrix(1, 0), QStringLiteral("Time [s]"));
+        QCOMPARE(steps->Grid().TextMatrix(3, 0), QStringLiteral("Inlet Flow [L/s]"));
+        type(steps, 2, 1, "0.5");
+        s->CmbBat->setCurrentIndex(2);
+        QCOMPARE(s->CurStep(), 3);
+        QCOMPARE(model->StepProg(1, 1, 1), 0.5);
+        QCOMPARE(steps->Grid().TextMatrix(2, 1), QStringLiteral("0"));
+        type(steps, 1, 1, "30");
+        s->CmbBat->setCurrentIndex(0);
+        QCOMPARE(steps->Grid().TextMatrix(2, 1), QStringLiteral("0.5"));
+        QCOMPARE(model->StepProg(1, 3, 31), 30.0);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void aLetterInTheStepGridKeepsTheStepAndStopsTheReturn()
+    {
+        MwdComp* s = newBatchCase();
+        s->BtUpdate->Click();
+        s->TabComp->setCurrentIndex(2);
+        DataGrid* steps = s->GridOPSBat;
+        fillRuns(steps, 3, "2");
+        type(steps, 3, 7, "x");
+        s->CmbBat->setCurrentIndex(2);
+        const QString message = QStringLiteral("Error Detected - Please Check Data Fields\rReactor Programing");
+        QCOMPARE(messages, QStringList{message});
+        QCOMPARE(s->CmbBat->currentIndex(), 0);
+        QCOMPARE(s->CurStep(), 1);
+        QCOMPARE(steps->Grid().TextMatrix(3, 7), QStringLiteral("x"));
+        QCOMPARE(model->StepProg(6, 1, 33), 2.0);
+        QCOMPARE(model->StepProg(7, 1, 33), 0.0);
+        // Return ends there too, the screen open on the failing cell.
+        messages.clear();
+        fillOneSpecies(s);
+        s->BtReturn->Click();
+        QCOMPARE(messages, QStringList{message});
+        QCOMPARE(model->DataError, std::int16_t(1));
+        QCOMPARE(visible(), s);
+        QCOMPARE(steps->Grid().Row(), 3);
+        QCOMPARE(steps->Grid().Col(), 7);
+    }
+
+    void aGappedProgrammeIsRefusedOnReturn()
+    {
+        MwdComp* s = newBatchCase();
+        s->BtUpdate->Click();
+        fillOneSpecies(s);
+        s->GridOPSBat->Grid().SetTextMatrix(2, 4, "1");  // a feed in step 1 of run 4
+        s->CmbBat->setCurrentIndex(2);
+        s->GridOPSBat->Grid().SetTextMatrix(1, 4, "30");  // step 3 starts, step 2 is blank
+        s->BtReturn->Click();
+        QCOMPARE(messages, QStringList{"Error Detected - Please Check Data Fields\rReactor Programing\rRun 4, Step 2"});
+        QCOMPARE(visible(), s);
+        QCOMPARE(model->StepProg(4, 11, 1), 0.0);
+    }
+
+    void theTubularReactorIsProgrammedAlongItsLength()
+    {
+        MwdComp* s = openFromMenu(2, 1);
+        QCOMPARE(s->LabelReatH->text(), QStringLiteral("Reactor Length [m]"));
+        QCOMPARE(s->GridOPSBat->Grid().TextMatrix(1, 0), QStringLiteral("Length [m]"));
+        QCOMPARE(s->GridTimeT->Grid().TextMatrix(1, 0), QStringLiteral("Length - Cycle Start [m]"));
+        // Only the batch reactor takes cycles in the general profile.
+        s->TabComp->setCurrentIndex(3);
+        QTest::mouseClick(s->OptTimeT[1], Qt::LeftButton, {}, QPoint(8, s->OptTimeT[1]->height() / 2));
+        QVERIFY(s->OptTimeT[0]->isChecked());
+        QCOMPARE(model->ICHOICE(4), std::int16_t(0));
+        QVERIFY(!s->FrameTemp->isVisible());
+        s->RHText->setText("12.5");
+        fillOneSpecies(s);
+        s->BtReturn->Click();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(model->TimeSettings(2), 12.5);
+        QCOMPARE(model->TimeSettings(1), 0.0);
+    }
+
+    void aFluidizedBedStoresGravityAndTheGeometry()
+    {
+        MwdComp* s = openFromMenu(5, 2);
+        QVERIFY(!s->FrameLF->isHidden());
+        QCOMPARE(s->GridOPLF->Grid().Rows(), 6);
+        s->RDText->setText("2");
+        s->RHText->setText("10");
+        fillOneSpecies(s);
+        fillRuns(s->GridOPLF, 4, "0.05");
+        s->BtReturn->Click();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(model->ReactorData(3), 3.1415);
+        QCOMPARE(model->BedGeomData(50, 1), 9.8);
+        QCOMPARE(model->BedGeomData(50, 2), 0.05);
+        QCOMPARE(model->BedGeomData(7, 3), 3.1415);
+        QCOMPARE(model->BedGeomData(7, 4), 10.0);
+    }
+
+    void textInTheHeightBoxFailsTheComponentsStage()
+    {
+        MwdComp* s = newBatchCase();
+        s->BtUpdate->Click();
+        fillOneSpecies(s);
+        s->GridPFis->Grid().SetTextMatrix(1, 1, "104.15");
+        s->RDText->setText("0.2");
+        s->RHText->setText("high");
+        s->BtReturn->Click();
+        QCOMPARE(messages, (QStringList{msg::kNonNumerical, msg::kStageComponentsProperties}));
+        QCOMPARE(model->SpeciesProps(1, 4), 104.15);
+        QCOMPARE(model->ReactorData(3), 0.2 * 3.1415 * 0.2 / 4);
+        QCOMPARE(visible(), s);
+    }
+
+    // A batch case entered from nothing on the screens, saved through the
+    // case menu and opened again: the model read back is the one entered.
+    void aCaseEnteredFromNothingIsSavedAndReopened()
+    {
+        MwdComp* s = newBatchCase();
+        QVERIFY(s);
+        s->ListANM[2]->setFocus();
+        QTest::keyClick(s->ListANM[2], Qt::Key_Up);  // an initiator
+        QCOMPARE(model->SpeciesCount(3), 1.0);
+        type(s->GridComp[0], 1, 1, "Styrene");
+        type(s->GridComp[1], 1, 1, "AIBN");
+        s->BtUpdate->Click();
+        QCOMPARE(model->NTOT, std::int16_t(2));
+        for (int r = 1; r <= 3; ++r) {
+            type(s->GridInit, 1, r, "8.7");
+            type(s->GridInit, 2, r, QString::number(0.01 * r));
+            type(s->GridInit, 3, r, QString::number(330 + 10 * r));
+            type(s->GridInit, 4, r, "1");
+        }
+        for (int c = 1; c <= 4; ++c) type(s->GridPFis, 1, c, QString::number(100 + c));
+        type(s->GridPFis, 2, 1, "164.21");
+        for (int row = 0; row < 8; ++row) type(s->GridPol, row, 2, QString::number(row + 0.5));
+        s->RHText->setText("0.1");
+        s->RDText->setText("0.05");
+        type(s->GridOPSBat, 6, 1, "300");  // an inlet temperature alone makes no step
+        type(s->GridOPSBat, 2, 2, "0.1");  // a feed in run 2's first step
+        s->TabComp->setCurrentIndex(3);
+        QTest::mouseClick(s->OptTimeT[1], Qt::LeftButton, {}, QPoint(8, s->OptTimeT[1]->height() / 2));
+        type(s->GridTimeT, 2, 1, "60");
+        type(s->GridTimeT, 3, 1, "330");
+        type(s->GridTimeT, 4, 1, "390");
+        s->BtReturn->Click();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join("; ")));
+        QCOMPARE(model->ETAPA, std::int16_t(kStageSpecies));
+        QCOMPARE(model->StepProg(2, 11, 1), 1.0);
+        QCOMPARE(model->StepProg(1, 11, 1), 0.0);
+        QCOMPARE(model->TempProg(1, 1, 5), 1.0);
+        QCOMPARE(model->TempProg(1, 11, 1), 1.0);
+        QCOMPARE(model->SpeciesProps(9, 4), 164.21);
+        QCOMPARE(model->PolymerProps(12), 7.5);
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath("entered.qvc");
+        VarForm* menu = screen<VarForm>();
+        chosenFiles << file;
+        menu->SaveLab->Click();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join("; ")));
+        const CaseModel entered = *model;
+        menu->NewLab->Click();
+        QCOMPARE(model->NTOT, std::int16_t(1));
+        chosenFiles << file;
+        menu->OpenLab->Click();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join("; ")));
+        QCOMPARE(QString::fromStdString(casetest::FirstDifference(entered, *model)), QString());
     }
 
     void theReactorTypesOpenTheirProfile()

@@ -1,0 +1,171 @@
+#include "programmes.h"
+
+#include <cmath>
+
+#include "captions.h"
+#include "slot_layout.h"
+#include "user_numbers.h"
+
+namespace quarvel {
+
+namespace {
+
+constexpr int kStart = 31, kEnd = 32, kInflow = 33, kOutflow = 34, kInletTemperature = 35, kCatalystFeed = 30;
+constexpr double kGravity = 9.8;
+
+QString Unit(const CaseModel& m) { return QString::fromStdString(m.Captions(kTimeUnitCaption + m.ICHOICE(3))); }
+
+// Corner, spaced run captions, widths 2000 and 900.
+GridLayout SpacedRuns()
+{
+    GridLayout l;
+    l.cols = kRuns + 1;
+    l.colWidths.assign(static_cast<std::size_t>(kRuns + 1), 900);
+    l.colWidths[0] = 2000;
+    l.colCaptions.push_back(QStringLiteral("  "));
+    for (int r = 1; r <= kRuns; ++r) l.colCaptions.push_back(RunCaption(r, true));
+    l.rowCaptions.push_back(QStringLiteral("  "));
+    return l;
+}
+
+void AddRow(MappedGrid& g, const QString& caption, const std::function<double*(int run)>& at)
+{
+    const int row = static_cast<int>(g.layout.rowCaptions.size());
+    g.layout.rowCaptions.push_back(caption);
+    for (int r = 1; r <= kRuns; ++r) g.cells.push_back({row, r, at(r)});
+    g.layout.rows = row + 1;
+}
+
+// Steps or cycles 2..10 with a non-zero start after a blank one (start 0),
+// or after a step 1 that does not count.
+std::optional<int> GapIn(const std::function<double(int s)>& start, bool firstCounts)
+{
+    std::optional<int> blank;
+    if (!firstCounts) blank = 1;
+    for (int s = 2; s <= kSteps; ++s) {
+        if (start(s) == 0) {
+            if (!blank) blank = s;
+        } else if (blank) {
+            return blank;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+MappedGrid StepGrid(CaseModel& m, int step, bool tubular)
+{
+    const QString unit = Unit(m);
+    MappedGrid g{SpacedRuns(), {}, {}};
+    AddRow(g, tubular ? QStringLiteral("Length [m]") : QStringLiteral("Time [") + unit + QLatin1Char(']'),
+           [&](int r) { return &m.StepProg(r, step, kStart); });
+    for (const SpeciesVisit& v : SpeciesWalk(m))
+        AddRow(g, QString::fromStdString(m.CmpNames(v.slot)) + QStringLiteral(" [mol/L]"),
+               [&](int r) { return &m.StepProg(r, step, v.slot); });
+    AddRow(g, QStringLiteral("Inlet Flow [L/") + unit + QLatin1Char(']'), [&](int r) { return &m.StepProg(r, step, kInflow); });
+    AddRow(g, QStringLiteral("Outlet Flow [L/") + unit + QLatin1Char(']'), [&](int r) { return &m.StepProg(r, step, kOutflow); });
+    AddRow(g, QStringLiteral("Inlet Temperature [K]"), [&](int r) { return &m.StepProg(r, step, kInletTemperature); });
+    if (m.ICHOICE(2) == 2)
+        AddRow(g, QStringLiteral("Catalyst [g/") + unit + QLatin1Char(']'), [&](int r) { return &m.StepProg(r, step, kCatalystFeed); });
+    return g;
+}
+
+MappedGrid CycleGrid(CaseModel& m, int cycle, bool tubular)
+{
+    const QString unit = Unit(m);
+    MappedGrid g{SpacedRuns(), {}, {}};
+    g.layout.rowCaptions.push_back(tubular ? QStringLiteral("Length - Cycle Start [m]")
+                                           : QStringLiteral("Time - Cycle Start [") + unit + QLatin1Char(']'));
+    g.layout.rowCaptions.push_back(tubular ? QStringLiteral("Length - Cycle End [m]")
+                                           : QStringLiteral("Time - Cycle End [") + unit + QLatin1Char(']'));
+    g.layout.rowCaptions.push_back(QStringLiteral("Temperature - Initial [K]"));
+    g.layout.rowCaptions.push_back(QStringLiteral("Temperature - Final [K]"));
+    g.layout.rows = 5;
+    for (int r = 1; r <= kRuns; ++r)
+        for (int item = 1; item <= 4; ++item) g.cells.push_back({item, r, &m.TempProg(r, cycle, item)});
+    return g;
+}
+
+void StoreRamps(CaseModel& m, int cycle, int runs)
+{
+    for (int r = 1; r <= runs; ++r) {
+        const double span = m.TempProg(r, cycle, 2) - m.TempProg(r, cycle, 1);
+        m.TempProg(r, cycle, 5) = span != 0 ? (m.TempProg(r, cycle, 4) - m.TempProg(r, cycle, 3)) / span : 0;
+    }
+}
+
+MappedGrid BedGrid(CaseModel& m)
+{
+    const QString unit = Unit(m);
+    const auto velocity = [&](const char* what) { return QString::fromLatin1(what) + QStringLiteral(" [m/") + unit + QLatin1Char(']'); };
+    MappedGrid g{SpacedRuns(), {}, {}};
+    if (m.ICHOICE(1) == 5) {
+        AddRow(g, velocity("Superficial Velocity"), [&](int r) { return &m.BedOpData(r, 1); });
+        AddRow(g, velocity("Min.Fluidizing Velocity"), [&](int r) { return &m.BedOpData(r, 2); });
+        AddRow(g, QStringLiteral("Bed Porosity"), [&](int r) { return &m.BedOpData(r, 9); });
+        AddRow(g, QStringLiteral("Bubble Diameter [m]"), [&](int r) { return &m.BedGeomData(r, 2); });
+        AddRow(g, velocity("Terminal Velocity"), [&](int r) { return &m.BedOpData(r, 5); });
+    } else {
+        AddRow(g, velocity("Riser Gas Velocity"), [&](int r) { return &m.BedOpData(r, 3); });
+        AddRow(g, velocity("Downer Gas Velocity"), [&](int r) { return &m.BedOpData(r, 4); });
+        AddRow(g, velocity("Downer Particle Velocity"), [&](int r) { return &m.BedOpData(r, 5); });
+        AddRow(g, QStringLiteral("Riser Bed Porosity"), [&](int r) { return &m.BedOpData(r, 6); });
+        AddRow(g, QStringLiteral("Downer Bed Porosity"), [&](int r) { return &m.BedOpData(r, 7); });
+    }
+    return g;
+}
+
+void CompleteBedGeometry(CaseModel& m)
+{
+    for (int r = 1; r <= kRuns; ++r) {
+        m.BedGeomData(r, 1) = kGravity;
+        for (int i = 3; i <= 5; ++i) m.BedGeomData(r, i) = m.ReactorData(i);
+    }
+}
+
+std::optional<ProgrammeGap> CountSteps(CaseModel& m)
+{
+    std::optional<ProgrammeGap> first;
+    for (int r = 1; r <= kRuns; ++r) {
+        bool counts = m.StepProg(r, 1, kStart) != 0;
+        for (int item = 1; item <= kEnd && !counts; ++item) counts = m.StepProg(r, 1, item) != 0;
+        if (const auto gap = GapIn([&](int s) { return m.StepProg(r, s, kStart); }, counts)) {
+            if (!first) first = ProgrammeGap{r, *gap};
+            continue;
+        }
+        int n = counts ? 1 : 0;
+        if (counts)
+            for (int s = 2; s <= kSteps; ++s)
+                if (m.StepProg(r, s, kStart) != 0) {
+                    ++n;
+                    m.StepProg(r, s - 1, kEnd) = m.StepProg(r, s, kStart);
+                }
+        m.StepProg(r, kCountRow, 1) = n;
+    }
+    return first;
+}
+
+std::optional<ProgrammeGap> CountCycles(CaseModel& m)
+{
+    std::optional<ProgrammeGap> first;
+    for (int r = 1; r <= kRuns; ++r) {
+        const bool counts = m.TempProg(r, 1, 1) != 0 || m.TempProg(r, 1, 2) != 0;
+        if (const auto gap = GapIn([&](int s) { return m.TempProg(r, s, 1); }, counts)) {
+            if (!first) first = ProgrammeGap{r, *gap};
+            continue;
+        }
+        int n = counts ? 1 : 0;
+        if (counts)
+            for (int s = 2; s <= kSteps; ++s)
+                if (m.TempProg(r, s, 1) != 0) ++n;
+        m.TempProg(r, kCountRow, 1) = n;
+    }
+    return first;
+}
+
+QString DiameterText(double area) { return area < 0 ? QString() : ShowUserNumber(std::sqrt(4 * area / kPi)); }
+
+double AreaOf(double diameter) { return diameter * kPi * diameter / 4; }
+
+}  // namespace quarvel
