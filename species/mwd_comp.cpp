@@ -139,6 +139,7 @@ MwdComp::MwdComp(ShellContext& context, SpeciesProfile profile) : ctx_(context),
         SetTabPFis();
         SetTabReat();
         SetTabPol();
+        if (profile_ == SpeciesProfile::General) DefTabPreP();
         SetTabTemp();
     } else {
         LayOutEmptyRunGrids();
@@ -247,14 +248,30 @@ void MwdComp::BuildPrePolymerizationTab(QWidget* page)
     Label(note, QStringLiteral("Fluidized Bed"), QRect(6, 22, 120, 20), 9);
     Label(page, QStringLiteral("Use PrePolymerization Reactor"), QRect(160, 8, 260, 26));
     PrePOpt = OptionPair(page, QStringLiteral("PrePOpt"), QStringLiteral("Yes"), QStringLiteral("No"), QRect(430, 8, 200, 26), 90);
+    ShowQuietly(*PrePOpt[0], true);
+    OnOptionClick(*PrePOpt[0], [this] { PrePolymerizationSwitched(true); });
+    OnOptionClick(*PrePOpt[1], [this] { PrePolymerizationSwitched(false); });
     FramePrePTipo = Frame(page, QStringLiteral("FramePrePTipo"), QRect(160, 36, 490, 30), false);
     Label(FramePrePTipo, QStringLiteral("Reactor Type"), QRect(8, 2, 120, 26));
     OptPrePTipo = OptionPair(FramePrePTipo, QStringLiteral("OptPrePTipo"), QStringLiteral("CSTR"), QStringLiteral("Batch"),
                              QRect(140, 2, 300, 26), 120);
+    ShowQuietly(*OptPrePTipo[0], true);
+    OnOptionClick(*OptPrePTipo[0], [this] {
+        ctx_.model.ICHOICE(6) = 2;
+        SetTabPrePG();
+    });
+    OnOptionClick(*OptPrePTipo[1], [this] {
+        ctx_.model.ICHOICE(6) = 1;
+        SetTabPrePG();
+    });
     FramePreP = Frame(page, QStringLiteral("FramePreP"), QRect(5, 72, 655, 254), false);
+    Label(FramePreP, QStringLiteral("Reactor Height [m]"), QRect(10, 8, 190, 26));
     RPrePTxt[0] = TextBox(FramePreP, QStringLiteral("RPrePTxt0"), QRect(200, 8, 100, 26));
+    Label(FramePreP, QStringLiteral("Reactor Diameter [m]"), QRect(330, 8, 200, 26));
     RPrePTxt[1] = TextBox(FramePreP, QStringLiteral("RPrePTxt1"), QRect(530, 8, 100, 26));
-    GridOPPreP = Grid(FramePreP, QStringLiteral("GridOPPreP"), QRect(10, 42, 635, 202));
+    for (QLineEdit* box : RPrePTxt) box->setText(QStringLiteral("0"));
+    Label(FramePreP, QStringLiteral("Operational Conditions"), QRect(10, 40, 300, 24));
+    GridOPPreP = Grid(FramePreP, QStringLiteral("GridOPPreP"), QRect(10, 66, 635, 180));
 }
 
 void MwdComp::RouteKeys()
@@ -413,7 +430,63 @@ void MwdComp::Update()
     SetTabPol();
     SetTabTemp();
     if (ctx_.model.ICHOICE(2) == 2) SetTabCat();
+    if (profile_ == SpeciesProfile::General) DefTabPreP();
     ctx_.model.ETAPA = kStageSpecies;
+}
+
+void MwdComp::DefTabPreP()
+{
+    const bool used = ctx_.model.ICHOICE(5) == 1;
+    FramePreP->setVisible(used);
+    FramePrePTipo->setVisible(used);
+    SelectFromCode(*PrePOpt[used ? 0 : 1]);
+    if (used) SetTabPreP();
+}
+
+void MwdComp::PrePolymerizationSwitched(bool on)
+{
+    // Only the fluidized bed has a prepolymerization reactor.
+    if (ctx_.model.ICHOICE(1) != 5) {
+        SelectFromCode(*PrePOpt[1]);
+        return;
+    }
+    FramePreP->setVisible(on);
+    ctx_.model.ICHOICE(5) = on ? 1 : 0;
+    if (on) SetTabPreP();
+}
+
+void MwdComp::SetTabPreP()
+{
+    CaseModel& m = ctx_.model;
+    ShowQuietly(*OptPrePTipo[m.ICHOICE(6) == 1 ? 1 : 0], true);
+    RPrePTxt[0]->setText(ShowUserNumber(m.PrePolData(1, 25)));
+    RPrePTxt[1]->setText(ShowUserNumber(m.PrePolData(1, 26)));
+    prepol_ = PrePolymerizationGrid(m);
+    ShowMappedGrid(GridOPPreP->Grid(), prepol_);
+    GridOPPreP->FitCaptions();
+}
+
+void MwdComp::SetTabPrePG()
+{
+    // The captions follow the type; the cells keep what the user typed.
+    const MappedGrid g = PrePolymerizationGrid(ctx_.model);
+    QtFlexGrid& grid = GridOPPreP->Grid();
+    if (grid.Rows() != g.layout.rows) return;
+    for (int r = 1; r < g.layout.rows; ++r) grid.SetTextMatrix(r, 0, g.layout.rowCaptions[static_cast<std::size_t>(r)]);
+}
+
+bool MwdComp::ReadPrePolymerization()
+{
+    if (ctx_.model.ICHOICE(5) != 1 || prepol_.cells.empty()) return true;
+    if (CollectCells(GridOPPreP->Grid(), prepol_.cells)) return false;
+    const std::optional<double> height = ParseUserNumber(RPrePTxt[0]->text());
+    const std::optional<double> diameter = ParseUserNumber(RPrePTxt[1]->text());
+    if (!height || !diameter) {
+        (height ? RPrePTxt[1] : RPrePTxt[0])->setFocus();
+        return false;
+    }
+    StorePrePolymerizationGeometry(ctx_.model, *height, *diameter);
+    return true;
 }
 
 int MwdComp::ReactorKind() const { return profile_ == SpeciesProfile::Batch ? 1 : ctx_.model.ICHOICE(1); }
@@ -619,6 +692,7 @@ void MwdComp::GetData()
         {2, [this] { return ReadComponentsAndReactor(); }},
         {3, [this] { return ReadPolymerAndTemperature(); }},
         {4, [this] { return ReadCatalyst(); }},
+        {5, [this] { return ReadPrePolymerization(); }},
     };
     collecting_ = true;
     RunEntryStages(ctx_.model, SpeciesStages(profile_, readers), [this](const QString& text) { ctx_.Message(text); });

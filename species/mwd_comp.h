@@ -105,6 +105,11 @@ public:
     // Tabs 5 and 4.
     void SetTabPFis();
     void SetTabPol();
+    // Tab 7 (general profile): the use switch and type, the boxes and the
+    // grid of the prepolymerization reactor.
+    void DefTabPreP();
+    void SetTabPreP();
+    void SetTabPrePG();
     int CurStep() const { return curStep_; }
     int CurTempStep() const { return curTempStep_; }
 
@@ -142,6 +147,8 @@ private:
     bool ReadCatalyst();
     bool ReadComponentsAndReactor();
     bool ReadPolymerAndTemperature();
+    bool ReadPrePolymerization();
+    void PrePolymerizationSwitched(bool on);
     void ShowStep();
     void ShowCycle();
     void StepChosen(int index);
@@ -155,7 +162,7 @@ private:
     std::array<NameGrid, kNameGridCount> names_;
     MappedGrid initial_;
     CatalystGrid catalyst_;
-    MappedGrid steps_, cycles_, bed_, properties_, polymer_;
+    MappedGrid steps_, cycles_, bed_, properties_, polymer_, prepol_;
     int curStep_ = 1;
     int curTempStep_ = 1;
     bool collecting_ = false;

@@ -164,6 +164,35 @@ std::optional<ProgrammeGap> CountCycles(CaseModel& m)
     return first;
 }
 
+MappedGrid PrePolymerizationGrid(CaseModel& m)
+{
+    const QString unit = Unit(m);
+    MappedGrid g;
+    g.layout.cols = kRuns + 1;
+    g.layout.colWidths.assign(static_cast<std::size_t>(kRuns + 1), 900);
+    g.layout.colWidths[0] = 2000;
+    g.layout.colCaptions.push_back(QString());
+    for (int r = 1; r <= kRuns; ++r) g.layout.colCaptions.push_back(RunCaption(r, false));
+    g.layout.rowCaptions.push_back(QString());
+    for (const SpeciesVisit& v : SpeciesWalk(m))
+        AddRow(g, QString::fromStdString(m.CmpNames(v.slot)), [&](int r) { return &m.PrePolData(r, v.slot); });
+    AddRow(g, m.ICHOICE(6) == 1 ? QStringLiteral("Catalyst [g/L]") : QStringLiteral("Catalyst [g/") + unit + QLatin1Char(']'),
+           [&](int r) { return &m.PrePolData(r, 21); });
+    AddRow(g, QStringLiteral("Residence Time [") + unit + QLatin1Char(']'), [&](int r) { return &m.PrePolData(r, 22); });
+    AddRow(g, QStringLiteral("Temperature [K]"), [&](int r) { return &m.PrePolData(r, 23); });
+    AddRow(g, QStringLiteral("Pressure [atm]"), [&](int r) { return &m.PrePolData(r, 24); });
+    return g;
+}
+
+void StorePrePolymerizationGeometry(CaseModel& m, double height, double diameter)
+{
+    for (int r = 1; r <= kRuns; ++r) {
+        m.PrePolData(r, 25) = height;
+        m.PrePolData(r, 26) = diameter;
+        m.PrePolData(r, 27) = AreaOf(diameter);
+    }
+}
+
 QString DiameterText(double area) { return area < 0 ? QString() : ShowUserNumber(std::sqrt(4 * area / kPi)); }
 
 double AreaOf(double diameter) { return diameter * kPi * diameter / 4; }

@@ -43,6 +43,14 @@ std::optional<ProgrammeGap> CountSteps(CaseModel& m);
 // Cycle counts into TempProg(r, 11, 1); runs with a gap get no count.
 std::optional<ProgrammeGap> CountCycles(CaseModel& m);
 
+// The prepolymerization reactor's conditions: one row per species (element
+// = slot), then catalyst (21, "Catalyst [g/L]" for a batch reactor,
+// ICHOICE(6) = 1), residence time (22), temperature (23), pressure (24).
+MappedGrid PrePolymerizationGrid(CaseModel& m);
+// Height and diameter of the prepolymerization reactor into every run, with
+// the area of the diameter.
+void StorePrePolymerizationGeometry(CaseModel& m, double height, double diameter);
+
 // Diameter shown for a cross-section area (empty for a negative one) and
 // the area of a diameter.
 QString DiameterText(double area);

@@ -231,3 +231,29 @@ TEST(PolymerProperties, EightRowsIntoTheirElements)
 
 }  // namespace
 }  // namespace quarvel
+
+namespace quarvel {
+namespace {
+
+TEST(PrePolymerization, RowsCaptionsAndElements)
+{
+    CaseModel m;
+    SpeciesCase(m, 5, 2, {1, 0, 0, 1});
+    m.ICHOICE(3) = 2;
+    m.ICHOICE(6) = 0;  // any type but batch is a CSTR
+    const MappedGrid g = PrePolymerizationGrid(m);
+    EXPECT_EQ(g.layout.rowCaptions, (std::vector<QString>{"", "S1", "S12", "Catalyst [g/min]", "Residence Time [min]",
+                                                          "Temperature [K]", "Pressure [atm]"}));
+    EXPECT_EQ(g.layout.colCaptions[3], "Run03");
+    EXPECT_EQ(ElementsOfRun(g, 2), (std::vector<double*>{&m.PrePolData(2, 1), &m.PrePolData(2, 12), &m.PrePolData(2, 21),
+                                                          &m.PrePolData(2, 22), &m.PrePolData(2, 23), &m.PrePolData(2, 24)}));
+    m.ICHOICE(6) = 1;
+    EXPECT_EQ(PrePolymerizationGrid(m).layout.rowCaptions[3], "Catalyst [g/L]");
+    StorePrePolymerizationGeometry(m, 1.5, 2);
+    EXPECT_EQ(m.PrePolData(50, 25), 1.5);
+    EXPECT_EQ(m.PrePolData(50, 26), 2);
+    EXPECT_EQ(m.PrePolData(50, 27), 3.1415);
+}
+
+}  // namespace
+}  // namespace quarvel

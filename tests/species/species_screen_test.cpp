@@ -545,6 +545,55 @@ private slots:
         QCOMPARE(QString::fromStdString(casetest::FirstDifference(entered, *model)), QString());
     }
 
+    void thePrePolymerizationReactorOnlyForTheFluidizedBed()
+    {
+        MwdComp* s = openFromMenu(5, 2);
+        s->TabComp->setCurrentIndex(7);
+        QVERIFY(s->PrePOpt[1]->isChecked());
+        QVERIFY(!s->FramePreP->isVisible());
+        QTest::mouseClick(s->PrePOpt[0], Qt::LeftButton, {}, QPoint(8, s->PrePOpt[0]->height() / 2));
+        QCOMPARE(model->ICHOICE(5), std::int16_t(1));
+        QVERIFY(s->FramePreP->isVisible());
+        QVERIFY(!s->FramePrePTipo->isVisible());  // until the next Update or load
+        QCOMPARE(s->GridOPPreP->Grid().Rows(), 6);
+        s->BtUpdate->Click();
+        QVERIFY(s->FramePrePTipo->isVisible());
+        QTest::mouseClick(s->OptPrePTipo[1], Qt::LeftButton, {}, QPoint(8, s->OptPrePTipo[1]->height() / 2));
+        QCOMPARE(model->ICHOICE(6), std::int16_t(1));
+        QCOMPARE(s->GridOPPreP->Grid().TextMatrix(2, 0), QStringLiteral("Catalyst [g/L]"));
+        fillOneSpecies(s);
+        fillRuns(s->GridOPPreP, 5, "350");
+        s->RPrePTxt[0]->setText("2");
+        s->RPrePTxt[1]->setText("1");
+        messages.clear();
+        s->BtReturn->Click();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join("; ")));
+        QCOMPARE(model->PrePolData(50, 24), 350.0);
+        QCOMPARE(model->PrePolData(9, 25), 2.0);
+        QCOMPARE(model->PrePolData(9, 27), 3.1415 / 4);
+        // Another kind: "Yes" goes back to "No" and nothing changes.
+        model->ICHOICE(5) = 0;
+        s = openFromMenu(6, 2);
+        QVERIFY(s->PrePOpt[1]->isChecked());
+        QTest::mouseClick(s->PrePOpt[0], Qt::LeftButton, {}, QPoint(8, s->PrePOpt[0]->height() / 2));
+        QVERIFY(s->PrePOpt[1]->isChecked());
+        QCOMPARE(model->ICHOICE(5), std::int16_t(0));
+    }
+
+    void aBadPrePolymerizationBoxFailsItsStage()
+    {
+        model->ICHOICE(5) = 1;
+        MwdComp* s = openFromMenu(5, 1);
+        model->ICHOICE(5) = 1;
+        s->DefTabPreP();
+        fillOneSpecies(s);
+        s->RPrePTxt[1]->setText("wide");
+        messages.clear();
+        s->BtReturn->Click();
+        QCOMPARE(messages, (QStringList{msg::kNonNumerical, msg::kStagePrePolymerization}));
+        QCOMPARE(visible(), s);
+    }
+
     void theReactorTypesOpenTheirProfile()
     {
         struct Case {
