@@ -1,5 +1,6 @@
 #include "data_grid.h"
 
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "grid_helpers.h"
@@ -26,6 +27,13 @@ void DataGrid::RouteClipboardKeys(std::function<void(int key)> clipboardKey)
         else
             GridKeyEdit(grid_, key, ctx_.gridEdit);
     });
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event)
+{
+    // Typing keys never get here: the adapter takes them first.
+    if (keyDown_) keyDown_(event->key());
+    QTableWidget::keyPressEvent(event);
 }
 
 void DataGrid::FitCaptions()

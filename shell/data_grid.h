@@ -24,13 +24,19 @@ public:
     // `clipboardKey` instead of the grid's own copy, paste and cut; every
     // other key still goes to GridKeyEdit.
     void RouteClipboardKeys(std::function<void(int key)> clipboardKey);
+    // Receives the Qt key code of the keys that type nothing (F2, ...).
+    void OnKeyDown(std::function<void(int qtKey)> handler) { keyDown_ = std::move(handler); }
     // Widens column 0 where its captions need more than the layout gave it,
     // so no caption is cut in this font.
     void FitCaptions();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     ShellContext& ctx_;
     QtFlexGrid grid_;
+    std::function<void(int)> keyDown_;
 };
 
 // Creates a data grid on `parent` at `at` (pixels) with the layout applied.

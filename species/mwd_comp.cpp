@@ -7,6 +7,8 @@
 
 #include "captions.h"
 #include "component_lookup.h"
+#include "component_picker.h"
+#include "mwd_db.h"
 #include "messages.h"
 #include "property_grids.h"
 #include "user_numbers.h"
@@ -170,6 +172,10 @@ void MwdComp::BuildComponentsTab(QWidget* page)
     const int width = Twips(1500) + Twips(2500) + 4;
     GridComp[0] = Grid(page, QStringLiteral("GridComp0"), QRect(10, 128, width, 154));
     GridComp[1] = Grid(page, QStringLiteral("GridComp1"), QRect(20 + width, 128, width, 214));
+    for (int g = 0; g < kNameGridCount; ++g)
+        GridComp[static_cast<std::size_t>(g)]->OnKeyDown([this, g](int key) {
+            if (key == Qt::Key_F2) PickFromComponentDb(g, GridComp[static_cast<std::size_t>(g)]->Grid().Row());
+        });
     BtUpdate = StandardButton(page, QStringLiteral("BtUpdate"), QStringLiteral("Update"), QPoint(10, 296), QSize(120, 34));
 }
 
@@ -487,6 +493,21 @@ bool MwdComp::ReadPrePolymerization()
     }
     StorePrePolymerizationGeometry(ctx_.model, *height, *diameter);
     return true;
+}
+
+void MwdComp::PickFromComponentDb(int grid, int row)
+{
+    const std::optional<PickerSource> source = PickerSourceFor(ctx_.model, grid, row);
+    if (!source) return;  // the header row or the redox couple: no table
+    const std::optional<ComponentDb> db =
+        ReadComponentDb(ComponentDbFoldersOf(QCoreApplication::applicationDirPath().toStdString()));
+    if (!db) {
+        ctx_.Message(QString::fromLatin1(msg::kComponentDatabaseNotFound));
+        return;
+    }
+    DataGrid* names = GridComp[static_cast<std::size_t>(grid)];
+    auto* picker = new MwdDB(this, PickerNames(*db, *source), [names](const QString& text) { names->Grid().SetText(text); });
+    picker->show();
 }
 
 int MwdComp::ReactorKind() const { return profile_ == SpeciesProfile::Batch ? 1 : ctx_.model.ICHOICE(1); }

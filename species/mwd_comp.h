@@ -113,6 +113,10 @@ public:
     int CurStep() const { return curStep_; }
     int CurTempStep() const { return curTempStep_; }
 
+    // F2 in a name grid: the component database picker for the class of the
+    // row; its choice goes into the grid's current cell.
+    void PickFromComponentDb(int grid, int row);
+
     void Update();
     void Return();
     // GetMwdCompBatData / GetMwdCompData: every tab into the model in the

@@ -9,6 +9,7 @@
 #include "case_fixture.h"
 #include "messages.h"
 #include "mwd_comp.h"
+#include "mwd_db.h"
 #include "mwd_plmz.h"
 #include "mwd_reac.h"
 #include "screen_fixture.h"
@@ -592,6 +593,26 @@ private slots:
         s->BtReturn->Click();
         QCOMPARE(messages, (QStringList{msg::kNonNumerical, msg::kStagePrePolymerization}));
         QCOMPARE(visible(), s);
+    }
+
+    void f2InANameGridPicksANameFromTheDatabase()
+    {
+        MwdComp* s = newBatchCase();
+        DataGrid* names = s->GridComp[0];
+        names->Grid().SetRow(1);
+        names->Grid().SetCol(1);
+        names->setFocus();
+        QTest::keyClick(names, Qt::Key_F2);
+        auto* picker = s->findChild<MwdDB*>();
+        QVERIFY2(picker, qPrintable(messages.join("; ")));
+        QVERIFY(picker->CmbDBList->count() > 0);
+        const QString first = picker->CmbDBText->text();
+        QVERIFY(!first.isEmpty());
+        picker->BtReturn->Click();
+        QCOMPARE(names->Grid().TextMatrix(1, 1), first);
+        QCOMPARE(model->CmpNames(1), std::string());  // stored by Update only
+        s->BtUpdate->Click();
+        QCOMPARE(QString::fromStdString(model->CmpNames(1)), first);
     }
 
     void theReactorTypesOpenTheirProfile()
