@@ -89,6 +89,15 @@ struct EngineModel {
     double windowTime = std::nan("");
     double WindowTime(double t) const { return std::isnan(windowTime) ? t : windowTime; }
 
+    // Sides of the gel and glass models' switches (effect_models.h) while a
+    // run integrates: the driver sets them from the initial state and the
+    // integrator turns them where the state crosses a switch. Not latched,
+    // every model compares the state of its evaluation itself.
+    struct EffectSides {
+        bool latched = false;
+        bool on[6] = {};
+    } effectSides;
+
     int NMON() const { return NC(1); }
     int NSOLV() const { return NC(2); }
     int NINIC() const { return NC(3); }

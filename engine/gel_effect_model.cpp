@@ -2,10 +2,13 @@
 // multiply combination (codes 32+i), rows 6..10 disproportionation (27+i).
 // Every comparison is strict; one with a NaN is false, so the model then
 // leaves the table at 1.0 (or takes the "otherwise" branch where it has one).
+// During a run the condition that switches a model is the side the
+// integrator latched (effect_switches.h), turned where the state crosses it.
 #include <cmath>
 #include <optional>
 
 #include "effect_models.h"
+#include "effect_switches.h"
 
 namespace ostrelle {
 namespace {
@@ -32,6 +35,10 @@ GelInputs ReadInputs(const EngineModel& m, StateVector y)
 
 double E(const EngineModel& m, int row) { return m.EFFPAR(3, row); }
 
+// Whether the model applies (model 3: is below its critical free volume) at
+// this evaluation.
+bool On(const EngineModel& m, const GelInputs& x) { return EffectSwitchOn(m, 0, {x.vf, x.phiP, x.phiM}); }
+
 // What a model gives: one value for every entry of the table, or nothing when
 // it wrote the entries itself.
 using Multiplier = std::optional<double>;
@@ -47,14 +54,14 @@ double RossLaurenceBelow(const EngineModel& m, const GelInputs& x) { return E(m,
 // 1: simplified, by the polymer volume fraction.
 Multiplier Simplified(EngineModel& m, const GelInputs& x, StateVector)
 {
-    return x.phiP > E(m, 2) ? std::exp(-E(m, 3) * x.phiP) : kNeutral;
+    return On(m, x) ? std::exp(-E(m, 3) * x.phiP) : kNeutral;
 }
 
 // 2: Sampath et al.: diffusion in series with the chemical termination,
 // scaled by the initial (not the current) initiator charge.
 Multiplier Sampath(EngineModel& m, const GelInputs& x, StateVector y)
 {
-    if (!(x.vf < E(m, 2))) return kNeutral;
+    if (!On(m, x)) return kNeutral;
     m.TERMMULT.fill(kNeutral);
     const double p = 1 - x.phiP;
     const double dt = x.tr - E(m, 9);
@@ -75,7 +82,7 @@ Multiplier Sampath(EngineModel& m, const GelInputs& x, StateVector y)
 // 3: Ross & Laurence, one branch on each side of the critical free volume.
 Multiplier RossLaurence(EngineModel& m, const GelInputs& x, StateVector)
 {
-    return x.vf < E(m, 2) ? RossLaurenceBelow(m, x) : RossLaurenceAbove(m, x);
+    return On(m, x) ? RossLaurenceBelow(m, x) : RossLaurenceAbove(m, x);
 }
 
 // 4: the two branches of model 3 blended smoothly across the critical free
@@ -94,7 +101,7 @@ Multiplier RossLaurenceCombined(EngineModel& m, const GelInputs& x, StateVector)
 // critical Mw from the start, with the case's own ratio.
 Multiplier MartenHamielec(EngineModel& m, const GelInputs& x, StateVector)
 {
-    if (!(x.vf < E(m, 2))) return kNeutral;
+    if (!On(m, x)) return kNeutral;
     double& mwCrit = m.EFFPAR(3, 5);
     double& ratio = m.EFFPAR(3, 6);
     const double mw = m.PropTable(5, 1);
@@ -111,7 +118,7 @@ Multiplier MartenHamielec(EngineModel& m, const GelInputs& x, StateVector)
 // temperature-dependent coefficients.
 Multiplier HuiHamielec(EngineModel& m, const GelInputs& x, StateVector)
 {
-    if (!(x.vf < E(m, 2))) return kNeutral;
+    if (!On(m, x)) return kNeutral;
     const double p = x.phiP;
     const double t = x.tr;
     return std::exp(-2 * ((E(m, 3) + E(m, 4) * t) * p + (E(m, 5) + E(m, 6) * t) * p * p +
@@ -122,21 +129,21 @@ Multiplier HuiHamielec(EngineModel& m, const GelInputs& x, StateVector)
 Multiplier Sacks(EngineModel& m, const GelInputs& x, StateVector)
 {
     const double f = x.phiM;
-    if (!(f < E(m, 2))) return kNeutral;
+    if (!On(m, x)) return kNeutral;
     return std::pow(E(m, 3) + E(m, 4) * f + E(m, 5) * f * f + E(m, 6) * f * f * f, E(m, 7));
 }
 
-// 8: Vrentas-Duda. (vf != 0 is true for a NaN, but vf < E then is not.)
+// 8: Vrentas-Duda.
 Multiplier VrentasDuda(EngineModel& m, const GelInputs& x, StateVector)
 {
-    if (!(x.vf != 0 && x.vf < E(m, 2))) return kNeutral;
+    if (!On(m, x)) return kNeutral;
     return std::pow(std::exp(-E(m, 3) * (E(m, 4) * x.wM + E(m, 5) * E(m, 6) * x.wP) / x.vf), E(m, 7));
 }
 
 // 9: pseudo gel effect, by the free volume alone.
 Multiplier PseudoGel(EngineModel& m, const GelInputs& x, StateVector)
 {
-    if (!(x.vf != 0 && x.vf < E(m, 2))) return kNeutral;
+    if (!On(m, x)) return kNeutral;
     return std::exp(1 / E(m, 2) - 1 / x.vf);
 }
 

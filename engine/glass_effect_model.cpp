@@ -1,10 +1,13 @@
 // Glass effect: multipliers of the propagation constants in PROPMULT(i, j, s),
 // monomer i adding to a chain ending in unit j at site type s (code 2+i).
 // Every comparison is strict; one with a NaN is false and changes nothing.
+// During a run the condition that switches a model is the side the
+// integrator latched (effect_switches.h), turned where the state crosses it.
 #include <cmath>
 #include <optional>
 
 #include "effect_models.h"
+#include "effect_switches.h"
 
 namespace ostrelle {
 namespace {
@@ -16,6 +19,10 @@ struct GlassInputs {
 };
 
 double E(const EngineModel& m, int row) { return m.EFFPAR(4, row); }
+
+// Whether the model applies at this evaluation: switch 1 for models 1 and 2,
+// switch i for monomer i for models 3 to 5.
+bool On(const EngineModel& m, int k, const GlassInputs& x) { return EffectSwitchOn(m, k, {x.vf, x.phiP, 0}); }
 
 // What a model gives: one value for every entry of the table, or nothing when
 // it wrote the entries itself (on a table set to 1.0 first).
@@ -32,13 +39,13 @@ void Row(EngineModel& m, int i, double v)
 // 1: simplified, by the polymer volume fraction.
 Multiplier Simplified(EngineModel& m, const GlassInputs& x, StateVector)
 {
-    return x.phiP > E(m, 2) ? std::exp(-E(m, 3) * x.phiP) : kNeutral;
+    return On(m, 1, x) ? std::exp(-E(m, 3) * x.phiP) : kNeutral;
 }
 
 // 2: Sampath et al.: diffusion in series with the chemical propagation.
 Multiplier Sampath(EngineModel& m, const GlassInputs& x, StateVector y)
 {
-    if (!(x.vf < E(m, 2))) return kNeutral;
+    if (!On(m, 1, x)) return kNeutral;
     m.PROPMULT.fill(kNeutral);
     const double p = 1 - x.phiP;
     const double dt = x.tr - E(m, 9);
@@ -53,13 +60,12 @@ Multiplier Sampath(EngineModel& m, const GlassInputs& x, StateVector y)
 }
 
 // 3: Marten & Hamielec, each monomer by its own critical free volume.
-// (vf != 0 is true for a NaN, but vf < critical then is not.)
 Multiplier MartenHamielec(EngineModel& m, const GlassInputs& x, StateVector)
 {
     m.PROPMULT.fill(kNeutral);
     for (int i = 1; i <= m.NMON(); ++i) {
         const double crit = E(m, 2 + i);
-        if (x.vf != 0 && x.vf < crit) Row(m, i, std::exp(-E(m, 2) * (1 / x.vf - 1 / crit)));
+        if (On(m, i, x)) Row(m, i, std::exp(-E(m, 2) * (1 / x.vf - 1 / crit)));
     }
     return std::nullopt;
 }
@@ -69,7 +75,7 @@ Multiplier MartenHamielec(EngineModel& m, const GlassInputs& x, StateVector)
 Multiplier RossLaurence(EngineModel& m, const GlassInputs& x, StateVector)
 {
     for (int i = 1; i <= m.NMON(); ++i)
-        if (x.vf < E(m, 3 + i)) return E(m, 2) * std::exp(-E(m, 3) * x.vf);
+        if (On(m, i, x)) return E(m, 2) * std::exp(-E(m, 3) * x.vf);
     return kNeutral;
 }
 
@@ -81,7 +87,7 @@ Multiplier Smoluchowski(EngineModel& m, const GlassInputs& x, StateVector)
     constexpr double kFourPiAvogadro = 7.564732e24;  // 12.566 x 6.02e23
     m.PROPMULT.fill(kNeutral);
     for (int i = 1; i <= m.NMON(); ++i) {
-        if (!(x.vf < E(m, 4 + i))) continue;
+        if (!On(m, i, x)) continue;
         const double d = x.vf == 0 ? 1.0 : E(m, 3) * std::exp(-E(m, 4) * (1 / x.vf - 1 / E(m, 5)));
         const double kd = kFourPiAvogadro * E(m, 2) * d;
         for (int s = 1; s <= m.NSA(); ++s)

@@ -78,6 +78,11 @@ constexpr double kMaxGrowth = 5.0;
 constexpr double kMaxShrink = 0.2;
 constexpr double kNonFiniteShrink = 0.25;  // after a trial that was not finite
 constexpr double kBelowZeroShrink = 0.5;   // after a trial that drove a state below zero
+
+// A switch is located to this fraction of the step that crosses it, in at most
+// so many redone trials.
+constexpr double kLocateResolution = 1e-9;
+constexpr int kLocateIterations = 60;
 constexpr double kErrorExponent = 1.0 / 6.0;  // local error of the 5th-order weights ~ h^6
 constexpr double kLandingStretch = 1.05;      // a step this close to TEND lands on it
 
@@ -284,6 +289,11 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
     };
     remember_peaks();
     if (tend == t) return IntegratorResult::Ok;
+    auto switch_values = [&](double tt, const double* yy, std::vector<double>& g) {
+        g.assign(static_cast<std::size_t>(switches_->Count()), 0.0);
+        if (!g.empty()) switches_->Values(tt, yy, g.data());
+    };
+    if (switches_) switch_values(t, y, gStart_);
 
     const ErrorScale scale{floors_, peak_, share_};
     const double direction = tend > t ? 1.0 : -1.0;
@@ -330,11 +340,31 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
                    : std::numeric_limits<double>::infinity();
         const int negative = finite && norm <= tol ? scale.fallsBelowZero(neq, y, ynew_.data(), tol) : -1;
         if (finite && norm <= tol && negative < 0) {
+            double taken = step;
+            if (switches_ && LocateSwitch(fcn, neq, t, taken, y)) {
+                // Up to just before the switch; the step after it starts on
+                // its other side.
+                if (taken != 0) {
+                    std::copy(ynew_.begin(), ynew_.end(), y);
+                    t += taken;
+                    ++stats_.steps;
+                    ++steps;
+                    remember_peaks();
+                    if (monitor_)
+                        if (std::string why = monitor_(t, y); !why.empty())
+                            return fail(IntegratorResult::Unsound, why + " at T = " + Number(t));
+                }
+                for (int k : turning_) switches_->Set(k, !switches_->On(k));
+                switch_values(t, y, gStart_);
+                h_ = h;
+                continue;
+            }
             std::copy(ynew_.begin(), ynew_.end(), y);
             t = last ? tend : t + step;
             ++stats_.steps;
             ++steps;
             remember_peaks();
+            if (switches_) switch_values(t, y, gStart_);
             if (monitor_)
                 if (std::string why = monitor_(t, y); !why.empty())
                     return fail(IntegratorResult::Unsound, why + " at T = " + Number(t));
@@ -373,6 +403,73 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
         }
         h_ = next;
     }
+}
+
+bool Divprk::LocateSwitch(const RightHandSide& fcn, int neq, double t, double& step, double* y)
+{
+    const int n = switches_->Count();
+    if (n == 0 || static_cast<int>(gStart_.size()) != n) return false;
+    auto turned = [this, n](const std::vector<double>& g, int k) { return (g[k] > 0) != switches_->On(k); };
+    auto anyTurned = [&](const std::vector<double>& g) {
+        for (int k = 0; k < n; ++k)
+            if (turned(g, k)) return true;
+        return false;
+    };
+    gHi_.assign(static_cast<std::size_t>(n), 0.0);
+    switches_->Values(t + step, ynew_.data(), gHi_.data());
+    if (!anyTurned(gHi_)) return false;
+
+    // Bracket [lo, hi] of the step's fraction: nothing turned at lo, some
+    // switch at hi. Regula falsi on the earliest crossing, with the Illinois
+    // halving of an end kept twice.
+    const verner56::StepArrays work{k_.data(), ytmp_.data(), ynew_.data(), err_.data()};
+    gLo_ = gStart_;
+    yLo_.assign(y, y + neq);
+    double lo = 0, hi = 1, weightLo = 1, weightHi = 1;
+    int kept = 0;  // -1: lo was kept last time, +1: hi
+    const double width = kLocateResolution * std::max(std::abs(step), kResolution * std::max(1.0, std::abs(t)));
+    for (int iter = 0; iter < kLocateIterations && (hi - lo) * std::abs(step) > width; ++iter) {
+        double theta = hi;
+        for (int k = 0; k < n; ++k) {
+            if (!turned(gHi_, k)) continue;
+            const double a = weightLo * gLo_[k], b = weightHi * gHi_[k];
+            const double c = a != b ? lo + (hi - lo) * a / (a - b) : 0.5 * (lo + hi);
+            if (c >= lo && c < hi) theta = std::min(theta, c);
+        }
+        if (!(theta >= lo && theta <= hi)) theta = 0.5 * (lo + hi);
+        // At least half the resolution inside the bracket: a crossing found
+        // (nearly) exactly is then bracketed by the next trial.
+        const double inside = 0.5 * width / std::abs(step);
+        theta = std::clamp(theta, lo + inside, hi - inside);
+        ++stats_.rejected;
+        if (verner56::TrialStep(fcn, neq, t, theta * step, y, work, stats_.evaluations) !=
+            TrialOutcome::Finite) {
+            hi = theta;  // no further than where the solution is still finite
+            continue;
+        }
+        std::vector<double> gt(static_cast<std::size_t>(n), 0.0);
+        switches_->Values(t + theta * step, ynew_.data(), gt.data());
+        if (anyTurned(gt)) {
+            hi = theta;
+            gHi_ = gt;
+            weightHi = 1;
+            if (kept == -1) weightLo *= 0.5;
+            kept = -1;
+        } else {
+            lo = theta;
+            gLo_ = gt;
+            yLo_ = ynew_;
+            weightLo = 1;
+            if (kept == 1) weightHi *= 0.5;
+            kept = 1;
+        }
+    }
+    turning_.clear();
+    for (int k = 0; k < n; ++k)
+        if (turned(gHi_, k)) turning_.push_back(k);
+    step = lo * step;
+    std::copy(yLo_.begin(), yLo_.end(), ynew_.begin());
+    return true;
 }
 
 void Divprk::SetErrorScale(std::vector<double> floors, double share)

@@ -24,6 +24,22 @@ using RightHandSide = std::function<void(int neq, double t, double* y, double* y
 // wrong with it, which ends the call with IntegratorResult::Unsound.
 using StepMonitor = std::function<std::string(double t, const double* y)>;
 
+// Switches of the right-hand side that the state turns, such as a model that
+// applies only above a threshold of some property of Y. The right-hand side
+// uses the side of every switch that On() gives; only the integrator changes
+// it, at the point where the state crosses the switch, so that no step
+// straddles the jump.
+class Switches {
+public:
+    virtual ~Switches() = default;
+    virtual int Count() const = 0;
+    // g[0..Count()) at (t, y): switch k belongs on where g[k] > 0. Must not
+    // change what the right-hand side computes.
+    virtual void Values(double t, const double* y, double* g) = 0;
+    virtual bool On(int k) const = 0;
+    virtual void Set(int k, bool on) = 0;
+};
+
 enum class IntegratorResult {
     Ok,
     Unsound,           // the step monitor found an accepted solution unsound
@@ -69,6 +85,11 @@ public:
     void SetErrorScale(std::vector<double> floors, double share);
     // Called after every accepted step (none: no check).
     void SetStepMonitor(StepMonitor monitor) { monitor_ = std::move(monitor); }
+    // A step across which a switch turns is redone to end just before the
+    // first crossing (to a small fraction of the step), and the switches
+    // crossed there are turned before the integration goes on. Each redone
+    // trial counts as a rejected step. Null: none. Not owned.
+    void SetSwitches(Switches* switches) { switches_ = switches; }
 
     const IntegratorStats& stats() const { return stats_; }
     // One line describing the failure of the last call (empty after a call
@@ -77,6 +98,11 @@ public:
 
 private:
     IntegratorResult fail(IntegratorResult r, std::string text);
+    // For a trial step of `step` from (t, y) whose solution ynew_ passed the
+    // error test: false when no switch turns within it. Otherwise shortens
+    // step to end just before the first crossing (0: at t itself), leaves
+    // that solution in ynew_ and the switches crossed next in turning_.
+    bool LocateSwitch(const RightHandSide& fcn, int neq, double t, double& step, double* y);
 
     int neq_ = 0;
     double h_ = 0;  // step size carried into the next call
@@ -86,6 +112,9 @@ private:
     std::vector<double> floors_, peak_;
     double share_ = 0;
     StepMonitor monitor_;
+    Switches* switches_ = nullptr;
+    std::vector<double> gStart_, gLo_, gHi_, yLo_;
+    std::vector<int> turning_;
     IntegratorStats stats_;
     std::string message_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "effect_models.h"
+#include "effect_switches.h"
 #include "mass_entry.h"
 #include "message_log.h"
 #include "model_derivatives.h"
@@ -167,6 +168,10 @@ IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& file
     std::string reason;
     const std::vector<double> stops = ProgrammeStops(m);
     m.windowTime = t;
+    // The gel and glass models keep the side of their switches that the
+    // initial state gives until the integration finds the state crossing.
+    EffectSwitches switches(m, y);
+    if (switches.Count() > 0) divprk.SetSwitches(&switches);
     // After the run, evaluations outside it test the windows at their own time.
     struct WindowTimeReset {
         EngineModel& m;

@@ -805,3 +805,50 @@ TEST(Integrator, StepMonitorEndsTheCallAtTheStepItRefuses)
     EXPECT_EQ(seen, run.divprk.stats().steps);
     ExpectOneLine(run.divprk.message(), "Y(1) above 1 at T = ");
 }
+
+namespace {
+
+// One switch, on where y > level; the right-hand side reads its side.
+class LevelSwitch : public ostrelle::Switches {
+public:
+    explicit LevelSwitch(double level) : level_(level) {}
+    int Count() const override { return 1; }
+    void Values(double, const double* y, double* g) override { g[0] = y[0] - level_; }
+    bool On(int) const override { return on_; }
+    void Set(int, bool on) override
+    {
+        on_ = on;
+        ++turns;
+    }
+    int turns = 0;
+
+private:
+    double level_;
+    bool on_ = false;
+};
+
+}  // namespace
+
+TEST(Integrator, StepsEndWhereTheStateTurnsASwitch)
+{
+    // y' = 1 below y = 1 and 3 above: the kink at t = 1 lies inside the first
+    // step of 2. Located, the integration is exact (both sides are
+    // polynomials); straddled, the step mixes the two slopes.
+    for (bool located : {true, false}) {
+        LevelSwitch level(1.0);
+        auto fcn = [&level](int, double, double*, double* f) { f[0] = level.On(0) ? 3.0 : 1.0; };
+        Integration run;
+        run.param[0] = 2.0;  // the first step spans the kink
+        if (located) run.divprk.SetSwitches(&level);
+        std::array<double, 1> y{0.0};
+        ASSERT_EQ(run.To(2.0, 1e-3, y.data(), fcn, 1), IntegratorResult::Ok);
+        if (located) {
+            EXPECT_NEAR(y[0], 4.0, 1e-8);
+            EXPECT_TRUE(level.On(0));
+            EXPECT_EQ(level.turns, 1);
+            EXPECT_LT(run.divprk.stats().rejected, 20);  // redone trials
+        } else {
+            EXPECT_GT(std::abs(y[0] - 4.0), 1e-3);
+        }
+    }
+}
