@@ -54,7 +54,7 @@ void StyleGrid(QTableWidget& t)
 
 void StyleFrame(QFrame& frame)
 {
-    frame.setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 4px; }")
+    frame.setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 4px; background: black; }")
                             .arg(frame.objectName(), Rgb(style::kFrame)));
 }
 

@@ -38,7 +38,7 @@ void MakeScreen(QWidget& screen, const QString& name, QSize size);
 QLabel* CaptionLabel(QWidget* parent, const QString& text, int pointSize, QPoint topLeft);
 
 void StyleGrid(QTableWidget& table);
-// A framed box; titled frames draw their title in the frame colour.
+// A framed, opaque box: a frame covers what lies below it.
 void StyleFrame(QFrame& frame);
 void StyleLabel(QLabel& label, int pointSize = 10, bool bold = true);
 void StyleTextBox(QLineEdit& box);

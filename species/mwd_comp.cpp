@@ -8,6 +8,7 @@
 #include "captions.h"
 #include "component_lookup.h"
 #include "component_picker.h"
+#include "emulsion.h"
 #include "mwd_db.h"
 #include "messages.h"
 #include "property_grids.h"
@@ -138,6 +139,10 @@ MwdComp::MwdComp(ShellContext& context, SpeciesProfile profile) : ctx_(context),
     if (ctx_.model.ETAPA > kStageOptions) {
         SetTabIC();
         if (ctx_.model.ICHOICE(2) == 2) SetTabCat();
+        if (profile_ == SpeciesProfile::General && ctx_.model.ICHOICE(1) == 3) {
+            SetTabEmOpt();
+            SetTabEm();
+        }
         SetTabPFis();
         SetTabReat();
         SetTabPol();
@@ -241,10 +246,122 @@ void MwdComp::BuildCatalystTab(QWidget* page)
     Label(FrameCat, QStringLiteral("Catalyst Characteristics"), QRect(10, 44, 300, 24));
     GridCat = Grid(FrameCat, QStringLiteral("GridCat"), QRect(10, 72, 635, 240));
     if (profile_ != SpeciesProfile::General) return;
+    BuildEmulsionFrame(page);
+}
+
+void MwdComp::BuildEmulsionFrame(QWidget* page)
+{
     FrameEm = Frame(page, QStringLiteral("FrameEm"), QRect(5, 5, 655, 322), false);
+    // Two columns of groups: micellar, homogeneous, coagulative nucleation on
+    // the left; partition, desorption, absorption, moment equations on the right.
+    constexpr int kLine = 18;
+    int y[2] = {6, 6};
+    const auto& groups = EmulsionGroups();
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const EmulsionGroup& def = groups[g];
+        const int side = g < 3 ? 0 : 1;
+        const int x = side == 0 ? 10 : 330;
+        auto* box = new QWidget(FrameEm);
+        box->setObjectName(QString::fromLatin1(def.name));
+        const int extra = g == 0 ? 1 : 0;  // the micellar absorption sub-label
+        const int height = (static_cast<int>(def.options.size()) + 1 + extra) * kLine + 4;
+        box->setGeometry(x, y[side], 310, height);
+        Label(box, QString::fromLatin1(def.label), QRect(0, 0, 300, kLine), 9);
+        int row = 1;
+        for (std::size_t i = 0; i < def.options.size(); ++i) {
+            if (g == 0 && i == 1) Label(box, QStringLiteral("Micelar Absorption Rate"), QRect(12, kLine * row++, 280, kLine), 8);
+            auto* option = new QRadioButton(QString::fromLatin1(def.options[i]), box);
+            option->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(def.name)).arg(i));
+            option->setGeometry(16, kLine * row++, 290, kLine);
+            StyleOption(*option);
+            OptEm[g].push_back(option);
+        }
+        ShowQuietly(*OptEm[g][static_cast<std::size_t>(def.initial)], true);
+        y[side] += height + 4;
+    }
+    FrameEm02 = Frame(FrameEm, QStringLiteral("FrameEm02"), QRect(0, 0, 655, 322), false);
     for (int i = 0; i < 3; ++i)
-        GridEm[static_cast<std::size_t>(i)] = Grid(FrameEm, QStringLiteral("GridEm%1").arg(i), QRect(10, 10 + 95 * i, 520, 88));
-    BtNextEm = StandardButton(FrameEm, QStringLiteral("BtNextEm"), QStringLiteral("Next"), QPoint(540, 280), QSize(100, 30));
+        GridEm[static_cast<std::size_t>(i)] =
+            Grid(FrameEm02, QStringLiteral("GridEm%1").arg(i), QRect(10, 8 + 92 * i, Twips(6000) + 4, 86));
+    BtNextEm = StandardButton(FrameEm, QStringLiteral("BtNextEm"), QStringLiteral("Next"), QPoint(545, 284), QSize(100, 30));
+    BtNextEm->raise();
+    connect(BtNextEm, &ImageButton::clicked, this, &MwdComp::NextEmPage);
+}
+
+void MwdComp::SetTabEmOpt()
+{
+    CaseModel& m = ctx_.model;
+    DefaultEmulsionCodes(m);
+    const auto& groups = EmulsionGroups();
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::optional<int> option = OptionOfCode(groups[g], m.EmulsionParam(2, groups[g].column));
+        for (std::size_t i = 0; i < OptEm[g].size(); ++i) {
+            // A code outside the group selects no option.
+            QRadioButton* button = OptEm[g][i];
+            button->setAutoExclusive(false);
+            button->setChecked(option && static_cast<std::size_t>(*option) == i);
+            button->setAutoExclusive(true);
+        }
+    }
+}
+
+void MwdComp::GetTabEmOpt()
+{
+    const auto& groups = EmulsionGroups();
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (std::size_t i = 0; i < OptEm[g].size(); ++i)
+            if (OptEm[g][i]->isChecked())
+                ctx_.model.EmulsionParam(2, groups[g].column) = static_cast<double>(i) + groups[g].offset;
+}
+
+void MwdComp::SetTabEm()
+{
+    FrameEm->show();
+    FrameEm->raise();
+    const EmulsionGrids e = BuildEmulsionGrids(ctx_.model);
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (i == 2 && e.keepThird) continue;
+        emulsion_[i] = e.grids[i];
+        GridEm[i]->setVisible(e.shown[i]);
+        if (emulsion_[i].layout.rows > 0) {
+            ShowMappedGrid(GridEm[i]->Grid(), emulsion_[i]);
+            GridEm[i]->FitCaptions();
+        }
+    }
+}
+
+bool MwdComp::GetTabEm()
+{
+    for (const MappedGrid& g : emulsion_)
+        if (CollectCells(GridEm[static_cast<std::size_t>(&g - emulsion_.data())]->Grid(), g.cells)) return false;
+    return true;
+}
+
+void MwdComp::NextEmPage()
+{
+    if (FrameEm02->isVisible()) {
+        // A value that is not a number keeps the grid page, reported as
+        // the collection reports the emulsion stage.
+        if (!GetTabEm()) {
+            ctx_.Message(QString::fromLatin1(msg::kNonNumerical));
+            ctx_.Message(QString::fromLatin1(msg::kStageEmulsionProperties));
+            return;
+        }
+        FrameEm02->hide();
+        return;
+    }
+    GetTabEmOpt();
+    SetTabEm();
+    FrameEm02->show();
+    FrameEm02->raise();
+    BtNextEm->raise();
+}
+
+bool MwdComp::ReadEmulsion()
+{
+    if (ctx_.model.ICHOICE(1) != 3) return true;
+    GetTabEmOpt();
+    return GetTabEm();
 }
 
 void MwdComp::BuildPrePolymerizationTab(QWidget* page)
@@ -436,6 +553,7 @@ void MwdComp::Update()
     SetTabPol();
     SetTabTemp();
     if (ctx_.model.ICHOICE(2) == 2) SetTabCat();
+    if (profile_ == SpeciesProfile::General && ctx_.model.ICHOICE(1) == 3) SetTabEm();
     if (profile_ == SpeciesProfile::General) DefTabPreP();
     ctx_.model.ETAPA = kStageSpecies;
 }
@@ -714,6 +832,7 @@ void MwdComp::GetData()
         {3, [this] { return ReadPolymerAndTemperature(); }},
         {4, [this] { return ReadCatalyst(); }},
         {5, [this] { return ReadPrePolymerization(); }},
+        {6, [this] { return ReadEmulsion(); }},
     };
     collecting_ = true;
     RunEntryStages(ctx_.model, SpeciesStages(profile_, readers), [this](const QString& text) { ctx_.Message(text); });

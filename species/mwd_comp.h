@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "data_grid.h"
 #include "image_button.h"
@@ -73,6 +74,8 @@ public:
     QSpinBox* SAList;
     DataGrid* GridCat;
     QFrame* FrameEm = nullptr;
+    std::array<std::vector<QRadioButton*>, 7> OptEm;  // OptEm01 .. OptEm07
+    QFrame* FrameEm02 = nullptr;
     std::array<DataGrid*, 3> GridEm{};
     ImageButton* BtNextEm = nullptr;
     // Tab 7, PrePol Reactor (general profile).
@@ -110,6 +113,13 @@ public:
     void DefTabPreP();
     void SetTabPreP();
     void SetTabPrePG();
+    // Tab 6 of the emulsion reactor (general profile): option codes to and
+    // from the groups, the parameter grids from the codes and back.
+    void SetTabEmOpt();
+    void GetTabEmOpt();
+    void SetTabEm();
+    bool GetTabEm();
+    void NextEmPage();
     int CurStep() const { return curStep_; }
     int CurTempStep() const { return curTempStep_; }
 
@@ -152,6 +162,8 @@ private:
     bool ReadComponentsAndReactor();
     bool ReadPolymerAndTemperature();
     bool ReadPrePolymerization();
+    bool ReadEmulsion();
+    void BuildEmulsionFrame(QWidget* page);
     void PrePolymerizationSwitched(bool on);
     void ShowStep();
     void ShowCycle();
@@ -167,6 +179,7 @@ private:
     MappedGrid initial_;
     CatalystGrid catalyst_;
     MappedGrid steps_, cycles_, bed_, properties_, polymer_, prepol_;
+    std::array<MappedGrid, 3> emulsion_;
     int curStep_ = 1;
     int curTempStep_ = 1;
     bool collecting_ = false;

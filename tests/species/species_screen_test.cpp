@@ -615,6 +615,54 @@ private slots:
         QCOMPARE(QString::fromStdString(model->CmpNames(1)), first);
     }
 
+    void theEmulsionPagesStoreTheirOptionsAndParameters()
+    {
+        model->EmulsionParam(2, 1) = 5;  // a code outside its group
+        MwdComp* s = openFromMenu(3, 1);
+        model->EmulsionParam(2, 1) = 5;
+        model->SpeciesCount(5) = 1;
+        s->BtUpdate->Click();
+        s->SetTabEmOpt();
+        for (QRadioButton* option : s->OptEm[0]) QVERIFY(!option->isChecked());
+        QVERIFY(s->OptEm[4][0]->isChecked());  // desorption 0 becomes 1, Dorvik
+        QCOMPARE(model->EmulsionParam(2, 4), 1.0);
+        s->TabComp->setCurrentIndex(6);
+        QVERIFY(s->FrameEm->isVisible());
+        QTest::mouseClick(s->OptEm[1][2], Qt::LeftButton, {}, QPoint(8, 9));  // jcrt expression
+        QTest::mouseClick(s->OptEm[3][1], Qt::LeftButton, {}, QPoint(8, 9));  // critical conversions
+        s->BtNextEm->Click();
+        QVERIFY(s->FrameEm02->isVisible());
+        QCOMPARE(model->EmulsionParam(2, 2), 2.0);
+        QCOMPARE(model->EmulsionParam(2, 5), 2.0);
+        QCOMPARE(model->EmulsionParam(2, 1), 5.0);  // kept: no option selected
+        QVERIFY(s->GridEm[1]->isVisible());
+        QCOMPARE(s->GridEm[1]->Grid().TextMatrix(0, 0), QStringLiteral("jcrt"));
+        QCOMPARE(s->GridEm[2]->Grid().Rows(), 1);
+        type(s->GridEm[1], 1, 1, "z");
+        s->BtNextEm->Click();
+        QCOMPARE(messages, (QStringList{msg::kNonNumerical, msg::kStageEmulsionProperties}));
+        QVERIFY(s->FrameEm02->isVisible());
+        type(s->GridEm[1], 1, 1, "0.25");
+        s->BtNextEm->Click();
+        QVERIFY(!s->FrameEm02->isVisible());
+        QCOMPARE(model->EmulsionParam(4, 2), 0.25);
+        // Return reads the pages in stage 6.
+        messages.clear();
+        fillRuns(s->GridInit, 1, "1");
+        fillRuns(s->GridInit, 2, "1");
+        fillRuns(s->GridInit, 3, "300");
+        fillRuns(s->GridInit, 4, "1");
+        s->GridEm[0]->Grid().SetTextMatrix(2, 1, "bad");
+        s->BtReturn->Click();
+        QCOMPARE(messages, (QStringList{msg::kNonNumerical, msg::kStageEmulsionProperties}));
+        QCOMPARE(model->EntryStage, std::int16_t(6));
+        s->GridEm[0]->Grid().SetTextMatrix(2, 1, "1e-7");
+        messages.clear();
+        s->BtReturn->Click();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join("; ")));
+        QCOMPARE(model->EmulsionParam(1, 8), 1e-7);
+    }
+
     void theReactorTypesOpenTheirProfile()
     {
         struct Case {

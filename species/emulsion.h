@@ -1,0 +1,40 @@
+// The emulsion pages of the semi-batch emulsion reactor: seven option groups
+// whose codes stand in EmulsionParam(2, 1..7), and three parameter grids
+// asking only for what the chosen sub-models need.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "run_grids.h"
+
+namespace quarvel {
+
+struct EmulsionGroup {
+    const char* name;   // control array
+    int column;         // EmulsionParam(2, column)
+    const char* label;
+    std::vector<const char*> options;
+    int offset;         // code = option index + offset
+    int initial;        // option selected when the screen is created
+};
+
+// In the order of the controls OptEm01 .. OptEm07.
+const std::array<EmulsionGroup, 7>& EmulsionGroups();
+
+// The option a stored code selects; none for a code outside the group.
+std::optional<int> OptionOfCode(const EmulsionGroup& group, double code);
+// SetTabEmOpt's rewrite: a code 0 of a group counted from 1 becomes 1.
+void DefaultEmulsionCodes(CaseModel& m);
+
+struct EmulsionGrids {
+    std::array<MappedGrid, 3> grids;
+    std::array<bool, 3> shown{true, false, false};
+    bool keepThird = false;  // a partition code of neither kind leaves GridEm(2) as it was
+};
+
+// The three grids by the codes stored in the model now.
+EmulsionGrids BuildEmulsionGrids(CaseModel& m);
+
+}  // namespace quarvel
