@@ -275,7 +275,10 @@ TEST(SpeciesStages, EachProfileRunsItsOrderAndAFailureNamesItsStage)
     };
     for (const Case& c : {Case{SpeciesProfile::Batch, 0, {1, 4, 2, 3}}, Case{SpeciesProfile::General, 0, {1, 4, 6, 2, 5, 3}},
                           Case{SpeciesProfile::Batch, 1, {1}}, Case{SpeciesProfile::Batch, 4, {1, 4}},
-                          Case{SpeciesProfile::General, 4, {1, 4}}}) {
+                          Case{SpeciesProfile::Batch, 2, {1, 4, 2}}, Case{SpeciesProfile::Batch, 3, {1, 4, 2, 3}},
+                          Case{SpeciesProfile::General, 4, {1, 4}}, Case{SpeciesProfile::General, 6, {1, 4, 6}},
+                          Case{SpeciesProfile::General, 2, {1, 4, 6, 2}}, Case{SpeciesProfile::General, 5, {1, 4, 6, 2, 5}},
+                          Case{SpeciesProfile::General, 3, {1, 4, 6, 2, 5, 3}}}) {
         CaseModel m;
         std::vector<int> visited;
         std::map<int, std::function<bool()>> readers;
@@ -298,7 +301,26 @@ TEST(SpeciesStages, EachProfileRunsItsOrderAndAFailureNamesItsStage)
         }
     }
     EXPECT_EQ(StageMessage(1), "Data Error - Initial Condition");
+    EXPECT_EQ(StageMessage(2), "Data Error - Components Properties");
+    EXPECT_EQ(StageMessage(3), "Data Error - Polymer Properties");
     EXPECT_EQ(StageMessage(4), "Data Error - Catalyst Properties");
+    EXPECT_EQ(StageMessage(5), "Data Error - PrePolymerization Reactor");
+    EXPECT_EQ(StageMessage(6), "Data Error - Emulsion Properties");
+}
+
+// A reader that has shown its own message (the programmes) sets DataError
+// first: the collection ends without the stage's two messages.
+TEST(SpeciesStages, AReaderWithItsOwnMessageEndsTheCollectionQuietly)
+{
+    CaseModel m;
+    int after = 0;
+    const auto stages = SpeciesStages(SpeciesProfile::Batch, {{2, [&] { m.DataError = 1; return false; }},
+                                                               {3, [&] { ++after; return true; }}});
+    QStringList messages;
+    EXPECT_FALSE(RunEntryStages(m, stages, [&](const QString& t) { messages << t; }));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(m.DataError, 1);
+    EXPECT_EQ(after, 0);
 }
 
 TEST(SpeciesStages, AStageWithoutAReaderStillBecomesCurrent)

@@ -251,6 +251,7 @@ private slots:
         s->BtUpdate->Click();
         type(s->GridInit, 1, 3, "8.7");
         type(s->GridInit, 2, 1, "343.15");
+        model->TimeSettings(1) = 5;  // the batch profile never sets the times
         s->BtReturn->Click();
         QVERIFY(messages.isEmpty());
         QCOMPARE(visible(), menu);
@@ -261,6 +262,7 @@ private slots:
         QCOMPARE(model->OpCond(1, 1), 343.15);
         QCOMPARE(model->OpCond(50, 3), 1.987);
         QCOMPARE(model->ReactorData(9), 1.0);
+        QCOMPARE(model->TimeSettings(1), 5.0);
     }
 
     void stagesAcceptedLaterAreKeptByReturnAndResetByUpdate()
@@ -473,6 +475,18 @@ private slots:
         QCOMPARE(model->BedGeomData(50, 2), 0.05);
         QCOMPARE(model->BedGeomData(7, 3), 3.1415);
         QCOMPARE(model->BedGeomData(7, 4), 10.0);
+    }
+
+    void aBadPolymerCoefficientFailsThePolymerStage()
+    {
+        MwdComp* s = openFromMenu(1, 1);
+        fillOneSpecies(s);
+        s->GridPol->Grid().SetTextMatrix(5, 2, "-");
+        s->BtReturn->Click();
+        QCOMPARE(messages, (QStringList{msg::kNonNumerical, msg::kStagePolymerProperties}));
+        QCOMPARE(s->GridPol->Grid().Row(), 5);
+        QCOMPARE(s->GridPol->Grid().Col(), 2);
+        QCOMPARE(visible(), s);
     }
 
     void textInTheHeightBoxFailsTheComponentsStage()
