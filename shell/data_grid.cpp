@@ -43,6 +43,12 @@ void DataGrid::FitCaptions()
     setColumnWidth(0, std::max(columnWidth(0), sizeHintForColumn(0) + kMargin));
 }
 
+void DataGrid::FitColumns()
+{
+    constexpr int kMargin = 10;
+    for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, std::max(columnWidth(c), sizeHintForColumn(c) + kMargin));
+}
+
 DataGrid* AddDataGrid(QWidget* parent, ShellContext& context, const QString& name, QRect at, const GridLayout& layout)
 {
     return new DataGrid(parent, context, name, at, layout);

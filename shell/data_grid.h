@@ -29,6 +29,8 @@ public:
     // Widens column 0 where its captions need more than the layout gave it,
     // so no caption is cut in this font.
     void FitCaptions();
+    // The same for every column (grids with headers in row 0 and few columns).
+    void FitColumns();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -763,7 +763,7 @@ void MwdComp::SetTabPFis()
     SetCaptions(ctx_.model);
     properties_ = ComponentPropertiesGrid(ctx_.model);
     ShowMappedGrid(GridPFis->Grid(), properties_);
-    GridPFis->FitCaptions();
+    GridPFis->FitColumns();
 }
 
 void MwdComp::SetTabPol()
