@@ -97,7 +97,10 @@ int Count(double value) { return static_cast<int>(value + 0.5); }
 
 }  // namespace
 
-MwdComp::MwdComp(ShellContext& context, SpeciesProfile profile) : ctx_(context), profile_(profile)
+MwdComp::MwdComp(ShellContext& context, SpeciesProfile profile)
+    : ComponentDb(ComponentDbFoldersOf(QCoreApplication::applicationDirPath().toStdString())),
+      ctx_(context),
+      profile_(profile)
 {
     const bool general = profile == SpeciesProfile::General;
     MakeScreen(*this, general ? QString::fromLatin1(screen::kSpecies) : QString::fromLatin1(screen::kSpeciesBatch),
@@ -544,8 +547,7 @@ void MwdComp::LayOutEmptyRunGrids()
 void MwdComp::Update()
 {
     GetComp();
-    if (profile_ == SpeciesProfile::General &&
-        !GetCompDB(ctx_.model, ComponentDbFoldersOf(QCoreApplication::applicationDirPath().toStdString())))
+    if (profile_ == SpeciesProfile::General && !GetCompDB(ctx_.model, ComponentDb))
         ctx_.Message(QString::fromLatin1(msg::kComponentDatabaseNotFound));
     SetTabIC();
     SetTabReat();
@@ -615,17 +617,7 @@ bool MwdComp::ReadPrePolymerization()
 
 void MwdComp::PickFromComponentDb(int grid, int row)
 {
-    const std::optional<PickerSource> source = PickerSourceFor(ctx_.model, grid, row);
-    if (!source) return;  // the header row or the redox couple: no table
-    const std::optional<ComponentDb> db =
-        ReadComponentDb(ComponentDbFoldersOf(QCoreApplication::applicationDirPath().toStdString()));
-    if (!db) {
-        ctx_.Message(QString::fromLatin1(msg::kComponentDatabaseNotFound));
-        return;
-    }
-    DataGrid* names = GridComp[static_cast<std::size_t>(grid)];
-    auto* picker = new MwdDB(this, PickerNames(*db, *source), [names](const QString& text) { names->Grid().SetText(text); });
-    picker->show();
+    OpenComponentPicker(ctx_, this, GridComp[static_cast<std::size_t>(grid)], grid, row, ComponentDb);
 }
 
 int MwdComp::ReactorKind() const { return profile_ == SpeciesProfile::Batch ? 1 : ctx_.model.ICHOICE(1); }

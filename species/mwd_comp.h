@@ -15,6 +15,7 @@
 #include <array>
 #include <vector>
 
+#include "component_db.h"
 #include "data_grid.h"
 #include "image_button.h"
 #include "name_grids.h"
@@ -44,6 +45,8 @@ public:
     std::array<QSpinBox*, 7> ListANM;
     std::array<QLabel*, 7> LabANM;
     std::array<DataGrid*, kNameGridCount> GridComp;
+    // Where the component database is looked for (Update, F2 in GridComp).
+    ComponentDbFolders ComponentDb;
     ImageButton* BtUpdate;
     // Tab 1, Initial Conditions: GridIC in the batch profile, GridReag in the
     // general one.
@@ -124,9 +127,12 @@ public:
     int CurTempStep() const { return curTempStep_; }
 
     // F2 in a name grid: the component database picker for the class of the
-    // row; its choice goes into the grid's current cell.
+    // row; its choice goes into the cell that was current, if that row is
+    // still there.
     void PickFromComponentDb(int grid, int row);
 
+    // Update; the general profile looks the species up in the component
+    // database, found by ComponentDb (beside the program), first.
     void Update();
     void Return();
     // GetMwdCompBatData / GetMwdCompData: every tab into the model in the

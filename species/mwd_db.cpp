@@ -2,10 +2,13 @@
 
 #include <QCollator>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "artwork.h"
+#include "component_picker.h"
+#include "messages.h"
 #include "screen_size.h"
 #include "screen_style.h"
 
@@ -81,6 +84,25 @@ void MwdDB::keyPressEvent(QKeyEvent* event)
     }
     if (event->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(event);
+}
+
+void OpenComponentPicker(ShellContext& ctx, QWidget* screen, DataGrid* nameGrid, int gridIndex, int row,
+                         const ComponentDbFolders& folders)
+{
+    const std::optional<PickerSource> source = PickerSourceFor(ctx.model, gridIndex, row);
+    if (!source) return;
+    const std::optional<ComponentDb> db = ReadComponentDb(folders);
+    if (!db) {
+        ctx.Message(QString::fromLatin1(msg::kComponentDatabaseNotFound));
+        return;
+    }
+    const int col = nameGrid->Grid().Col();
+    QPointer<DataGrid> target = nameGrid;
+    auto* picker = new MwdDB(screen, PickerNames(*db, *source), [target, row, col](const QString& name) {
+        if (!target || row >= target->Grid().Rows() || col >= target->Grid().Cols()) return;
+        target->Grid().SetTextMatrix(row, col, name);
+    });
+    picker->show();
 }
 
 }  // namespace quarvel

@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "component_db.h"
+#include "data_grid.h"
 #include "image_button.h"
+#include "shell_context.h"
 
 namespace quarvel {
 
@@ -40,5 +43,14 @@ protected:
 private:
     std::function<void(const QString&)> write_;
 };
+
+// The picker over the species screen `screen` for row `row` of name grid
+// `gridIndex` (0 or 1), listing the names of that row's class. The chosen name
+// goes into that row's cell of the column current now, if the grid and the
+// row still exist. A row without a class (the header, the redox couple) opens
+// nothing; a missing or unreadable database shows "Component Database not
+// Found".
+void OpenComponentPicker(ShellContext& ctx, QWidget* screen, DataGrid* nameGrid, int gridIndex, int row,
+                         const ComponentDbFolders& folders);
 
 }  // namespace quarvel

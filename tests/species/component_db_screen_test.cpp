@@ -1,0 +1,178 @@
+// The component database on the species screen (offscreen platform): F2 in
+// a name grid opens the picker for the row's class, the chosen name goes
+// into that cell only, the picker is modal; the general profile's Update
+// looks the species up, the batch profile's does not; a missing database is
+// reported and Update goes on.
+#include <QPointer>
+#include <QTest>
+
+#include "component_db_fixture.h"
+#include "messages.h"
+#include "mwd_comp.h"
+#include "mwd_db.h"
+#include "mwd_reac.h"
+#include "screen_fixture.h"
+#include "slot_layout.h"
+#include "species_classes.h"
+#include "species_fixture.h"
+#include "temp_folder.h"
+#include "var_form.h"
+
+using namespace quarvel;
+using namespace quarvel::species;
+
+class ComponentDbScreen : public QObject, public test::ScreenFixture {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempFolder> folder;
+
+    // The case menu's species step for a case of this reactor kind with two
+    // monomers, a solvent, an initiator, a transfer agent and a redox couple,
+    // looking the database up in the test's folder.
+    MwdComp* open(int reactor)
+    {
+        MwdReac* reac = screen<MwdReac>();
+        reac->Image1->Click();
+        reac->BtPSim->Click();
+        test::SpeciesCase(*model, reactor, 1, {2, 1, 1, 1, 0, 0, 1});
+        const std::pair<int, const char*> names[] = {
+            {SpeciesSlot(kMonomer, 1), "A"}, {SpeciesSlot(kMonomer, 2), "B"}, {SpeciesSlot(kSolvent, 1), "S1"},
+            {SpeciesSlot(kInitiator, 1), "Init"}, {SpeciesSlot(kTransferAgent, 1), "T1"}};
+        for (const auto& [slot, name] : names) model->CmpNames(slot) = name;
+        model->ETAPA = kStageSpecies;
+        screen<VarForm>()->BtComp->Click();
+        MwdComp* s = screen<MwdComp>();
+        if (s) s->ComponentDb = {folder->path(), ""};
+        return s;
+    }
+    MwdDB* pressF2(MwdComp* s, int grid, int row)
+    {
+        DataGrid* names = s->GridComp[static_cast<std::size_t>(grid)];
+        names->Grid().SetRow(row);
+        names->Grid().SetCol(1);
+        names->setFocus();
+        QTest::keyClick(names, Qt::Key_F2);
+        MwdDB* picker = s->findChild<MwdDB*>();
+        if (picker && !QTest::qWaitForWindowExposed(picker)) return nullptr;
+        return picker;
+    }
+    static QStringList listed(const MwdDB* p)
+    {
+        QStringList names;
+        for (int i = 0; i < p->CmbDBList->count(); ++i) names << p->CmbDBList->item(i)->text();
+        return names;
+    }
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        folder = std::make_unique<test::TempFolder>();
+        test::WriteDatabase(folder->file(kComponentDbFile), test::kFixtureTables);
+        Start(RegisterSpeciesScreens);
+    }
+    void cleanup()
+    {
+        Stop();
+        folder.reset();
+    }
+
+    void f2ListsTheNamesOfTheRowsClass()
+    {
+        MwdComp* s = open(2);
+        QVERIFY(s);
+        QPointer<MwdDB> p = pressF2(s, 0, 3);  // the solvent
+        QVERIFY(p);
+        QCOMPARE(listed(p), (QStringList{"S1", "S1", "S2"}));
+        QCOMPARE(p->CmbDBText->text(), QStringLiteral("S1"));
+        p->Return();
+        QTRY_VERIFY(p.isNull());
+
+        p = pressF2(s, 0, 1);  // a monomer
+        QCOMPARE(listed(p), (QStringList{"A", "B"}));
+        p->Return();
+        QTRY_VERIFY(p.isNull());
+        p = pressF2(s, 1, 2);  // the transfer agent: CTA, not Monomero
+        QCOMPARE(listed(p), (QStringList{"OnlyCta", "T1"}));
+        p->Return();
+        QTRY_VERIFY(p.isNull());
+
+        QVERIFY(!pressF2(s, 1, 3));  // the redox couple: nothing opens
+        QVERIFY(messages.isEmpty());
+    }
+
+    void aDoubleClickWritesOnlyTheCellItWasOpenedFor()
+    {
+        MwdComp* s = open(2);
+        QPointer<MwdDB> p = pressF2(s, 0, 3);
+        QListWidgetItem* s2 = p->CmbDBList->item(2);
+        const QPoint at = p->CmbDBList->visualItemRect(s2).center();
+        QTest::mouseClick(p->CmbDBList->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(p->CmbDBList->viewport(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY(p.isNull());
+        const QtFlexGrid& names = s->GridComp[0]->Grid();
+        QCOMPARE(names.TextMatrix(3, 1), QStringLiteral("S2"));
+        QCOMPARE(names.TextMatrix(1, 1), QStringLiteral("A"));
+        QCOMPARE(names.TextMatrix(2, 1), QStringLiteral("B"));
+        QCOMPARE(s->GridComp[1]->Grid().TextMatrix(1, 1), QStringLiteral("Init"));
+        // The case has the name only once Update reads the grids back.
+        QCOMPARE(model->CmpNames(SpeciesSlot(kSolvent, 1)).str(), std::string("S1"));
+    }
+
+    void theScreenCannotReturnWhileThePickerIsOpen()
+    {
+        MwdComp* s = open(2);
+        QPointer<MwdDB> p = pressF2(s, 0, 1);
+        QVERIFY(p);
+        const QPoint at = s->BtReturn->mapTo(main.get(), s->BtReturn->rect().center());
+        QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(visible(), s);
+        QVERIFY(p);
+        p->Return();
+        QTRY_VERIFY(p.isNull());
+    }
+
+    void generalUpdateLooksTheSpeciesUpInTheCaseUnits()
+    {
+        MwdComp* s = open(2);  // seconds and joules
+        s->BtUpdate->Click();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(model->ETAPA, std::int16_t{kStageSpecies});
+        QCOMPARE(model->SpeciesProps(SpeciesSlot(kMonomer, 1), 4), 100.0);
+        QCOMPARE(model->SpeciesProps(SpeciesSlot(kSolvent, 1), 1), 867.0);
+        QCOMPARE(model->SpeciesProps(SpeciesSlot(kInitiator, 1), 4), 164.0);
+        QCOMPARE(model->PolymerProps(3), 1002.0);
+        QCOMPARE(model->RateConst(3, 1, 1, 1), 1000 / 60.0);
+        QCOMPARE(model->RateConst(3, 1, 1, 2), 5000 * 8.314 / 1.987);
+        QCOMPARE(model->RateConst(4, 1, 1, 1), 2000 / 60.0);
+    }
+
+    void batchUpdateLooksNothingUp()
+    {
+        MwdComp* s = open(1);
+        QCOMPARE(s->Profile(), SpeciesProfile::Batch);
+        s->BtUpdate->Click();
+        QCOMPARE(model->SpeciesProps(SpeciesSlot(kMonomer, 1), 4), 0.0);
+        QCOMPARE(model->RateConst(3, 1, 1, 1), 0.0);
+    }
+
+    void aMissingDatabaseIsReportedAndUpdateGoesOn()
+    {
+        MwdComp* s = open(2);
+        test::TempFolder empty;
+        s->ComponentDb = {empty.path(), ""};
+        QVERIFY(!pressF2(s, 0, 1));
+        QCOMPARE(TakeMessages(), QStringList{msg::kComponentDatabaseNotFound});
+        s->GridComp[0]->Grid().SetTextMatrix(1, 1, QStringLiteral("Styrene"));
+        model->ETAPA = kStageOptions;
+        s->BtUpdate->Click();
+        QCOMPARE(TakeMessages(), QStringList{msg::kComponentDatabaseNotFound});
+        QCOMPARE(model->CmpNames(1).str(), std::string("Styrene"));
+        QCOMPARE(model->ETAPA, std::int16_t{kStageSpecies});
+        QCOMPARE(model->SpeciesProps(1, 4), 0.0);
+        QVERIFY(!std::filesystem::exists(empty.file(kComponentDbFile)));
+    }
+};
+
+QTEST_MAIN(ComponentDbScreen)
+#include "component_db_screen_test.moc"
