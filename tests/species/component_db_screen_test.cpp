@@ -145,6 +145,16 @@ private slots:
         QCOMPARE(model->RateConst(3, 1, 1, 1), 1000 / 60.0);
         QCOMPARE(model->RateConst(3, 1, 1, 2), 5000 * 8.314 / 1.987);
         QCOMPARE(model->RateConst(4, 1, 1, 1), 2000 / 60.0);
+        // The property tabs show what was looked up: molecular weight and
+        // density A of monomer A (row 1), the polymer density A and B of B.
+        const QtFlexGrid& pfis = s->GridPFis->Grid();
+        QCOMPARE(pfis.TextMatrix(1, 0), QStringLiteral("A"));
+        QCOMPARE(pfis.TextMatrix(1, 1), QStringLiteral("100"));
+        QCOMPARE(pfis.TextMatrix(1, 2), QStringLiteral("900"));
+        QCOMPARE(pfis.TextMatrix(3, 2), QStringLiteral("867"));
+        const QtFlexGrid& pol = s->GridPol->Grid();
+        QCOMPARE(pol.TextMatrix(0, 2), QStringLiteral("1002"));
+        QCOMPARE(pol.TextMatrix(1, 2), QStringLiteral("-1.2"));
     }
 
     void batchUpdateLooksNothingUp()
