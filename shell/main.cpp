@@ -6,6 +6,7 @@
 #include "mwd_main.h"
 #include "mwd_comp.h"
 #include "mwd_const.h"
+#include "results_screens.h"
 
 int main(int argc, char** argv)
 {
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     const auto screens = [](quarvel::ShellContext& c) {
         quarvel::RegisterSpeciesScreens(c);
         quarvel::kinetics::RegisterKineticsScreens(c);
+        quarvel::RegisterResultsScreens(c);
     };
     auto* splash = new quarvel::Entrada([screens] { return new quarvel::MwdMain(quarvel::TheCase(), screens); });
     splash->show();

@@ -6,6 +6,8 @@ namespace quarvel::msg {
 inline constexpr const char* kUnderDevelopment = "Under Development";
 inline constexpr const char* kNoFileSelected = "No File was Selected";
 inline constexpr const char* kFileNotFound = "File not Found";
+// A results file that is not sound; followed by what failed.
+inline constexpr const char* kResultsNotRead = "Results file could not be read: ";
 inline constexpr const char* kPrinterError = "Printer Error";
 inline constexpr const char* kTimeNotDefined = "Polymerization Time not Defined";
 inline constexpr const char* kComponentDatabaseNotFound = "Component Database not Found";

@@ -80,6 +80,13 @@ void ScreenHost::Open(QWidget* current, QWidget* target)
     Show(target);
 }
 
+void ScreenHost::ReturnTo(QWidget* current, QWidget* target)
+{
+    Hide(current);
+    if (target) Show(target);
+    Unload(current);
+}
+
 QWidget* ScreenHost::Visible() const
 {
     for (QMdiSubWindow* w : area_.subWindowList())

@@ -32,6 +32,8 @@ public:
     void Navigate(QWidget* current, QWidget* target);
     // Hide current, show target; the current screen stays loaded.
     void Open(QWidget* current, QWidget* target);
+    // Back to a screen kept loaded: hide current, show target, unload current.
+    void ReturnTo(QWidget* current, QWidget* target);
 
     // A loaded screen of the given class, or null.
     template <class T>

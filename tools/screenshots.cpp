@@ -3,7 +3,8 @@
 // About box, the process options, the species and reactor screen in both
 // profiles and, given the example case, the calculation screen running it,
 // and every tab of the kinetic constants screen for the example and for a
-// coordination case with every grid.
+// coordination case with every grid, and
+// the results menu, table definition and tables of the example's results.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +19,10 @@
 #include "mwd_main.h"
 #include "mwd_plmz.h"
 #include "mwd_reac.h"
+#include "mwd_result.h"
+#include "mwd_tab.h"
+#include "mwd_table.h"
+#include "results_screens.h"
 #include "var_form.h"
 
 #include "kinetic_sheet.h"
@@ -44,6 +49,34 @@ void SaveKineticTabs(ShellContext& ctx, const std::function<void(const QString&)
         }
     }
     screen->Return();
+}
+
+// The results menu from the case menu, the table definition with groups
+// ticked, the table of run 1 and the comparison of the runs. Returns to the
+// case menu.
+void SaveResultsScreens(ShellContext& ctx, const std::function<void(const QString&)>& save)
+{
+    ctx.host.Loaded<VarForm>()->BtRes->Click();
+    auto* menu = ctx.host.Loaded<MwdResult>();
+    if (!menu) return;
+    save(QStringLiteral("results-menu.png"));
+    menu->BtDTable->Click();
+    auto* tab = ctx.host.Loaded<MwdTab>();
+    for (int box : {0, 1, 2}) tab->CheckOpt[box]->setChecked(true);
+    save(QStringLiteral("table-definition.png"));
+    tab->BtSTable->Click();
+    save(QStringLiteral("table-run1.png"));
+    ctx.host.Loaded<MwdTable>()->Return();
+    tab->CheckOpt[0]->setChecked(false);
+    tab->BtSTable->Click();
+    save(QStringLiteral("table-run1-polymer.png"));
+    ctx.host.Loaded<MwdTable>()->Return();
+    tab->CheckOpt[0]->setChecked(true);
+    tab->BtCTable->Click();
+    save(QStringLiteral("table-compare.png"));
+    ctx.host.Loaded<MwdTable>()->Return();
+    tab->Return();
+    menu->Return();
 }
 
 // A coordination case in a fluidized bed with every kind of species and two
@@ -99,6 +132,7 @@ int main(int argc, char** argv)
     MwdMain main(TheCase(), [](ShellContext& c) {
         RegisterSpeciesScreens(c);
         kinetics::RegisterKineticsScreens(c);
+        RegisterResultsScreens(c);
     });
     main.resize(1024, 640);
     main.show();
@@ -156,6 +190,7 @@ int main(int argc, char** argv)
         ctx.host.Loaded<MwdCalc>()->Start();
         save("calculation-finished.png");
         ctx.host.Loaded<MwdCalc>()->BtReturn->Click();
+        SaveResultsScreens(ctx, save);
 
         WideCoordinationCase(ctx.model);
         menu->EnableStepsForStage(ctx.model.ETAPA);

@@ -1,0 +1,102 @@
+#include "mwd_result.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+#include "artwork.h"
+#include "file_paths.h"
+#include "messages.h"
+#include "mwd_tab.h"
+#include "screen_names.h"
+#include "screen_size.h"
+#include "screen_style.h"
+#include "var_form.h"
+
+namespace quarvel {
+
+namespace {
+
+constexpr const char* kResultsFilter = "Results File - Version 2.5 (*.qvr)|*.qvr";
+
+}  // namespace
+
+MwdResult* MwdResult::Load(ShellContext& ctx)
+{
+    CaseModel& m = ctx.model;
+    if (m.ResultsFileName != kUntitledResults) {
+        // A results file is current: no dialog.
+        auto header = Res_Versao25(ctx);
+        return header ? new MwdResult(ctx, std::move(header)) : nullptr;
+    }
+    const FileRequest request{FileRequest::Open, QString::fromStdString(m.CaseDir), QString::fromLatin1(kResultsFilter)};
+    const QFileInfo chosen(ctx.dialogs.chooseFile(request));
+    const std::string title = chosen.fileName().toStdString();
+    if (title.empty()) return nullptr;
+    m.ResultsFileName = title;
+    m.ResultsDir = chosen.absolutePath().toStdString();
+    if (!FileExists(m.ResultsDir, title)) {
+        m.ResultsFileName = kUntitledResults;
+        ctx.Message(QString::fromLatin1(msg::kFileNotFound));
+        return nullptr;
+    }
+    auto header = Res_Versao25(ctx);
+    return header ? new MwdResult(ctx, std::move(header)) : nullptr;
+}
+
+std::unique_ptr<ResultsHeader> MwdResult::Res_Versao25(ShellContext& ctx)
+{
+    CaseModel& m = ctx.model;
+    auto header = std::make_unique<ResultsHeader>();
+    const Outcome read = ReadResultsHeader(JoinPath(m.ResultsDir, m.ResultsFileName), *header);
+    if (read) return header;
+    m.ResultsFileName = kUntitledResults;
+    ctx.Message(QString::fromLatin1(msg::kResultsNotRead) + QString::fromStdString(read.message()));
+    return nullptr;
+}
+
+MwdResult::MwdResult(ShellContext& context, std::unique_ptr<ResultsHeader> header)
+    : ctx_(context), header_(std::move(header))
+{
+    MakeScreen(*this, QString::fromLatin1(screen::kResults), QSize(kScreenWidth, kScreenHeight));
+    setWindowTitle(QStringLiteral("Results"));
+
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("Image1"));
+    logo->setPixmap(artwork::Logo(220, 100));
+    logo->setGeometry(30, 20, 220, 100);
+    CaptionLabel(this, QStringLiteral("Results"), 18, {300, 50})->setObjectName(QStringLiteral("Image2"));
+    auto* file = CaptionLabel(this, QString::fromStdString(ctx_.model.ResultsFileName), 11, {300, 100});
+    file->setObjectName(QStringLiteral("Image3"));
+
+    BtDTable = new ImageButton(QStringLiteral("BtDTable"), artwork::Button(QStringLiteral("Tables"), 220, 40), this);
+    BtDTable->move(300, 170);
+    BtChart = new ImageButton(QStringLiteral("BtChart"), artwork::Button(QStringLiteral("Charts"), 220, 40), this);
+    BtChart->move(300, 230);
+    BtReturn = new ImageButton(QStringLiteral("BtReturn"), artwork::Button(QStringLiteral("Return")), this);
+    BtReturn->move(kScreenWidth - 190, kScreenHeight - 80);
+
+    connect(BtDTable, &ImageButton::clicked, this, &MwdResult::ShowTableDefinition);
+    connect(BtChart, &ImageButton::clicked, this, &MwdResult::ShowChartDefinition);
+    connect(BtReturn, &ImageButton::clicked, this, &MwdResult::Return);
+}
+
+std::string MwdResult::ResultsPath() const { return JoinPath(ctx_.model.ResultsDir, ctx_.model.ResultsFileName); }
+
+void MwdResult::ShowTableDefinition() { ctx_.host.Open(this, new MwdTab(ctx_, *this)); }
+
+void MwdResult::ShowChartDefinition()
+{
+    if (QWidget* chart = ctx_.Create(QString::fromLatin1(screen::kChartDefinition))) ctx_.host.Open(this, chart);
+}
+
+void MwdResult::Return()
+{
+    if (ctx_.model.ResultsEntry == 1) {
+        VarForm::ReturnTo(ctx_, this);
+        return;
+    }
+    ctx_.model.ResultsFileName = kUntitledResults;
+    ctx_.host.Navigate(this, ctx_.Create(QString::fromLatin1(screen::kReactorType)));
+}
+
+}  // namespace quarvel

@@ -1,0 +1,140 @@
+#include "mwd_tab.h"
+
+#include <QFrame>
+
+#include "artwork.h"
+#include "database.h"
+#include "messages.h"
+#include "mwd_result.h"
+#include "mwd_table.h"
+#include "result_tables.h"
+#include "screen_names.h"
+#include "screen_size.h"
+#include "screen_style.h"
+#include "selection.h"
+#include "stored_runs.h"
+
+namespace quarvel {
+
+namespace {
+
+struct GroupBox {
+    const char* caption;
+    int row;  // place in the left column; -1: hidden
+};
+
+// CheckOpt(0..8) in box order.
+constexpr GroupBox kGroups[9] = {
+    {"Concentration and Temperature", 0},
+    {"Production", 1},
+    {"Polymer Properties", 2},
+    {"Monomer Consumption per Site", -1},
+    {"Production per Site", -1},
+    {"Molecular Weight per Site", -1},
+    {"Moments", 4},
+    {"Site Information", -1},
+    {"Volumes and Component Fractions", 3},
+};
+
+QFrame* Shape(QWidget* parent, const QString& name, const QRect& at)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid rgb(70, 150, 230); }").arg(name));
+    f->setGeometry(at);
+    return f;
+}
+
+}  // namespace
+
+MwdTab::MwdTab(ShellContext& context, MwdResult& menu) : ctx_(context), menu_(menu)
+{
+    MakeScreen(*this, QString::fromLatin1(screen::kTableDefinition), QSize(kScreenWidth, kScreenHeight));
+    setWindowTitle(QStringLiteral("Table - Definition"));
+
+    auto* banner = CaptionLabel(this, QStringLiteral("Table - Definition"), 18, {40, 24});
+    banner->setObjectName(QStringLiteral("Image1"));
+
+    Shape(this, QStringLiteral("Shape1"), QRect(40, 90, 380, 300));
+    for (int i = 0; i < 9; ++i) {
+        auto* box = new QCheckBox(QString::fromLatin1(kGroups[i].caption), this);
+        box->setObjectName(QStringLiteral("CheckOpt%1").arg(i));
+        box->setStyleSheet(QStringLiteral("QCheckBox { color: white; font-weight: bold; font-size: 11pt; }"));
+        box->setGeometry(64, 110 + 54 * std::max(kGroups[i].row, 0), 340, 30);
+        box->setVisible(kGroups[i].row >= 0);
+        CheckOpt[i] = box;
+    }
+
+    Shape(this, QStringLiteral("Shape2"), QRect(460, 90, 270, 120));
+    Label5 = new QLabel(QStringLiteral("Run"), this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; font-size: 12pt; }"));
+    Label5->setGeometry(490, 130, 60, 30);
+    RunCombo = new QComboBox(this);
+    RunCombo->setObjectName(QStringLiteral("RunCombo"));
+    RunCombo->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255, 255, 192); color: black; font-size: 11pt; }"
+                                           "QComboBox QAbstractItemView { background: rgb(255, 255, 192); color: black; }"));
+    RunCombo->setGeometry(560, 130, 120, 30);
+
+    BtSTable = new ImageButton(QStringLiteral("BtSTable"), artwork::Button(QStringLiteral("Run Table"), 200, 40), this);
+    BtSTable->move(490, 250);
+    BtCTable = new ImageButton(QStringLiteral("BtCTable"), artwork::Button(QStringLiteral("Compare Runs"), 200, 40), this);
+    BtCTable->move(490, 310);
+    BtReturn = new ImageButton(QStringLiteral("BtReturn"), artwork::Button(QStringLiteral("Return")), this);
+    BtReturn->move(kScreenWidth - 190, kScreenHeight - 80);
+
+    connect(BtSTable, &ImageButton::clicked, this, &MwdTab::ShowRunTable);
+    connect(BtCTable, &ImageButton::clicked, this, &MwdTab::ShowCompareTable);
+    connect(BtReturn, &ImageButton::clicked, this, &MwdTab::Return);
+
+    // The stored runs, by their numbers.
+    try {
+        const Database db = Database::OpenReadOnly(menu_.ResultsPath());
+        runs_ = StoredRuns(db);
+    } catch (const DbError& e) {
+        ctx_.Message(QString::fromLatin1(msg::kResultsNotRead) + QString::fromUtf8(e.what()));
+    }
+    QStringList items;
+    for (int run : runs_) items << QString::number(run);
+    LayOutCombo(*RunCombo, items, runs_.empty() ? -1 : 0);
+}
+
+GroupFlags MwdTab::Flags() const
+{
+    GroupFlags flags;
+    for (int g = 1; g <= 9; ++g) flags(g) = CheckOpt[g - 1]->isChecked() ? 1 : 0;
+    return flags;
+}
+
+void MwdTab::ShowRunTable()
+{
+    const int index = RunCombo->currentIndex();
+    if (index < 0 || index >= static_cast<int>(runs_.size())) return;
+    TableMatrix table;
+    const Outcome made = FillRunTable(menu_.Header(), menu_.ResultsPath(), Flags(), runs_[static_cast<std::size_t>(index)], table);
+    ShowTable(made, table);
+}
+
+void MwdTab::ShowCompareTable()
+{
+    if (runs_.empty()) return;
+    TableMatrix table;
+    const Outcome made = FillCompareTable(menu_.Header(), menu_.ResultsPath(), Flags(), table);
+    ShowTable(made, table);
+}
+
+void MwdTab::ShowTable(const Outcome& made, const TableMatrix& table)
+{
+    if (!made) {
+        ctx_.Message(QString::fromLatin1(msg::kResultsNotRead) + QString::fromStdString(made.message()));
+        return;
+    }
+    ctx_.host.Open(this, new MwdTable(ctx_, *this, table));
+}
+
+void MwdTab::Return()
+{
+    ctx_.host.ReturnTo(this, &menu_);
+}
+
+}  // namespace quarvel

@@ -1,0 +1,345 @@
+// The results menu, the table definition and the table screen, driven as
+// the user drives them: from the case menu and from the reactor type screen,
+// with the file dialog answered and the messages captured.
+#include <QTest>
+
+#include "case_fixture.h"
+#include "mwd_reac.h"
+#include "mwd_result.h"
+#include "mwd_tab.h"
+#include "mwd_table.h"
+#include "results_fixture.h"
+#include "results_layout.h"
+#include "results_screens.h"
+#include "screen_fixture.h"
+#include "temp_folder.h"
+#include "user_numbers.h"
+#include "var_form.h"
+
+using namespace quarvel;
+using namespace resultstest;
+
+class ResultsScreens : public QObject, public test::ScreenFixture {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempFolder> folder;
+    std::vector<FileRequest> requests;
+    std::unique_ptr<CaseModel> fileCase;  // the case the results files are made of
+
+    // A results file of the batch case in the folder with these runs, each
+    // of `records` records with distinct values.
+    std::string MakeFile(const std::string& name, std::vector<int> runs, int records = 4)
+    {
+        const std::string path = folder->file(name);
+        WriteHeader(path, *fileCase);
+        const ResultsShape shape = ShapeForResults(*fileCase);
+        for (int run : runs)
+            AddRun(path, *fileCase, run, DistinctRecords(run, 1, records, static_cast<int>(RaFields(shape).size())),
+                   DistinctRecords(run, 2, records, static_cast<int>(RbFields(shape).size())));
+        return path;
+    }
+
+    // The case menu of a new case after its runs, with `file` the results
+    // file of the calculation.
+    VarForm* CaseMenuWithResults(const std::string& file)
+    {
+        MwdReac* reac = screen<MwdReac>();
+        reac->Image1->Click();
+        reac->BtPSim->Click();
+        VarForm* menu = screen<VarForm>();
+        model->ETAPA = kStageRuns;
+        menu->EnableStepsForStage(model->ETAPA);
+        model->ResultsDir = folder->path();
+        model->ResultsFileName = file;
+        return menu;
+    }
+
+    MwdTab* TableDefinition()
+    {
+        screen<MwdResult>()->BtDTable->Click();
+        return screen<MwdTab>();
+    }
+
+private slots:
+    void init()
+    {
+        Start([](ShellContext& c) { RegisterResultsScreens(c); });
+        folder = std::make_unique<test::TempFolder>();
+        requests.clear();
+        ctx().dialogs.chooseFile = [this](const FileRequest& r) {
+            requests.push_back(r);
+            return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
+        };
+        fileCase = MakeCase(1, 1, {1, 0, 1, 0, 0, 0, 0, 1});
+    }
+    void cleanup()
+    {
+        Stop();
+        folder.reset();
+    }
+
+    // From the case menu with a results file current: no dialog, nothing of
+    // the open case changes, and Return keeps the file.
+    void caseMenuWithACurrentFileAsksNothing()
+    {
+        MakeFile("calc.qvr", {1, 2});
+        VarForm* menu = CaseMenuWithResults("calc.qvr");
+        // The open case has other species than the file: a 2-monomer
+        // coordination case in the slot layout.
+        model->ICHOICE(2) = 2;
+        model->SpeciesCount(1) = 2;
+        model->NTOT = 2;
+        model->CmpNames(1) = "Ethylene";
+        model->CmpNames(2) = "Propylene";
+        model->InitAmount(1, 2) = 7;
+        const auto before = std::make_unique<CaseModel>(*model);
+        const bool kinetics = menu->BtKin->isEnabled();
+
+        menu->BtRes->Click();
+        QCOMPARE(visible(), static_cast<QWidget*>(screen<MwdResult>()));
+        QVERIFY(requests.empty());
+        QVERIFY(TakeMessages().isEmpty());
+        QCOMPARE(screen<MwdResult>()->Header().CmpNames(2), std::string("I1"));
+        before->ResultsEntry = 1;
+        QCOMPARE(casetest::FirstDifference(*before, *model), std::string());
+        for (int i = 0; i <= 100; ++i) QCOMPARE(model->Captions(i), before->Captions(i));
+
+        screen<MwdResult>()->BtReturn->Click();
+        QCOMPARE(visible(), static_cast<QWidget*>(menu));
+        QVERIFY(!screen<MwdResult>());
+        QCOMPARE(model->ResultsFileName, std::string("calc.qvr"));
+        QCOMPARE(menu->BtKin->isEnabled(), kinetics);
+        QCOMPARE(casetest::FirstDifference(*before, *model), std::string());
+
+        // The next visit opens the same file, again without a dialog.
+        menu->BtRes->Click();
+        QVERIFY(screen<MwdResult>());
+        QVERIFY(requests.empty());
+    }
+
+    // From the reactor type screen: the Open dialog, then Return forgets the
+    // file, so the next visit asks again.
+    void reactorTypeScreenAsksAndForgets()
+    {
+        const std::string path = MakeFile("three.qvr", {1, 2, 3});
+        model->CaseDir = "/cases/";
+        chosenFiles << QString::fromStdString(path);
+        screen<MwdReac>()->BtRAn->Click();
+        QVERIFY(screen<MwdResult>());
+        QCOMPARE(visible(), static_cast<QWidget*>(screen<MwdResult>()));
+        QCOMPARE(static_cast<int>(requests.size()), 1);
+        QCOMPARE(requests[0].mode, FileRequest::Open);
+        QCOMPARE(requests[0].filter, QStringLiteral("Results File - Version 2.5 (*.qvr)|*.qvr"));
+        QCOMPARE(requests[0].initialFolder, QStringLiteral("/cases/"));
+        QCOMPARE(model->ResultsFileName, std::string("three.qvr"));
+        QCOMPARE(model->ResultsDir, folder->path());
+        QCOMPARE(model->ResultsEntry, std::int16_t(2));
+
+        screen<MwdResult>()->BtReturn->Click();
+        QVERIFY(screen<MwdReac>());
+        QCOMPARE(visible(), static_cast<QWidget*>(screen<MwdReac>()));
+        QCOMPARE(model->ResultsFileName, std::string(kUntitledResults));
+        QVERIFY(!screen<MwdResult>());
+
+        chosenFiles << QString::fromStdString(path);
+        screen<MwdReac>()->BtRAn->Click();
+        QCOMPARE(static_cast<int>(requests.size()), 2);
+        QVERIFY(screen<MwdResult>());
+    }
+
+    // Cancel, a file that is not there, a file that is not sound: no
+    // results menu, the entry screen stays, no file is current.
+    void theMenuDoesNotOpenWithoutASoundFile_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Cancel") << QString() << QString();
+        QTest::newRow("not found") << QStringLiteral("missing.qvr") << QStringLiteral("File not Found");
+        QTest::newRow("no CONDINIC") << QStringLiteral("spoiled.qvr")
+                                     << QStringLiteral("Results file could not be read: the file has no table CONDINIC.");
+    }
+    void theMenuDoesNotOpenWithoutASoundFile()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        casetest::Exec(MakeFile("spoiled.qvr", {1}), "DROP TABLE CONDINIC");
+        const QString path = answer.isEmpty() ? answer : QString::fromStdString(folder->file(answer.toStdString()));
+        const QStringList expected = message.isEmpty() ? QStringList() : QStringList{message};
+
+        // From the reactor type screen.
+        MwdReac* reac = screen<MwdReac>();
+        chosenFiles << path;
+        reac->BtRAn->Click();
+        QVERIFY(!screen<MwdResult>());
+        QCOMPARE(visible(), static_cast<QWidget*>(reac));
+        QCOMPARE(TakeMessages(), expected);
+        QCOMPARE(model->ResultsFileName, std::string(kUntitledResults));
+
+        // From the case menu, with nothing current.
+        VarForm* menu = CaseMenuWithResults(kUntitledResults);
+        const auto before = std::make_unique<CaseModel>(*model);
+        chosenFiles << path;
+        menu->BtRes->Click();
+        QVERIFY(!screen<MwdResult>());
+        QCOMPARE(visible(), static_cast<QWidget*>(menu));
+        QCOMPARE(TakeMessages(), expected);
+        QCOMPARE(model->ResultsFileName, std::string(kUntitledResults));
+        QCOMPARE(model->ResultsEntry, std::int16_t(1));
+        before->ResultsEntry = 1;
+        before->ResultsDir = model->ResultsDir;  // the chosen file's folder
+        QCOMPARE(casetest::FirstDifference(*before, *model), std::string());
+    }
+
+    // A current file that has become unsound is refused the same way.
+    void aCurrentFileThatCannotBeRead()
+    {
+        casetest::Exec(MakeFile("calc.qvr", {1}), "UPDATE COMPONENTS SET NTOT = 9");
+        VarForm* menu = CaseMenuWithResults("calc.qvr");
+        menu->BtRes->Click();
+        QVERIFY(!screen<MwdResult>());
+        QCOMPARE(visible(), static_cast<QWidget*>(menu));
+        const QStringList messages = TakeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].startsWith(QStringLiteral("Results file could not be read: The total number of species")));
+        QCOMPARE(model->ResultsFileName, std::string(kUntitledResults));
+    }
+
+    void theDefinitionListsTheStoredRuns_data()
+    {
+        QTest::addColumn<std::vector<int>>("runs");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("three runs") << std::vector<int>{1, 2, 3} << QStringList{"1", "2", "3"};
+        QTest::newRow("run 2 failed") << std::vector<int>{1, 3} << QStringList{"1", "3"};
+        std::vector<int> fifty;
+        QStringList all;
+        for (int r = 1; r <= 50; ++r) {
+            fifty.push_back(r);
+            all << QString::number(r);
+        }
+        QTest::newRow("fifty runs") << fifty << all;
+    }
+    void theDefinitionListsTheStoredRuns()
+    {
+        QFETCH(std::vector<int>, runs);
+        QFETCH(QStringList, items);
+        MakeFile("calc.qvr", runs, 2);
+        CaseMenuWithResults("calc.qvr")->BtRes->Click();
+        MwdTab* tab = TableDefinition();
+        QVERIFY(tab);
+        QCOMPARE(visible(), static_cast<QWidget*>(tab));
+        QStringList listed;
+        for (int i = 0; i < tab->RunCombo->count(); ++i) listed << tab->RunCombo->itemText(i);
+        QCOMPARE(listed, items);
+        QCOMPARE(tab->RunCombo->currentText(), QStringLiteral("1"));
+        QVERIFY(!tab->RunCombo->isEditable());
+        // The shown groups, unticked; 4, 5, 6 and 8 hidden.
+        for (int g = 1; g <= 9; ++g) {
+            QCOMPARE(tab->CheckOpt[g - 1]->isVisible(), g != 4 && g != 5 && g != 6 && g != 8);
+            QVERIFY(!tab->CheckOpt[g - 1]->isChecked());
+        }
+        QCOMPARE(tab->CheckOpt[8]->text(), QStringLiteral("Volumes and Component Fractions"));
+    }
+
+    // The run chosen is the number shown: run 3 after a failed run 2.
+    void theRunShownIsTheRunTabled()
+    {
+        MakeFile("calc.qvr", {1, 3});
+        CaseMenuWithResults("calc.qvr")->BtRes->Click();
+        MwdTab* tab = TableDefinition();
+        tab->CheckOpt[1]->setChecked(true);  // production
+        tab->RunCombo->setCurrentIndex(1);
+        QCOMPARE(tab->RunCombo->currentText(), QStringLiteral("3"));
+        tab->BtSTable->Click();
+        MwdTable* table = screen<MwdTable>();
+        QVERIFY(table);
+        // Column 1 is PROD at ordinal P + 1 = 3.
+        QCOMPARE(table->TableGrid->TextMatrix(0, 1), QStringLiteral("Production"));
+        QCOMPARE(table->TableGrid->TextMatrix(3, 1), ShowUserNumber(3e6 + 3 + 0.1));
+    }
+
+    void ticksAndRunAreKeptAfterATable()
+    {
+        MakeFile("calc.qvr", {1, 2, 3}, 5);
+        CaseMenuWithResults("calc.qvr")->BtRes->Click();
+        MwdTab* tab = TableDefinition();
+        tab->CheckOpt[0]->setChecked(true);
+        tab->CheckOpt[8]->setChecked(true);
+        tab->RunCombo->setCurrentIndex(1);
+
+        tab->BtSTable->Click();
+        MwdTable* table = screen<MwdTable>();
+        QVERIFY(table);
+        QCOMPARE(visible(), static_cast<QWidget*>(table));
+        QCOMPARE(table->TableGrid->Rows(), 3 + 5);
+        QCOMPARE(table->TableGrid->Cols(), 1 + 4 + 4);  // time, 2 species + 2 temperatures, 4 volumes
+        QCOMPARE(table->TableGrid->FixedRows(), 3);
+        QCOMPARE(table->TableGrid->FixedCols(), 0);
+        QCOMPARE(table->table->columnWidth(0), 2000 / 15);
+        QCOMPARE(table->TableGrid->TextMatrix(7, 0), QStringLiteral("40"));
+        QCOMPARE(table->TableGrid->TextMatrix(3, 1), ShowUserNumber(2e6 + 1 + 0.1));
+
+        table->BtReturn->Click();
+        QCOMPARE(visible(), static_cast<QWidget*>(tab));
+        QVERIFY(!screen<MwdTable>());
+        QVERIFY(tab->CheckOpt[0]->isChecked());
+        QVERIFY(tab->CheckOpt[8]->isChecked());
+        QVERIFY(!tab->CheckOpt[1]->isChecked());
+        QCOMPARE(tab->RunCombo->currentText(), QStringLiteral("2"));
+
+        tab->BtCTable->Click();
+        table = screen<MwdTable>();
+        QVERIFY(table);
+        QCOMPARE(table->TableGrid->Rows(), 3 + 3);
+        QCOMPARE(table->TableGrid->Cols(), 1 + 9);
+        QCOMPARE(table->TableGrid->TextMatrix(5, 0), QStringLiteral("Run 3"));
+        table->BtReturn->Click();
+        QVERIFY(tab->CheckOpt[8]->isChecked());
+
+        tab->BtReturn->Click();
+        QCOMPARE(visible(), static_cast<QWidget*>(screen<MwdResult>()));
+        QVERIFY(!screen<MwdTab>());
+    }
+
+    void withoutRunsTheTableButtonsDoNothing()
+    {
+        MakeFile("calc.qvr", {});
+        CaseMenuWithResults("calc.qvr")->BtRes->Click();
+        MwdTab* tab = TableDefinition();
+        QCOMPARE(tab->RunCombo->count(), 0);
+        tab->BtSTable->Click();
+        tab->BtCTable->Click();
+        QVERIFY(!screen<MwdTable>());
+        QCOMPARE(visible(), static_cast<QWidget*>(tab));
+        QVERIFY(TakeMessages().isEmpty());
+    }
+
+    // A block selected with the mouse and the keyboard goes to the
+    // clipboard as TAB-separated cells, every row ended by CR LF.
+    void copyPutsTheSelectedBlockOnTheClipboard()
+    {
+        MakeFile("calc.qvr", {1}, 3);
+        CaseMenuWithResults("calc.qvr")->BtRes->Click();
+        MwdTab* tab = TableDefinition();
+        tab->CheckOpt[0]->setChecked(true);
+        tab->BtSTable->Click();
+        MwdTable* screenTable = screen<MwdTable>();
+        QTableWidget* grid = screenTable->table;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 0)).center());
+        QCOMPARE(screenTable->TableGrid->Row(), 1);
+        for (int i = 0; i < 3; ++i) QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+        ctx().clipboard.SetText(QStringLiteral("before"));
+        screenTable->BtCopy->Click();
+        const QString want = QStringLiteral("\tConcentration\r\n[min]\t[mol/L]\r\n0\t") +
+                             ShowUserNumber(1e6 + 1 + 0.1) + QStringLiteral("\r\n10\t") +
+                             ShowUserNumber(1e6 + 1e3 + 1 + 0.1) + QStringLiteral("\r\n");
+        QCOMPARE(ctx().clipboard.Text(), want);
+        // Ctrl+C is not the grid's: the copy is the button's.
+        ctx().clipboard.SetText(QStringLiteral("kept"));
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(ctx().clipboard.Text(), QStringLiteral("kept"));
+    }
+};
+
+QTEST_MAIN(ResultsScreens)
+#include "results_screens_test.moc"
