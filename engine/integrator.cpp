@@ -87,7 +87,7 @@ constexpr double kErrorExponent = 1.0 / 6.0;  // local error of the 5th-order we
 constexpr double kLandingStretch = 1.05;      // a step this close to TEND lands on it
 
 // Defaults of PARAM(3) and PARAM(4).
-constexpr double kDefaultMaxStep = 2.0;
+constexpr double kDefaultMaxStep = kDefaultLargestStep;
 constexpr double kDefaultStepLimit = 500.0;
 
 // Smallest step relative to max(1, |T|), whatever PARAM(2) says: a few ulps,
@@ -320,6 +320,10 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
             return fail(IntegratorResult::StepLimit, "step limit of " +
                                                          std::to_string(settings.limit) +
                                                          " reached at T = " + Number(t));
+        if (budget_ > 0 && stats_.steps + stats_.rejected >= budget_)
+            return fail(IntegratorResult::WorkLimit,
+                        "work limit of " + std::to_string(budget_) +
+                            " trial steps (accepted and rejected) of one run spent at T = " + Number(t));
         const double smallest =
             std::max(settings.smallest, kResolution * std::max(1.0, std::abs(t)));
         const double remaining = std::abs(tend - t);

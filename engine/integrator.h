@@ -40,8 +40,12 @@ public:
     virtual void Set(int k, bool on) = 0;
 };
 
+// The largest step when PARAM(3) is 0.
+inline constexpr double kDefaultLargestStep = 2.0;
+
 enum class IntegratorResult {
     Ok,
+    WorkLimit,         // the attempt budget since IDO = 1 is spent
     Unsound,           // the step monitor found an accepted solution unsound
     InvalidArguments,  // NEQ < 1, TOL <= 0, non-finite T, TEND or Y, unknown IDO,
                        // IDO = 2 without IDO = 1, PARAM(1..4) negative or non-finite,
@@ -90,6 +94,10 @@ public:
     // crossed there are turned before the integration goes on. Each redone
     // trial counts as a rejected step. Null: none. Not owned.
     void SetSwitches(Switches* switches) { switches_ = switches; }
+    // At most this many trial steps (accepted and rejected together) from
+    // IDO = 1 on; a call that would need more fails with WorkLimit where the
+    // budget is spent. 0: no limit.
+    void SetAttemptBudget(long attempts) { budget_ = attempts; }
 
     const IntegratorStats& stats() const { return stats_; }
     // One line describing the failure of the last call (empty after a call
@@ -113,6 +121,7 @@ private:
     double share_ = 0;
     StepMonitor monitor_;
     Switches* switches_ = nullptr;
+    long budget_ = 0;
     std::vector<double> gStart_, gLo_, gHi_, yLo_;
     std::vector<int> turning_;
     IntegratorStats stats_;

@@ -18,6 +18,7 @@
 #include "state_layout.h"
 #include "state_scales.h"
 #include "time_point.h"
+#include "work_budget.h"
 
 namespace ostrelle {
 namespace {
@@ -172,6 +173,7 @@ IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& file
     // initial state gives until the integration finds the state crossing.
     EffectSwitches switches(m, y);
     if (switches.Count() > 0) divprk.SetSwitches(&switches);
+    divprk.SetAttemptBudget(settings.attemptBudget > 0 ? settings.attemptBudget : AttemptBudget(m));
     // After the run, evaluations outside it test the windows at their own time.
     struct WindowTimeReset {
         EngineModel& m;
@@ -284,6 +286,17 @@ IntegratorStats RunEngine(EngineModel& m, const EngineArgs& a, EngineFiles& file
         }
         if (m.TINIC < m.TFIM && (m.TFIM - m.TINIC) / m.TPRINT > kMaxOutputIntervals) {
             Fail(a, files, kStatusPrintInterval, "Printing Interval too Small for the Polymerization Time");
+            return {};
+        }
+        // A run whose record times alone need more steps than a run may
+        // take is refused before it starts.
+        const double largest = settings.largestStep > 0 ? settings.largestStep : kDefaultLargestStep;
+        const long budget = settings.attemptBudget > 0 ? settings.attemptBudget : AttemptBudget(m);
+        if (const double planned = PlannedSteps(m, largest, ProgrammeStops(m)); planned > budget) {
+            Fail(a, files, kStatusPrintInterval,
+                 "Polymerization Time too Long for the Work Limit of a Run: at least " + FormatNumber(planned) +
+                     " integration steps of at most " + FormatNumber(largest) + " needed, " +
+                     std::to_string(budget) + " allowed");
             return {};
         }
         if (TruncToInt(m.RDAT(6)) == 1 && TruncToInt(m.RDAT(9)) == 2) {

@@ -42,6 +42,7 @@ using RecordObserver = std::function<void(double t, const EngineModel& m, StateV
 struct RunSettings {
     double tolerance = 0.01;
     double largestStep = 0;  // 0: the integrator's default
+    long attemptBudget = 0;  // 0: AttemptBudget of the case
 };
 
 // Runs one call of the engine on the model data m, with the output files and

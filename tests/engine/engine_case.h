@@ -70,6 +70,11 @@ public:
     std::int16_t ntotArg = 0;
 };
 
+// A representative batch run: one monomer, one initiator, one solvent in a
+// 2 L reactor with a cooling jacket (energy balance), 10 hours in seconds
+// with a record every 10 minutes.
+EngineCase JacketedBatchRun();
+
 // Lines of a file, each parsed as a number; empty when the file is missing.
 std::vector<double> ReadNumbers(const std::string& file);
 // Records of `lines` numbers each; the file's line count must be a multiple.
