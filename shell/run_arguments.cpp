@@ -126,6 +126,14 @@ void CopyPerRun(const CaseModel& m, int run, RunArguments& a)
         for (int row = 1; row <= 11; ++row) a.temps(row, item) = m.TempProg(run, row, item);
 }
 
+namespace {
+
+// Element of the bed engines' count vector (laid out as LegacyCounts) that
+// holds the count of class 1..7.
+constexpr int CountElementOf(int cls) { return cls == 7 ? 8 : cls; }
+
+}  // namespace
+
 void BuildBedArguments(const CaseModel& m, int run, BedArguments& a)
 {
     for (int i = 1; i <= 5; ++i) a.reactor(i) = m.BedGeomData(run, i);
@@ -135,7 +143,11 @@ void BuildBedArguments(const CaseModel& m, int run, BedArguments& a)
     a.reactor(9) = 1;
     for (int i = 1; i <= 9; ++i) a.bedOp(i) = m.BedOpData(run, i);
     for (int i = 1; i <= 12; ++i) a.catalyst(i) = m.CatData(run, i);
-    for (int k = 1; k <= 8; ++k) a.counts(k) = ToInt16(m.LegacyCounts(k));
+    // The class counts from the case's own SpeciesCount, so that a case of
+    // either file layout hands over what it holds; element 7 is the work
+    // dimension.
+    for (int cls = 1; cls <= kSpeciesClasses; ++cls) a.counts(CountElementOf(cls)) = ToInt16(m.SpeciesCount(cls));
+    a.counts(7) = m.LegacyCounts(7);
     for (int i = 1; i <= 50; ++i) a.polymer(i) = m.PolymerProps(i);
     for (int i = 1; i <= 3; ++i) a.opCond(i) = m.OpCond(run, i);
     for (int i = 4; i <= 10; ++i) a.opCond(i) = 0;
@@ -152,15 +164,13 @@ void BuildBedArguments(const CaseModel& m, int run, BedArguments& a)
     // included) and placed at the engine's slots of the class.
     struct ClassPlace {
         int cls;    // species class of the case model
-        int count;  // index of LegacyCounts
         int first;  // first engine element
         int width;  // engine elements of the class
     };
-    const ClassPlace order[] = {{1, 1, 1, 5}, {2, 2, 6, 3}, {6, 6, 18, 3}, {3, 3, 9, 3},
-                                {5, 5, 15, 3}, {4, 4, 12, 3}, {7, 8, 21, 1}};
+    const ClassPlace order[] = {{1, 1, 5}, {2, 6, 3}, {6, 18, 3}, {3, 9, 3}, {5, 15, 3}, {4, 12, 3}, {7, 21, 1}};
     for (int i = 1; i <= 21; ++i) a.species(i) = 0;
     for (const ClassPlace& c : order) {
-        const int n = std::min<int>(ToInt16(m.LegacyCounts(c.count)), SlotWidthOf(c.cls));
+        const int n = std::min<int>(ToInt16(m.SpeciesCount(c.cls)), SlotWidthOf(c.cls));
         for (int j = 1; j <= n; ++j) {
             const int element = c.width == 1 ? c.first : c.first + j - 1;
             if (element <= c.first + c.width - 1) a.species(element) = m.InitAmount(run, SpeciesSlot(c.cls, j));

@@ -85,9 +85,11 @@ struct BedArguments {
     ArgArray rates{{107, 5, 5, 2}};
 };
 
-// The species vector takes, class by class in the order 1, 2, 6, 3, 5, 4,
-// 7, as many species as LegacyCounts gives each class, from the class's
-// slots of the case model.
+// The count vector holds the case's SpeciesCount of classes 1..6 at 1..6,
+// the work dimension LegacyCounts(7) at 7 and class 7 at 8. The species
+// vector takes, class by class in the order 1, 2, 6, 3, 5, 4, 7, as many
+// species as SpeciesCount gives each class, from the class's slots of the
+// case model.
 void BuildBedArguments(const CaseModel& m, int run, BedArguments& a);
 
 // Rounding to the nearest whole number with halves to even.

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "calculation.h"
+#include "case_file_reader.h"
+#include "case_file_writer.h"
 #include "case_model.h"
 #include "database.h"
 #include "engine_entries.h"
@@ -126,11 +128,6 @@ protected:
         for (int s = 1; s <= 22; ++s)
             for (int p = 1; p <= 12; ++p) m->SpeciesProps(s, p) = Props(s, p);
         for (int code = 1; code <= kRateCodeCount; ++code) m->RateConst(code, 1, 1, 1) = SiteRate(code);
-    }
-
-    void SetLegacyCounts(const std::vector<std::int16_t>& counts)
-    {
-        for (int k = 1; k <= 8; ++k) m->LegacyCounts(k) = counts[static_cast<std::size_t>(k - 1)];
     }
 
     // The run's amounts at positions 1..n and its bed and conditions data.
@@ -243,33 +240,62 @@ protected:
 
 // --- Fluidized bed and multizone reactor: the species vector -------------
 
-class BedSpeciesVector : public OutsideEngines, public ::testing::WithParamInterface<int> {};
+// Two monomers, a solvent, an initiator, a chain-transfer agent, no
+// cocatalyst, an impurity and a redox species.
+class BedSpeciesVector : public OutsideEngines, public ::testing::WithParamInterface<int> {
+protected:
+    void StartFullCase() { StartCase(GetParam(), 2, 1, {2, 1, 1, 1, 0, 1, 1, 1}); }
+
+    // Run 1 imported with each class from its own slots of the case model:
+    // monomers 1, 2 at elements 1, 2; solvent 6 at 6; initiator 9 at 9;
+    // chain-transfer agent 12 at 12; impurity 18 at 18; redox 20 at 21. In
+    // the engine's compact order: monomers, solvent, initiator, transfer
+    // agent, impurity, redox. The stand-in refuses any other element.
+    void ExpectEverySpeciesArrived()
+    {
+        EXPECT_EQ(report.imported, std::vector<int>{1});
+        EXPECT_TRUE(report.notImported.empty()) << report.failure.toStdString();
+        EXPECT_TRUE(messages.empty());
+        ExpectBedRunArrived(1, {Amount(1, 1), Amount(1, 2), Amount(1, 6), Amount(1, 9), Amount(1, 12),
+                                Amount(1, 18), Amount(1, 20)});
+    }
+};
 
 TEST_P(BedSpeciesVector, EachClassTakesItsEnginePlace)
 {
-    const int type = GetParam();
-    // Two monomers, a solvent, an initiator, a chain-transfer agent, no
-    // cocatalyst, an impurity and a redox species.
-    StartCase(type, 2, 1, {2, 1, 1, 1, 0, 1, 1, 1});
-    SetLegacyCounts({2, 1, 1, 1, 0, 1, 1, 1});
+    StartFullCase();
     FillBedRun(1, 20);
     m->RateConst(reaction::Propagation(3), 1, 2, 1) = 7.25;
     m->RateConst(reaction::kLastCode, 5, 5, 2) = 3.5;
 
     Calculate();
 
-    EXPECT_EQ(report.imported, std::vector<int>{1});
-    EXPECT_TRUE(report.notImported.empty()) << report.failure.toStdString();
-    EXPECT_TRUE(messages.empty());
-    // Each class from its own slots of the case model: monomers 1, 2 at
-    // elements 1, 2; solvent 6 at 6; initiator 9 at 9; chain-transfer agent
-    // 12 at 12; impurity 18 at 18; redox 20 at 21. In the engine's compact
-    // order: monomers, solvent, initiator, transfer agent, impurity, redox.
-    // The stand-in refuses any other element.
-    ExpectBedRunArrived(1, {Amount(1, 1), Amount(1, 2), Amount(1, 6), Amount(1, 9), Amount(1, 12), Amount(1, 18),
-                            Amount(1, 20)});
+    ExpectEverySpeciesArrived();
     EXPECT_EQ(m->LegacyCounts(7), 1 + kWorkDimStep);
     ExpectFilesFitTheImport(fakeengine::kBedOutputTimes);
+}
+
+TEST_P(BedSpeciesVector, ACaseFileOfTheCurrentLayoutHandsOverEverySpecies)
+{
+    StartFullCase();
+    FillBedRun(1, 20);
+    ASSERT_TRUE(SaveCaseFile(*m, folder.path().string(), "bed.qvc").ok());
+    // The case as the case menu opens it: the reader sets SpeciesCount and
+    // leaves the older layout's counts as the new case had them.
+    auto opened = std::make_unique<CaseModel>();
+    opened->ICHOICE(1) = static_cast<std::int16_t>(GetParam());
+    NewCase(*opened);
+    SetSpeciesSlots(*opened);
+    ASSERT_TRUE(ReadCaseFile(*opened, folder.path().string(), "bed.qvc").ok());
+    const std::int16_t newCase[8] = {1, 0, 0, 0, 0, 0, 1, 0};
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(opened->LegacyCounts(k), newCase[k - 1]) << k;
+    opened->ResultsDir = m->ResultsDir;
+    opened->ResultsFileName = m->ResultsFileName;
+    m = std::move(opened);
+
+    Calculate();
+
+    ExpectEverySpeciesArrived();
 }
 
 INSTANTIATE_TEST_SUITE_P(FluidizedBedAndMultizone, BedSpeciesVector, ::testing::Values(5, 6),
@@ -519,8 +545,9 @@ protected:
         NewCase(*m);
         SetSpeciesSlots(*m);
         m->ICHOICE(2) = 2;
-        const std::int16_t counts[] = {2, 1, 1, 1, 0, 1, 1, 1};
-        for (int k = 1; k <= 8; ++k) m->LegacyCounts(k) = counts[k - 1];
+        const double counts[] = {2, 1, 1, 1, 0, 1, 1};
+        for (int cls = 1; cls <= 7; ++cls) m->SpeciesCount(cls) = counts[cls - 1];
+        m->NTOT = 7;
         for (int p = 1; p <= 7; ++p) m->InitAmount(1, p) = p;
         for (int i = 1; i <= 9; ++i) m->BedOpData(1, i) = i;
     }

@@ -138,8 +138,13 @@ TEST_F(Args, EmulsionRateConstantsTakeTheFirstSiteExceptTermination)
 TEST_F(Args, BedEngineVectors)
 {
     m->ICHOICE(1) = 5;
-    const std::int16_t counts[8] = {2, 1, 1, 1, 0, 1, 1, 1};
-    for (int k = 1; k <= 8; ++k) m->LegacyCounts(k) = counts[k - 1];
+    // The case's own counts of classes 1..7, the older layout's counts left
+    // as a new case has them: the vectors follow SpeciesCount.
+    const double classes[7] = {2, 1, 1, 1, 0, 1, 1};
+    for (int cls = 1; cls <= 7; ++cls) m->SpeciesCount(cls) = classes[cls - 1];
+    const std::int16_t newCase[8] = {1, 0, 0, 0, 0, 0, 1, 0};
+    for (int k = 1; k <= 8; ++k) m->LegacyCounts(k) = newCase[k - 1];
+    const double counts[8] = {2, 1, 1, 1, 0, 1, 1, 1};  // element 7: the work dimension
     for (int s = 1; s <= 22; ++s) m->InitAmount(3, s) = s;
     for (int i = 1; i <= 5; ++i) m->BedGeomData(3, i) = 10 + i;
     m->OpCond(3, 2) = 25;
@@ -165,7 +170,6 @@ TEST_F(Args, BedEngineVectors)
     }
 
     // A new case's counts pass only the first species.
-    m->LegacyCounts(8) = 0;  // not reset by a new case
     NewCase(*m);
     m->InitAmount(3, 1) = 1;
     m->InitAmount(3, 2) = 2;
