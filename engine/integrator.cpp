@@ -145,6 +145,14 @@ struct ErrorScale {
         }
         return norm;
     }
+    // First state that is 0 with a negative derivative f, or -1.
+    int drivenBelowZero(int neq, const double* y, const double* f) const
+    {
+        if (floors.empty()) return -1;
+        for (int i = 0; i < neq; ++i)
+            if (y[i] == 0 && f[i] < 0) return i;
+        return -1;
+    }
     // First state that a step from y ends below -tol * its scale, or -1.
     int fallsBelowZero(int neq, const double* y, const double* ynew, double tol) const
     {
@@ -337,6 +345,12 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
             verner56::TrialStep(fcn, neq, t, step, y, work, stats_.evaluations);
         if (outcome == TrialOutcome::FirstStageInvalid)
             return not_finite();
+        // A state at zero that the right-hand side drives further down has
+        // no solution at or above zero: no step could make progress.
+        if (const int i = scale.drivenBelowZero(neq, y, k_.data()); i >= 0)
+            return fail(IntegratorResult::Unsound, "Y(" + std::to_string(i + 1) + ") is 0 and its derivative " +
+                                                       Brief(k_[static_cast<std::size_t>(i)]) +
+                                                       " drives it below zero at T = " + Number(t));
 
         const bool finite = outcome == TrialOutcome::Finite;
         const double norm =

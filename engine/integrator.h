@@ -46,7 +46,8 @@ inline constexpr double kDefaultLargestStep = 2.0;
 enum class IntegratorResult {
     Ok,
     WorkLimit,         // the attempt budget since IDO = 1 is spent
-    Unsound,           // the step monitor found an accepted solution unsound
+    Unsound,           // a state is driven below zero, or the step monitor found
+                       // an accepted solution unsound
     InvalidArguments,  // NEQ < 1, TOL <= 0, non-finite T, TEND or Y, unknown IDO,
                        // IDO = 2 without IDO = 1, PARAM(1..4) negative or non-finite,
                        // PARAM(2) > largest step, 0 < PARAM(4) < 1, FCN/PARAM/Y missing
@@ -84,8 +85,10 @@ public:
     // largest |y_i| met at the start or an accepted point since IDO = 1), and
     // rejected like one with too large an error when a state ends it below
     // -TOL * max(|y_i|, floor_i, share * peak_i): below zero by more than the
-    // tolerance of its start value. floors has NEQ elements; empty restores
-    // the test of max(1, |y_i|) without the sign test.
+    // tolerance of its start value. A state that is 0 at the start of a step
+    // with a negative derivative there ends the call as Unsound. floors has
+    // NEQ elements; empty restores the test of max(1, |y_i|) without the
+    // sign tests.
     void SetErrorScale(std::vector<double> floors, double share);
     // Called after every accepted step (none: no check).
     void SetStepMonitor(StepMonitor monitor) { monitor_ = std::move(monitor); }

@@ -218,3 +218,26 @@ TEST(SiteInventory, CountsEveryStateAgainstTheChargeAndTheFeed)
     g.Y(g.m.JCAT + 3) = 1.0;
     EXPECT_EQ(unchecked.Check(0, g.data.data()), "");
 }
+
+TEST(ErrorControl, AConcentrationDrivenBelowZeroEndsTheRunAsAFailure)
+{
+    // A reactor step feeding a negative solvent concentration drives the
+    // solvent below zero: the run fails where it reaches zero, instead of
+    // going on with the solvent clipped.
+    TempFolder dir;
+    const int sol = EngineCase::Slot(2, 1);
+    EngineCase c;
+    c.count(2, 1).amount(sol, 0.5).prop(sol, 4, 50.0);
+    c.step(11, 1, 1).step(1, 31, 0).step(1, 32, 100).step(1, 33, 0.1).step(1, 34, 0.1).step(1, sol, -1.0);
+    c.times(0, 20, 1);
+    EXPECT_EQ(c.run(), ostrelle::kStatusIntegratorFailure);
+    const std::string log = ReadText("MWD.LOG");
+    EXPECT_NE(log.find("Integrator failure: "), std::string::npos) << log;
+    EXPECT_NE(log.find("Y(2) is 0 and its derivative -0.1 drives it below zero at T = 4.05"), std::string::npos)
+        << log;
+    // S = -1 + 1.5 exp(-0.1 t) reaches zero at t = 10 ln 1.5 = 4.05: the
+    // records up to 4 are written, with the solvent above zero.
+    const Records d1 = ReadRecords(1, 4);
+    ASSERT_EQ(d1.size(), 5u);
+    for (const auto& r : d1) EXPECT_NEAR(r[3], -1 + 1.5 * std::exp(-0.1 * r[0]), 1e-6) << r[0];
+}

@@ -784,6 +784,16 @@ TEST(Integrator, AStateDrivenBelowZeroIsNotSteppedPast)
     std::array<double, 1> z{1.0};
     EXPECT_EQ(plain.To(2.0, 1e-2, z.data(), fcn, 1), IntegratorResult::Ok);
     EXPECT_NEAR(z[0], -1.0, 1e-12);
+
+    // A state at zero with a negative derivative cannot stay at or above
+    // zero for any step: the call ends at once.
+    Integration atZero;
+    atZero.divprk.SetErrorScale({1e-3}, 1e-3);
+    std::array<double, 1> w{0.0};
+    EXPECT_EQ(atZero.To(2.0, 1e-2, w.data(), fcn, 1), IntegratorResult::Unsound);
+    EXPECT_EQ(atZero.t, 0.0);
+    EXPECT_EQ(atZero.divprk.stats().steps, 0);
+    ExpectOneLine(atZero.divprk.message(), "Y(1) is 0 and its derivative -1 drives it below zero");
 }
 
 TEST(Integrator, StepMonitorEndsTheCallAtTheStepItRefuses)
