@@ -7,18 +7,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <cmath>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "database.h"
 #include "kinetic_sheet.h"
-#include "mwd_calc.h"
 #include "mwd_const.h"
 #include "mwd_reac.h"
 #include "reaction_codes.h"
+#include "run_tables.h"
 #include "screen_fixture.h"
 #include "temp_folder.h"
 #include "user_numbers.h"
@@ -29,14 +26,6 @@ using namespace quarvel::kinetics;
 using namespace quarvel::reaction;
 
 namespace {
-
-namespace fs = std::filesystem;
-
-QString ExampleFile()
-{
-    const fs::path root = fs::path(__FILE__).parent_path().parent_path().parent_path();
-    return QString::fromStdString((root / "examples" / "styrene-aibn-batch.qvc").string());
-}
 
 // Where the example's values are entered: a grid cell and its element.
 struct Entry {
@@ -88,49 +77,12 @@ int TabOf(const QString& grid)
     return tabs.at(grid);
 }
 
-using Table = std::vector<std::vector<double>>;
-
-// Every record of every run table of a results file.
-std::map<std::string, Table> ReadRuns(const QString& path)
-{
-    Database db = Database::OpenReadOnly(path.toStdString());
-    std::map<std::string, Table> tables;
-    for (int run = 1;; ++run) {
-        bool found = false;
-        for (const char* prefix : {"RA", "RB"}) {
-            const std::string name = prefix + std::to_string(run);
-            if (!db.HasTable(name)) continue;
-            found = true;
-            RecordReader r(db, name);
-            Table& t = tables[name];
-            while (r.Next()) {
-                std::vector<double> rec;
-                for (int i = 0; i < r.FieldCount(); ++i) rec.push_back(r.IsEmpty(i) ? 0.0 : r.Number(i));
-                t.push_back(std::move(rec));
-            }
-        }
-        if (!found) break;
-    }
-    return tables;
-}
-
 }  // namespace
 
 class KineticsExample : public QObject, public test::ScreenFixture {
     Q_OBJECT
 
     VarForm* menu = nullptr;
-
-    void calculate(const QString& results)
-    {
-        QTest::mouseClick(menu->BtCalc, Qt::LeftButton);
-        auto* calc = screen<MwdCalc>();
-        QVERIFY(calc);
-        chosenFiles << results;
-        QTest::mouseClick(calc->BtStart, Qt::LeftButton);
-        QTest::mouseClick(calc->BtReturn, Qt::LeftButton);
-        QCOMPARE(visible(), menu);
-    }
 
 private slots:
     void init()
@@ -148,12 +100,12 @@ private slots:
     {
         test::TempFolder folder;
         test::CurrentFolderGuard keep;
-        chosenFiles << ExampleFile();
+        chosenFiles << test::ExampleCaseFile();
         QTest::mouseClick(menu->OpenLab, Qt::LeftButton);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
         const CaseModel example = ctx().model;
         const QString reference = QString::fromStdString(folder.file("reference.qvr"));
-        calculate(reference);
+        Calculate(menu, reference);
 
         // Nothing of the kinetics left: as a new case has them.
         CaseModel& m = ctx().model;
@@ -212,24 +164,11 @@ private slots:
         QCOMPARE(m.ICHOICE(9), example.ICHOICE(9));
 
         const QString entered = QString::fromStdString(folder.file("entered.qvr"));
-        calculate(entered);
-        const auto a = ReadRuns(reference);
-        const auto b = ReadRuns(entered);
+        Calculate(menu, entered);
+        const auto a = test::ReadRunTables(reference);
         QCOMPARE(a.size(), std::size_t{8});
-        QCOMPARE(b.size(), a.size());
-        for (const auto& [name, table] : a) {
-            const Table& other = b.at(name);
-            QCOMPARE(other.size(), table.size());
-            for (std::size_t r = 0; r < table.size(); ++r) {
-                QCOMPARE(other[r].size(), table[r].size());
-                for (std::size_t f = 0; f < table[r].size(); ++f) {
-                    const double x = table[r][f], y = other[r][f];
-                    QVERIFY2(std::abs(x - y) <= 1e-6 * std::max(std::abs(x), std::abs(y)),
-                             qPrintable(QStringLiteral("%1 record %2 field %3: %4 against %5")
-                                            .arg(QString::fromStdString(name)).arg(r).arg(f).arg(x, 0, 'g', 17).arg(y, 0, 'g', 17)));
-                }
-            }
-        }
+        const QString difference = test::FirstRunDifference(a, test::ReadRunTables(entered), 1e-6);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 };
 

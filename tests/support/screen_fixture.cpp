@@ -1,5 +1,9 @@
 #include "screen_fixture.h"
 
+#include <QTest>
+
+#include "mwd_calc.h"
+
 namespace quarvel::test {
 
 void ScreenFixture::Start(const std::function<void(ShellContext&)>& registerScreens)
@@ -25,6 +29,17 @@ QStringList ScreenFixture::TakeMessages()
     QStringList taken;
     taken.swap(messages);
     return taken;
+}
+
+void ScreenFixture::Calculate(VarForm* menu, const QString& resultsFile)
+{
+    QTest::mouseClick(menu->BtCalc, Qt::LeftButton);
+    auto* calc = screen<MwdCalc>();
+    QVERIFY(calc);
+    chosenFiles << resultsFile;
+    QTest::mouseClick(calc->BtStart, Qt::LeftButton);
+    QTest::mouseClick(calc->BtReturn, Qt::LeftButton);
+    QCOMPARE(visible(), menu);
 }
 
 }  // namespace quarvel::test

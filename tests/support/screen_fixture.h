@@ -8,6 +8,7 @@
 
 #include "case_model.h"
 #include "mwd_main.h"
+#include "var_form.h"
 
 namespace quarvel::test {
 
@@ -24,6 +25,9 @@ public:
     QWidget* visible() { return ctx().host.Visible(); }
     // The messages shown so far, then forgets them.
     QStringList TakeMessages();
+    // The case menu's calculation step: the runs into `resultsFile`, then
+    // back to the case menu.
+    void Calculate(VarForm* menu, const QString& resultsFile);
 
     std::unique_ptr<CaseModel> model;
     std::unique_ptr<MwdMain> main;
