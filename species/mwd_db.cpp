@@ -34,7 +34,8 @@ MwdDB::MwdDB(QWidget* screen, const std::vector<std::string>& names, std::functi
 
     auto* frame = new QWidget(this);
     frame->setGeometry(Twips(120), Twips(240), Twips(4455), Twips(4335));
-    frame->setStyleSheet(QStringLiteral("border: 2px solid #FFC0C0;"));
+    // A light blue frame.
+    frame->setStyleSheet(QStringLiteral("border: 2px solid #C0C0FF;"));
 
     CmbDB = new QWidget(this);
     CmbDB->setObjectName(QStringLiteral("CmbDB"));

@@ -7,6 +7,7 @@
 // the results menu, table definition and tables of the example's results.
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QFileInfo>
 #include <functional>
 
@@ -15,6 +16,7 @@
 #include "mwd_about.h"
 #include "mwd_calc.h"
 #include "mwd_comp.h"
+#include "mwd_db.h"
 #include "mwd_const.h"
 #include "mwd_main.h"
 #include "mwd_plmz.h"
@@ -167,6 +169,22 @@ int main(int argc, char** argv)
         for (int tab = 1; tab < species->TabComp->count(); ++tab) {
             species->TabComp->setCurrentIndex(tab);
             save(QStringLiteral("species-batch-tab%1.png").arg(tab));
+        }
+        // The component database picker (F2) on the monomer and the solvent
+        // row, drawn over the screen where it stands.
+        species->TabComp->setCurrentIndex(0);
+        for (int row : {1, 2}) {
+            species->GridComp[0]->Grid().SetRow(row);
+            species->PickFromComponentDb(0, row);
+            auto* picker = species->findChild<MwdDB*>();
+            app.processEvents();
+            QPixmap shot = main.grab();
+            QPainter painter(&shot);
+            painter.drawPixmap(main.mapFromGlobal(picker->pos()), picker->grab());
+            painter.end();
+            shot.save(out + QStringLiteral("/component-picker-row%1.png").arg(row));
+            picker->Return();
+            app.processEvents();
         }
         ctx.host.Navigate(species, ctx.host.Loaded<VarForm>());
     }
