@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "slot_layout.h"
+#include "catalog_rows.h"
 #include "stored_runs.h"
 
 namespace quarvel {
@@ -28,9 +28,8 @@ struct RowDef {
     int moment = 0;
 };
 
-// Rows repeated per species (class order), per monomer or per site type, or
-// written once; a part may depend on a condition of the file.
-enum class Each { Once, Species, Monomer, SiteType };
+// A part of the rows, written once or repeated; it may depend on a
+// condition of the file.
 using Condition = bool (*)(const ResultsHeader&);
 
 struct PartDef {
@@ -173,109 +172,38 @@ const PartDef kEmulsionParts[] = {
 
 // ------------------------------------------------------------ building
 
-void Replace(std::string& text, const std::string& token, const std::string& value)
+std::vector<TableColumn> Build(const ResultsHeader& h, std::span<const PartDef> parts, const GroupFlags& flags)
 {
-    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-        text.replace(at, token.size(), value);
+    const CatalogRows rows(h);
+    std::vector<TableColumn> columns;
+    for (const PartDef& part : parts) {
+        if (part.group != 0 && flags(part.group) != 1) continue;
+        if (part.when && !part.when(h)) continue;
+        for (const Instance& at : InstancesOf(h, part.each))
+            for (const RowDef& row : part.rows) {
+                TableColumn& c = columns.emplace_back();
+                c.line1 = rows.Text(row.line1, at);
+                c.line2 = rows.Text(row.line2, at);
+                c.line3 = rows.Text(row.line3, at);
+                c.table = row.table;
+                c.code = row.code;
+                c.field = rows.Field(row.field, row.moment, at);
+                c.ordinal = rows.Ordinal(row.table, c.field);
+            }
+    }
+    return columns;
 }
-
-// What a repeated row is written for.
-struct Instance {
-    std::string name;
-    int number = 0;  // species j, monomer i or site type s
-    int block = 1;   // the SA block of the moment rows
-};
-
-class CatalogBuilder {
-public:
-    CatalogBuilder(const ResultsHeader& h)
-        : h_(h), shape_(h.Shape()), ra_(RaFields(shape_)), rb_(RbFields(shape_)), time_(h.TimeUnit()),
-          energy_(h.EnergyUnit())
-    {
-    }
-
-    std::vector<TableColumn> Build(std::span<const PartDef> parts, const GroupFlags& flags)
-    {
-        std::vector<TableColumn> columns;
-        for (const PartDef& part : parts) {
-            if (part.group != 0 && flags(part.group) != 1) continue;
-            if (part.when && !part.when(h_)) continue;
-            for (const Instance& at : InstancesOf(part.each))
-                for (const RowDef& row : part.rows) columns.push_back(Column(row, at));
-        }
-        return columns;
-    }
-
-private:
-    std::vector<Instance> InstancesOf(Each each) const
-    {
-        std::vector<Instance> out;
-        switch (each) {
-        case Each::Once: out.push_back({}); break;
-        case Each::Species: {
-            int j = 0;
-            for (int k = 1; k <= kSpeciesClasses; ++k)
-                for (int i = 1; i <= static_cast<int>(h_.SpeciesCount(k)); ++i)
-                    out.push_back({h_.CmpNames(h_.SlotOffset(k) + i), ++j});
-            break;
-        }
-        case Each::Monomer:
-            for (int i = 1; i <= static_cast<int>(h_.SpeciesCount(1)); ++i) out.push_back({h_.CmpNames(i), i});
-            break;
-        case Each::SiteType:
-            for (int s = 1; s <= static_cast<int>(h_.SpeciesCount(kSpeciesClasses + 1)); ++s)
-                out.push_back({"", s, s});
-            break;
-        }
-        return out;
-    }
-
-    std::string Text(const char* pattern, const Instance& at) const
-    {
-        std::string text = pattern;
-        Replace(text, "{name}", at.name);
-        Replace(text, "{site}", std::to_string(at.number));
-        Replace(text, "{time}", time_);
-        Replace(text, "{energy}", energy_);
-        return text;
-    }
-
-    TableColumn Column(const RowDef& row, const Instance& at) const
-    {
-        TableColumn c;
-        c.line1 = Text(row.line1, at);
-        c.line2 = Text(row.line2, at);
-        c.line3 = Text(row.line3, at);
-        c.table = row.table;
-        c.code = row.code;
-        if (row.moment > 0) {
-            // Only the SA blocks the writer made exist.
-            if (at.block <= shape_.saBlocks) c.field = MomentField(shape_, at.block, row.moment);
-        } else {
-            c.field = row.field;
-            Replace(c.field, "{j}", std::to_string(at.number));
-            Replace(c.field, "{i}", std::to_string(at.number));
-        }
-        if (!c.field.empty()) c.ordinal = FieldOrdinal(row.table == RB ? rb_ : ra_, c.field);
-        return c;
-    }
-
-    const ResultsHeader& h_;
-    ResultsShape shape_;
-    std::vector<FieldDef> ra_, rb_;
-    std::string time_, energy_;
-};
 
 }  // namespace
 
 std::vector<TableColumn> BuildTableVars(const ResultsHeader& h, const GroupFlags& flags)
 {
-    return CatalogBuilder(h).Build(kTableParts, flags);
+    return Build(h, kTableParts, flags);
 }
 
 std::vector<TableColumn> BuildTableVarsEmulsion(const ResultsHeader& h, const GroupFlags& flags)
 {
-    return CatalogBuilder(h).Build(kEmulsionParts, flags);
+    return Build(h, kEmulsionParts, flags);
 }
 
 std::vector<TableColumn> TableCatalog(const ResultsHeader& h, const GroupFlags& flags)

@@ -8,6 +8,8 @@ inline constexpr const char* kNoFileSelected = "No File was Selected";
 inline constexpr const char* kFileNotFound = "File not Found";
 // A results file that is not sound; followed by what failed.
 inline constexpr const char* kResultsNotRead = "Results file could not be read: ";
+inline constexpr const char* kNoDistribution = "The molecular weight distribution cannot be computed for this run.";
+inline constexpr const char* kSelectRun = "Please Select a Run Number";
 inline constexpr const char* kPrinterError = "Printer Error";
 inline constexpr const char* kTimeNotDefined = "Polymerization Time not Defined";
 inline constexpr const char* kComponentDatabaseNotFound = "Component Database not Found";

@@ -1,0 +1,69 @@
+#include "catalog_rows.h"
+
+#include "slot_layout.h"
+#include "stored_runs.h"
+
+namespace quarvel {
+
+namespace {
+
+void Replace(std::string& text, const std::string& token, const std::string& value)
+{
+    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+        text.replace(at, token.size(), value);
+}
+
+}  // namespace
+
+std::vector<Instance> InstancesOf(const ResultsHeader& h, Each each)
+{
+    std::vector<Instance> out;
+    switch (each) {
+    case Each::Once: out.push_back({}); break;
+    case Each::Species: {
+        int j = 0;
+        for (int k = 1; k <= kSpeciesClasses; ++k)
+            for (int i = 1; i <= static_cast<int>(h.SpeciesCount(k)); ++i)
+                out.push_back({h.CmpNames(h.SlotOffset(k) + i), ++j});
+        break;
+    }
+    case Each::Monomer:
+        for (int i = 1; i <= static_cast<int>(h.SpeciesCount(1)); ++i) out.push_back({h.CmpNames(i), i});
+        break;
+    case Each::SiteType:
+        for (int s = 1; s <= static_cast<int>(h.SpeciesCount(kSpeciesClasses + 1)); ++s) out.push_back({"", s, s});
+        break;
+    }
+    return out;
+}
+
+CatalogRows::CatalogRows(const ResultsHeader& h)
+    : shape_(h.Shape()), ra_(RaFields(shape_)), rb_(RbFields(shape_)), time_(h.TimeUnit()), energy_(h.EnergyUnit())
+{
+}
+
+std::string CatalogRows::Text(const char* pattern, const Instance& at) const
+{
+    std::string text = pattern;
+    Replace(text, "{name}", at.name);
+    Replace(text, "{site}", std::to_string(at.number));
+    Replace(text, "{time}", time_);
+    Replace(text, "{energy}", energy_);
+    return text;
+}
+
+std::string CatalogRows::Field(const char* pattern, int moment, const Instance& at) const
+{
+    if (moment > 0) return at.block <= shape_.saBlocks ? MomentField(shape_, at.block, moment) : std::string();
+    std::string field = pattern;
+    Replace(field, "{j}", std::to_string(at.number));
+    Replace(field, "{i}", std::to_string(at.number));
+    return field;
+}
+
+int CatalogRows::Ordinal(int table, const std::string& field) const
+{
+    return field.empty() ? -1 : FieldOrdinal(table == kTableRB ? rb_ : ra_, field);
+}
+
+}  // namespace quarvel
