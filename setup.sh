@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quarvel needs (only those missing), configures
-# and builds. "./setup.sh test" then runs every test, "./setup.sh run" starts
-# the program.
+# and builds. "./setup.sh test" then runs every test, "./setup.sh sanitize"
+# builds into build-sanitize/ with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test there, "./setup.sh run"
+# starts the program.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,13 +24,20 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-build=build
-cmake -S . -B "$build" -G Ninja
+case "${1:-}" in
+  test | run | "") build=build; options=() ;;
+  sanitize) build=build-sanitize; options=(-DQUARVEL_SANITIZE=ON) ;;
+  *) echo "usage: ./setup.sh [test|sanitize|run]" >&2; exit 2 ;;
+esac
+cmake -S . -B "$build" -G Ninja "${options[@]}"
 cmake --build "$build"
 
 case "${1:-}" in
   test) ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ;;
+  sanitize)
+    # Leaks are reported too; a report of either sanitizer fails the test.
+    export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ;;
   run) exec "$build/bin/quarvel" ;;
-  "") ;;
-  *) echo "usage: ./setup.sh [test|run]" >&2; exit 2 ;;
 esac

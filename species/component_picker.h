@@ -4,6 +4,7 @@
 // listed three times).
 #pragma once
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ namespace quarvel {
 struct PickerSource {
     const char* table;
     int field;
-    bool operator==(const PickerSource&) const = default;
+    // The same table by name: equal texts need not share an address.
+    bool operator==(const PickerSource& o) const { return std::strcmp(table, o.table) == 0 && field == o.field; }
 };
 
 // Name grid 0 holds the monomers, then the solvents; grid 1 the initiators,
