@@ -6,6 +6,7 @@
 #include "artwork.h"
 #include "file_paths.h"
 #include "messages.h"
+#include "mwd_chart.h"
 #include "mwd_tab.h"
 #include "screen_names.h"
 #include "screen_size.h"
@@ -84,10 +85,7 @@ std::string MwdResult::ResultsPath() const { return JoinPath(ctx_.model.ResultsD
 
 void MwdResult::ShowTableDefinition() { ctx_.host.Open(this, new MwdTab(ctx_, *this)); }
 
-void MwdResult::ShowChartDefinition()
-{
-    if (QWidget* chart = ctx_.Create(QString::fromLatin1(screen::kChartDefinition))) ctx_.host.Open(this, chart);
-}
+void MwdResult::ShowChartDefinition() { ctx_.host.Open(this, new MwdChart(ctx_, *this)); }
 
 void MwdResult::Return()
 {

@@ -12,6 +12,7 @@
 #include "screen_size.h"
 #include "screen_style.h"
 #include "selection.h"
+#include "results_widgets.h"
 #include "stored_runs.h"
 
 namespace quarvel {
@@ -35,15 +36,6 @@ constexpr GroupBox kGroups[9] = {
     {"Site Information", -1},
     {"Volumes and Component Fractions", 3},
 };
-
-QFrame* Shape(QWidget* parent, const QString& name, const QRect& at)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid rgb(70, 150, 230); }").arg(name));
-    f->setGeometry(at);
-    return f;
-}
 
 }  // namespace
 
@@ -87,16 +79,7 @@ MwdTab::MwdTab(ShellContext& context, MwdResult& menu) : ctx_(context), menu_(me
     connect(BtCTable, &ImageButton::clicked, this, &MwdTab::ShowCompareTable);
     connect(BtReturn, &ImageButton::clicked, this, &MwdTab::Return);
 
-    // The stored runs, by their numbers.
-    try {
-        const Database db = Database::OpenReadOnly(menu_.ResultsPath());
-        runs_ = StoredRuns(db);
-    } catch (const DbError& e) {
-        ctx_.Message(QString::fromLatin1(msg::kResultsNotRead) + QString::fromUtf8(e.what()));
-    }
-    QStringList items;
-    for (int run : runs_) items << QString::number(run);
-    LayOutCombo(*RunCombo, items, runs_.empty() ? -1 : 0);
+    runs_ = ListStoredRuns(ctx_, menu_.ResultsPath(), *RunCombo);
 }
 
 GroupFlags MwdTab::Flags() const

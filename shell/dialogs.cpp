@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 namespace quarvel {
 
@@ -43,6 +46,14 @@ Dialogs Dialogs::Standard(QWidget* parent)
         SetUpFileDialog(dialog, r);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
         return dialog.selectedFiles().constFirst();
+    };
+    d.choosePrinter = [parent](QPrinter& printer) {
+        if (QPrinterInfo::availablePrinters().isEmpty()) return PrinterChoice::NoPrinter;
+        QPrintDialog dialog(&printer, parent);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        return dialog.exec() == QDialog::Accepted ? PrinterChoice::Print : PrinterChoice::Cancelled;
     };
     return d;
 }

@@ -4,7 +4,8 @@
 // profiles and, given the example case, the calculation screen running it,
 // and every tab of the kinetic constants screen for the example and for a
 // coordination case with every grid, and
-// the results menu, table definition and tables of the example's results.
+// the results menu, table definition, tables and charts of the example's
+// results.
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -21,6 +22,8 @@
 #include "mwd_main.h"
 #include "mwd_plmz.h"
 #include "mwd_reac.h"
+#include "mwd_chart.h"
+#include "mwd_graf.h"
 #include "mwd_result.h"
 #include "mwd_tab.h"
 #include "mwd_table.h"
@@ -54,8 +57,8 @@ void SaveKineticTabs(ShellContext& ctx, const std::function<void(const QString&)
 }
 
 // The results menu from the case menu, the table definition with groups
-// ticked, the table of run 1 and the comparison of the runs. Returns to the
-// case menu.
+// ticked, the table of run 1, the comparison of the runs and two charts.
+// Returns to the case menu.
 void SaveResultsScreens(ShellContext& ctx, const std::function<void(const QString&)>& save)
 {
     ctx.host.Loaded<VarForm>()->BtRes->Click();
@@ -78,6 +81,27 @@ void SaveResultsScreens(ShellContext& ctx, const std::function<void(const QStrin
     save(QStringLiteral("table-compare.png"));
     ctx.host.Loaded<MwdTable>()->Return();
     tab->Return();
+
+    // The conversion of the four runs over time, then the molecular weight
+    // distribution of run 2.
+    menu->BtChart->Click();
+    auto* chart = ctx.host.Loaded<MwdChart>();
+    const auto choose = [](QComboBox* combo, const QString& text) { combo->setCurrentIndex(combo->findText(text)); };
+    choose(chart->VarYList, QStringLiteral("Conversion - Styrene"));
+    for (int run = 1; run <= 4; ++run) {
+        choose(chart->RunCombo, QString::number(run));
+        chart->BtAdd->Click();
+    }
+    save(QStringLiteral("chart-definition.png"));
+    chart->BtSChart->Click();
+    save(QStringLiteral("chart-conversion.png"));
+    ctx.host.Loaded<MwdGraf>()->Return();
+    choose(chart->VarYList, QStringLiteral("Molecular Weight Distribution"));
+    choose(chart->RunCombo, QStringLiteral("2"));
+    chart->BtSChart->Click();
+    save(QStringLiteral("chart-mwd-run2.png"));
+    ctx.host.Loaded<MwdGraf>()->Return();
+    chart->Return();
     menu->Return();
 }
 

@@ -1,0 +1,83 @@
+#include "chart_drawing.h"
+
+#include <QLegend>
+#include <QLineSeries>
+#include <QValueAxis>
+
+namespace quarvel {
+
+namespace {
+
+constexpr int kTitlePoints = 12;
+constexpr int kLegendPoints = 10;
+
+QFont WithPoints(QFont font, int points)
+{
+    font.setPointSize(points);
+    return font;
+}
+
+}  // namespace
+
+QColor CurveColour(int j)
+{
+    static const QColor colours[kMostCurves] = {QColor(0, 0, 0), QColor(255, 0, 0), QColor(0, 255, 0),
+                                               QColor(0, 0, 255), QColor(125, 125, 125)};
+    return colours[(j - 1) % kMostCurves];
+}
+
+void DrawRunsChart(QChart& chart, const PlotData& plot)
+{
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+    auto* x = new QValueAxis;
+    auto* y = new QValueAxis;
+    x->setTitleText(QString::fromStdString(plot.xTitle));
+    y->setTitleText(QString::fromStdString(plot.yTitle));
+    for (QValueAxis* axis : {x, y}) {
+        axis->setTitleFont(WithPoints(axis->titleFont(), kTitlePoints));
+        axis->setLabelFormat(QStringLiteral("%g"));
+    }
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    bool any = false;
+    for (std::size_t j = 0; j < plot.curves.size() && j < kMostCurves; ++j) {
+        auto* series = new QLineSeries;
+        series->setName(QString::fromStdString(plot.curves[j].name));
+        QPen pen(CurveColour(static_cast<int>(j) + 1));
+        pen.setWidth(2);
+        series->setPen(pen);
+        for (const ChartPoint& p : plot.curves[j].Points()) {
+            series->append(p.x, p.y);
+            xMin = any ? std::min(xMin, p.x) : p.x;
+            xMax = any ? std::max(xMax, p.x) : p.x;
+            yMin = any ? std::min(yMin, p.y) : p.y;
+            yMax = any ? std::max(yMax, p.y) : p.y;
+            any = true;
+        }
+        chart.addSeries(series);
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    if (any) {
+        x->setRange(xMin, xMax > xMin ? xMax : xMin + 1);
+        y->setRange(yMin, yMax > yMin ? yMax : yMin + 1);
+        x->applyNiceNumbers();
+        y->applyNiceNumbers();
+    }
+
+    QLegend* legend = chart.legend();
+    const bool several = plot.curves.size() >= 2;
+    legend->setVisible(several);
+    if (several) {
+        legend->setAlignment(Qt::AlignBottom);
+        legend->setFont(WithPoints(legend->font(), kLegendPoints));
+    }
+}
+
+}  // namespace quarvel

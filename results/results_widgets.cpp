@@ -1,0 +1,34 @@
+#include "results_widgets.h"
+
+#include "database.h"
+#include "messages.h"
+#include "selection.h"
+#include "stored_runs.h"
+
+namespace quarvel {
+
+std::vector<int> ListStoredRuns(ShellContext& ctx, const std::string& path, QComboBox& combo)
+{
+    std::vector<int> runs;
+    try {
+        const Database db = Database::OpenReadOnly(path);
+        runs = StoredRuns(db);
+    } catch (const DbError& e) {
+        ctx.Message(QString::fromLatin1(msg::kResultsNotRead) + QString::fromUtf8(e.what()));
+    }
+    QStringList items;
+    for (int run : runs) items << QString::number(run);
+    LayOutCombo(combo, items, runs.empty() ? -1 : 0);
+    return runs;
+}
+
+QFrame* Shape(QWidget* parent, const QString& name, const QRect& at)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid rgb(70, 150, 230); }").arg(name));
+    f->setGeometry(at);
+    return f;
+}
+
+}  // namespace quarvel

@@ -1,0 +1,22 @@
+// Pieces the results screens share: the run chooser filled with the stored
+// runs of the results file, and the framed areas of their layouts.
+#pragma once
+
+#include <QComboBox>
+#include <QFrame>
+#include <string>
+#include <vector>
+
+#include "shell_context.h"
+
+namespace quarvel {
+
+// Lists the runs stored in the results file at `path` in `combo` by their
+// numbers, the first selected, and returns them; a file that cannot be read
+// is reported and lists none.
+std::vector<int> ListStoredRuns(ShellContext& context, const std::string& path, QComboBox& combo);
+
+// A thin blue frame.
+QFrame* Shape(QWidget* parent, const QString& name, const QRect& at);
+
+}  // namespace quarvel
