@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <numbers>
 #include <string>
 
 #include "case_model.h"
@@ -115,11 +114,14 @@ void StyreneAibnBatch(CaseModel& m)
     m.PolymerProps(kPolymerDensityB) = -0.605;                 // g/(L·K)
     m.PolymerProps(kPolymerHeatCapacity) = 1.8;                // J/(g·K)
 
-    // Reactor: 1 L, a cylinder of 0.01 m2 cross-section filled to 0.1 m.
-    m.ReactorData(1) = 9.81;                                    // gravity, m/s2
-    m.ReactorData(3) = 0.01;                                    // cross-section area, m2
-    m.ReactorData(4) = 0.1;                                     // height, m
-    m.ReactorData(5) = std::sqrt(4 * 0.01 / std::numbers::pi);  // diameter of that area, m
+    // Reactor: 1 L, a cylinder 0.11284 m across filled to 0.1 m. The area is
+    // the one the species screen stores for that diameter (pi taken as
+    // 3.1415, as the screen does), 0.0100001 m2, so the case can be typed in
+    // as it stands.
+    const double diameter = 0.11284;                       // m
+    m.ReactorData(3) = diameter * 3.1415 * diameter / 4;  // cross-section area, m2
+    m.ReactorData(4) = 0.1;                                // height, m
+    m.ReactorData(5) = diameter;
     m.ReactorData(6) = kBatchReactor;
     m.ReactorData(7) = kHulburtKatz;  // closure of the moment equations
     m.ReactorData(9) = kConcentrationEntry;

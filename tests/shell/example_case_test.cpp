@@ -164,8 +164,9 @@ TEST(ExampleCase, OpensReadyForTheCalculation)
     EXPECT_EQ(m->SpeciesCount(8), 1);
     EXPECT_EQ(m->CmpNames(SpeciesSlot(1, 1)), "Styrene");
     EXPECT_EQ(m->CmpNames(SpeciesSlot(3, 1)), "AIBN");
-    // 1 L of reaction volume from the area and height.
-    EXPECT_NEAR(m->ReactorData(3) * m->ReactorData(4) * 1000, 1.0, 1e-12);
+    // 1 L of reaction volume from the area and height (to 6e-6 L: the
+    // diameter is a round number of the screen's area formula).
+    EXPECT_NEAR(m->ReactorData(3) * m->ReactorData(4) * 1000, 1.0, 1e-5);
     // Exactly four runs are made: the fifth has no first amount.
     for (int run = 1; run <= 4; ++run) {
         EXPECT_GT(m->InitAmount(run, 1), 0) << "run " << run;
