@@ -5,8 +5,9 @@
 //
 // Every value of an example is written out in its builder below with its
 // unit and where it comes from, so the case files can be regenerated and
-// checked against the literature.
-#include <cmath>
+// checked against the literature. Every value is one a user can type: its
+// text of 15 significant digits reads back as the same number, so the case
+// entered on the screens is this case to the last bit.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -129,8 +130,9 @@ void StyreneAibnBatch(CaseModel& m)
     // Kinetics (Arrhenius A per second as published, E in J/mol).
     // Propagation: IUPAC benchmark for styrene from pulsed-laser
     // polymerization, Buback et al., Macromol. Chem. Phys. 196 (1995) 3267:
-    // A = 10^7.630 L/(mol·s), E = 32.51 kJ/mol (kp = 341 L/(mol·s) at 60 °C).
-    SetRate(m, kPropagation, 1, std::pow(10.0, 7.630), 32510);
+    // A = 10^7.630 = 4.2658e7 L/(mol·s), E = 32.51 kJ/mol (kp = 341 L/(mol·s)
+    // at 60 °C).
+    SetRate(m, kPropagation, 1, 4.2658e7, 32510);
     // Transfer to monomer: Hui & Hamielec (1972), ktrm = 2.31e6·exp(−6377/T)
     // L/(mol·s) (Cm = ktrm/kp = 3.3e-5 at 60 °C with the kp above).
     SetRate(m, kTransferToMonomer, 1, 2.31e6, 6377 * kGasConstant);
@@ -184,7 +186,7 @@ void StyreneAibnBatch(CaseModel& m)
     m.TimeSettings(2) = 600;  // min
     m.TimeSettings(3) = 10;   // min
 
-    // Runs: bulk styrene (its density over its molecular weight, 8.25 mol/L)
+    // Runs: bulk styrene (its density over its molecular weight, 8.2548 mol/L)
     // with AIBN, at atmospheric pressure, each held at its temperature by one
     // programme cycle with no ramp over the whole polymerization time.
     struct Run {
@@ -201,11 +203,10 @@ void StyreneAibnBatch(CaseModel& m)
     for (const Run& run : runs) {
         ++r;
         const double kelvin = 273.15 + run.celsius;
-        m.InitAmount(r, styrene) = styreneDensity / styreneMW;
+        m.InitAmount(r, styrene) = 8.2548;  // styreneDensity / styreneMW to five digits
         m.InitAmount(r, aibn) = run.aibn;
         m.OpCond(r, 1) = kelvin;
         m.OpCond(r, 2) = 1.0;  // atm
-        m.OpCond(r, 3) = kGasConstant;
         m.TempProg(r, 1, 1) = m.TimeSettings(1);  // cycle start
         m.TempProg(r, 1, 2) = m.TimeSettings(2);  // cycle end
         m.TempProg(r, 1, 3) = kelvin;             // initial temperature
@@ -213,6 +214,10 @@ void StyreneAibnBatch(CaseModel& m)
         m.TempProg(r, 1, 5) = 0;                  // ramp, K/min
         m.TempProg(r, kCountRow, 1) = 1;          // one cycle
     }
+
+    // The gas constant of the energy unit, in every run as the species
+    // screen stores it.
+    for (int run = 1; run <= kRuns; ++run) m.OpCond(run, 3) = kGasConstant;
 
     m.ETAPA = kStageKinetics;  // the case menu offers the calculation at once
 }

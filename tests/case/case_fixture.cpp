@@ -4,10 +4,14 @@
 #include <stdlib.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 #include "slot_layout.h"
 
@@ -115,13 +119,29 @@ void FullCase(CaseModel& m)
 
 namespace {
 
+// Numbers equal, or (digits > 0) equal when both are written with that many
+// significant digits.
+template <class T>
+bool Same(const T& a, const T& b, int digits)
+{
+    if constexpr (std::is_floating_point_v<T>) {
+        if (digits > 0 && !(a == b)) {
+            char x[40], y[40];
+            std::snprintf(x, sizeof x, "%.*g", digits, a);
+            std::snprintf(y, sizeof y, "%.*g", digits, b);
+            return std::strcmp(x, y) == 0;
+        }
+    }
+    return a == b;
+}
+
 template <class A>
-std::string CompareArray(const char* name, const A& a, const A& b)
+std::string CompareArray(const char* name, const A& a, const A& b, int digits)
 {
     for (std::size_t i = 0; i < A::size; ++i)
-        if (!(a.data()[i] == b.data()[i])) {
+        if (!Same(a.data()[i], b.data()[i], digits)) {
             std::ostringstream out;
-            out << name << " differs at flat element " << i;
+            out << std::setprecision(17) << name << " differs at flat element " << i;
             if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(a.data()[i])>>)
                 out << ": " << +a.data()[i] << " vs " << +b.data()[i];
             return out.str();
@@ -131,10 +151,12 @@ std::string CompareArray(const char* name, const A& a, const A& b)
 
 }  // namespace
 
-std::string FirstDifference(const CaseModel& a, const CaseModel& b)
+std::string FirstDifference(const CaseModel& a, const CaseModel& b) { return FirstDifference(a, b, 0); }
+
+std::string FirstDifference(const CaseModel& a, const CaseModel& b, int digits)
 {
-#define QV_COMPARE(member)                                                        \
-    if (auto d = CompareArray(#member, a.member, b.member); !d.empty()) return d;
+#define QV_COMPARE(member)                                                                \
+    if (auto d = CompareArray(#member, a.member, b.member, digits); !d.empty()) return d;
 #define QV_COMPARE_VALUE(member) \
     if (!(a.member == b.member)) return #member " differs";
     QV_COMPARE(ICHOICE)

@@ -31,6 +31,9 @@ void FullCase(quarvel::CaseModel& m);
 // Empty when the models hold the same values in every variable; else the
 // first difference.
 std::string FirstDifference(const quarvel::CaseModel& a, const quarvel::CaseModel& b);
+// The same with every floating-point value compared as written with `digits`
+// significant digits.
+std::string FirstDifference(const quarvel::CaseModel& a, const quarvel::CaseModel& b, int digits);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);

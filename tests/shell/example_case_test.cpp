@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -150,6 +151,35 @@ TEST(ExampleCase, RepositoryFileIsWhatTheGeneratorWritesNow)
     EXPECT_EQ(a.NTOT, b.NTOT);
     EXPECT_EQ(a.CATNAME, b.CATNAME);
     EXPECT_EQ(a.ETAPA, b.ETAPA);
+}
+
+// The first element of an array whose text of 15 significant digits reads
+// back as another number, as text; empty when there is none.
+template <class A>
+std::string Untypeable(const char* name, const A& a)
+{
+    for (std::size_t i = 0; i < A::size; ++i) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.15g", a.data()[i]);
+        if (std::strtod(text, nullptr) != a.data()[i])
+            return std::string(name) + " element " + std::to_string(i) + " is not " + text;
+    }
+    return {};
+}
+
+// The example can be typed in on the screens as it stands: entered as texts
+// of 15 significant digits it is the same case to the last bit, and gives
+// the same results.
+TEST(ExampleCase, EveryValueCanBeTypedAsItStands)
+{
+    const auto m = OpenCase(RepositoryExamples());
+    for (const std::string& d :
+         {Untypeable("InitAmount", m->InitAmount), Untypeable("OpCond", m->OpCond),
+          Untypeable("TimeSettings", m->TimeSettings), Untypeable("TempProg", m->TempProg),
+          Untypeable("SpeciesProps", m->SpeciesProps), Untypeable("PolymerProps", m->PolymerProps),
+          Untypeable("RateConst", m->RateConst), Untypeable("EffectParam", m->EffectParam),
+          Untypeable("ReactorData", m->ReactorData)})
+        EXPECT_EQ(d, "");
 }
 
 TEST(ExampleCase, OpensReadyForTheCalculation)
