@@ -6,8 +6,12 @@
 #include "effect_models.h"
 
 #include "properties.h"
+#include "reaction_codes.h"
 
 namespace ostrelle {
+
+namespace reaction = quarvel::reaction;
+
 namespace {
 
 double Gel(const EngineModel& m, int row) { return m.EFFPAR(3, row); }
@@ -50,9 +54,10 @@ bool Glass2Divides(const EngineModel& m)
 }
 
 // Glass 5 acts for monomer i below its critical free volume E(4,4+i). It then
-// divides by E(4,5), and by k(2+i, j, s) + kD with kD = c E(4,2) E(4,3) exp(...):
-// that sum is 0 (or NaN) for every state when kD is (E(4,2) or E(4,3) = 0)
-// and the pre-exponential factor of k(2+i, j, s) is 0.
+// divides by E(4,5), and by kp + kD, kp the propagation of monomer i on
+// terminal j at site s and kD = c E(4,2) E(4,3) exp(...): that sum is 0 (or
+// NaN) for every state when kD is (E(4,2) or E(4,3) = 0) and the
+// pre-exponential factor of kp is 0.
 bool Glass5Divides(const EngineModel& m)
 {
     if (!WritesEntries(m)) return false;
@@ -63,7 +68,7 @@ bool Glass5Divides(const EngineModel& m)
         if (!noDiffusion) continue;
         for (int s = 1; s <= m.NSA(); ++s)
             for (int j = 1; j <= m.NMON(); ++j)
-                if (m.AKC(2 + i, j, s, 1) == 0) return true;
+                if (m.AKC(reaction::Propagation(i), j, s, reaction::kFactor) == 0) return true;
     }
     return false;
 }

@@ -45,7 +45,7 @@ struct EngineModel {
     FArray<double, 12> CAT;
     FArray<double, 50> CCPP;
     FArray<double, 22, 12> PFIS;
-    FArray<double, 107, 5, 5, 2> AKC;
+    RateConstants::Table AKC;
     double TEMP0 = 0, PRES0 = 0, RGAS = 0;
     FArray<double, 4, 30> EFFPAR;
     FArray<double, 11, 35> STEPP;
@@ -121,8 +121,8 @@ struct EngineModel {
     double k(int code, int j, int s, double T) const
     {
         if (rates.Holds(T)) return rates(code, j, s);
-        const double a = AKC(code, j, s, 1);
-        return a == 0 ? 0 : a * std::exp(-AKC(code, j, s, 2) / T);
+        const double a = AKC(code, j, s, quarvel::reaction::kFactor);
+        return a == 0 ? 0 : a * std::exp(-AKC(code, j, s, quarvel::reaction::kActivation) / T);
     }
 };
 

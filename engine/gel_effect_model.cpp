@@ -1,5 +1,6 @@
 // Gel effect: multipliers of the termination constants in TERMMULT. Rows 1..5
-// multiply combination (codes 32+i), rows 6..10 disproportionation (27+i).
+// multiply combination (codes Combination(i)), rows 6..10 disproportionation
+// (Disproportionation(i)).
 // Every comparison is strict; one with a NaN is false, so the model then
 // leaves the table at 1.0 (or takes the "otherwise" branch where it has one).
 // During a run the condition that switches a model is the side the
@@ -9,8 +10,12 @@
 
 #include "effect_models.h"
 #include "effect_switches.h"
+#include "reaction_codes.h"
 
 namespace ostrelle {
+
+namespace reaction = quarvel::reaction;
+
 namespace {
 
 // What the models read from the current state, taken once per call.
@@ -72,8 +77,8 @@ Multiplier Sampath(EngineModel& m, const GelInputs& x, StateVector y)
         const double l0 = y(m.SiteBase(s) + 5);
         for (int i = 1; i <= m.NMON(); ++i)
             for (int j = 1; j <= m.NMON(); ++j) {
-                m.TERMMULT(i, j, s) = 1 / (1 + m.k(32 + i, j, s, x.tr) * l0 / g);
-                m.TERMMULT(5 + i, j, s) = 1 / (1 + m.k(27 + i, j, s, x.tr) * l0 / g);
+                m.TERMMULT(i, j, s) = 1 / (1 + m.k(reaction::Combination(i), j, s, x.tr) * l0 / g);
+                m.TERMMULT(5 + i, j, s) = 1 / (1 + m.k(reaction::Disproportionation(i), j, s, x.tr) * l0 / g);
             }
     }
     return std::nullopt;

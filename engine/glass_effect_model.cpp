@@ -1,5 +1,5 @@
 // Glass effect: multipliers of the propagation constants in PROPMULT(i, j, s),
-// monomer i adding to a chain ending in unit j at site type s (code 2+i).
+// monomer i adding to a chain ending in unit j at site type s (code Propagation(i)).
 // Every comparison is strict; one with a NaN is false and changes nothing.
 // During a run the condition that switches a model is the side the
 // integrator latched (effect_switches.h), turned where the state crosses it.
@@ -8,8 +8,12 @@
 
 #include "effect_models.h"
 #include "effect_switches.h"
+#include "reaction_codes.h"
 
 namespace ostrelle {
+
+namespace reaction = quarvel::reaction;
+
 namespace {
 
 struct GlassInputs {
@@ -54,7 +58,7 @@ Multiplier Sampath(EngineModel& m, const GlassInputs& x, StateVector y)
     for (int s = 1; s <= m.NSA(); ++s) {
         const double l0 = y(m.SiteBase(s) + 5);
         for (int i = 1; i <= m.NMON(); ++i)
-            for (int j = 1; j <= m.NMON(); ++j) m.PROPMULT(i, j, s) = 1 / (1 + m.k(2 + i, j, s, x.tr) * l0 / d);
+            for (int j = 1; j <= m.NMON(); ++j) m.PROPMULT(i, j, s) = 1 / (1 + m.k(reaction::Propagation(i), j, s, x.tr) * l0 / d);
     }
     return std::nullopt;
 }
@@ -91,7 +95,7 @@ Multiplier Smoluchowski(EngineModel& m, const GlassInputs& x, StateVector)
         const double d = x.vf == 0 ? 1.0 : E(m, 3) * std::exp(-E(m, 4) * (1 / x.vf - 1 / E(m, 5)));
         const double kd = kFourPiAvogadro * E(m, 2) * d;
         for (int s = 1; s <= m.NSA(); ++s)
-            for (int j = 1; j <= m.NMON(); ++j) m.PROPMULT(i, j, s) = kd / (m.k(2 + i, j, s, x.tr) + kd);
+            for (int j = 1; j <= m.NMON(); ++j) m.PROPMULT(i, j, s) = kd / (m.k(reaction::Propagation(i), j, s, x.tr) + kd);
     }
     return std::nullopt;
 }

@@ -4,9 +4,13 @@
 #include <cmath>
 
 #include "site_moment_terms.h"
+#include "reaction_codes.h"
 #include "site_view.h"
 
 namespace ostrelle {
+
+using namespace quarvel::reaction;
+
 namespace {
 
 // Closure estimate of the fourth dead moment from moments 1..3; false when
@@ -60,15 +64,15 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
     };
 
     if (m.Coordination() && nmon >= 1) {
-        const double r1 = k(1, 1) * y(cat + 1);
+        const double r1 = k(kSiteFormation, 1) * y(cat + 1);
         yp(cat + 1) -= r1;
         yp(cat + 2) += r1;
-        for (int i = 1; i <= nmon; ++i) yp(cat + 2) -= k(2, i) * conc(kMonomer, i) * y(cat + 2);
+        for (int i = 1; i <= nmon; ++i) yp(cat + 2) -= k(kSiteInitiation, i) * conc(kMonomer, i) * y(cat + 2);
     }
     double rpmon[6] = {};
     for (int i = 1; i <= nmon; ++i)
         for (int j = 1; j <= nmon; ++j) {
-            const double kp = k(2 + i, j);
+            const double kp = k(Propagation(i), j);
             if (kp == 0) continue;
             const double r = kp * m.PROPMULT(i, j, s) * conc(kMonomer, i) * f(j);
             const double rp = r * l[0];
@@ -80,17 +84,18 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
     // Transfer to monomers, chain transfer agents, cocatalysts, solvents
     // and initiators.
     const struct {
-        int cls, count, base;
+        int cls, count;
+        int first;  // code of species 1 of the class
         bool frees;
-    } transfers[] = {{kMonomer, nmon, 8, false},
-                     {kTransferAgent, m.NCNTR(), 16, true},
-                     {kCocatalyst, m.NCOCAT(), 19, false},
-                     {kSolvent, m.NSOLV(), 13, false},
-                     {kInitiator, m.NINIC(), 69, false}};
+    } transfers[] = {{kMonomer, nmon, TransferToMonomer(1), false},
+                     {kTransferAgent, m.NCNTR(), TransferToAgent(1), true},
+                     {kCocatalyst, m.NCOCAT(), TransferToCocatalyst(1), false},
+                     {kSolvent, m.NSOLV(), TransferToSolvent(1), false},
+                     {kInitiator, m.NINIC(), TransferToInitiator(1), false}};
     for (const auto& t : transfers)
         for (int c = 1; c <= t.count; ++c)
             for (int j = 1; j <= nmon; ++j) {
-                const double kt = k(t.base + c, j);
+                const double kt = k(t.first + c - 1, j);
                 if (kt == 0) continue;
                 const double r = kt * conc(t.cls, c) * f(j);
                 deadFromLive(r);
@@ -99,7 +104,7 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
                 col3 += r;
             }
     for (int j = 1; j <= nmon; ++j) {
-        const double kt = k(23, j);
+        const double kt = k(kSpontaneousTransfer, j);
         if (kt == 0) continue;
         const double r = kt * f(j);
         deadFromLive(r);
@@ -111,7 +116,7 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
     // fraction weights as the rates.
     for (int i = 1; i <= nmon; ++i)
         for (int j = 1; j <= nmon; ++j) {
-            const double kt = k(27 + i, j);
+            const double kt = k(Disproportionation(i), j);
             if (kt == 0) continue;
             const double kd = kt * m.TERMMULT(5 + i, j, s);
             const double R = kd * l[0] * f(j) * f(i);
@@ -121,7 +126,7 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
         }
     for (int i = 1; i <= nmon; ++i)
         for (int j = 1; j <= nmon; ++j) {
-            const double kt = k(32 + i, j);
+            const double kt = k(Combination(i), j);
             if (kt == 0) continue;
             const double kc = kt * m.TERMMULT(i, j, s);
             const double g = kc * f(i) * f(j);
@@ -132,19 +137,19 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
             col4 += g;
         }
     if (m.Branching()) {
-        for (int j = 1; j <= nmon; ++j) yp(H + 13) += k(73, j) * l[0] * f(j);
-        for (int j = 1; j <= nmon; ++j) yp(H + 11) += k(27, j) * l[0] * f(j);
+        for (int j = 1; j <= nmon; ++j) yp(H + 13) += k(kBackbiting, j) * l[0] * f(j);
+        for (int j = 1; j <= nmon; ++j) yp(H + 11) += k(kInternalTransfer, j) * l[0] * f(j);
         auto toPolymer = [&](double r) {
             dmu(1) -= r * (l[0] * mu[2] - l[1] * mu[1]);
             dmu(2) -= r * (l[0] * mu[3] - l[2] * mu[1]);
             dmu(3) -= r * (l[0] * mu[4] - l[3] * mu[1]);
             yp(H + 11) += r * l[0] * mu[1];
         };
-        for (int base : {37, 73})
+        for (int first : {TransferToPolymer(1), TransferToPolymerSecond(1)})
             for (int i = 1; i <= nmon; ++i)
-                for (int j = 1; j <= nmon; ++j) toPolymer(k(base + i, j) * f(j) * f(i));
+                for (int j = 1; j <= nmon; ++j) toPolymer(k(first + i - 1, j) * f(j) * f(i));
         for (int j = 1; j <= nmon; ++j) {
-            const double r = k(24, j) * f(j);
+            const double r = k(kBetaScission, j) * f(j);
             dmu(0) += r * l[0] * mu[1];
             dmu(1) += r * (l[1] * mu[1] - 0.5 * l[0] * mu[2]);
             dmu(2) += r * (l[2] * mu[1] - 0.667 * l[0] * mu[3]);
@@ -154,42 +159,42 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
         const double phi = TerminalDoubleBondFactor(m, T);
         for (int i = 1; i <= nmon; ++i)
             for (int j = 1; j <= nmon; ++j) {
-                const double r = k(78 + i, j) * f(j) * f(i) * phi;
+                const double r = k(TerminalDoubleBond(i), j) * f(j) * f(i) * phi;
                 for (int o = 0; o < 4; ++o) dmu(o) -= r * l[0] * mu[o];
                 yp(H + 11) += r * l[0] * mu[0];
             }
     }
     if (m.Coordination()) {
-        for (int i = 1; i <= nmon; ++i) yp(cat + 3) -= k(50, i) * conc(kMonomer, i) * y(cat + 3);
-        for (int c = 1; c <= m.NCOCAT(); ++c) yp(cat + 3) -= k(51, c) * conc(kCocatalyst, c) * y(cat + 3);
-        const double d49 = k(49, 1) * y(cat + 2);
-        const double d48 = k(48, 1) * y(cat + 3);
+        for (int i = 1; i <= nmon; ++i) yp(cat + 3) -= k(kReactivationByMonomer, i) * conc(kMonomer, i) * y(cat + 3);
+        for (int c = 1; c <= m.NCOCAT(); ++c) yp(cat + 3) -= k(kReactivationByCocatalyst, c) * conc(kCocatalyst, c) * y(cat + 3);
+        const double d49 = k(kDeactivationPotential, 1) * y(cat + 2);
+        const double d48 = k(kDeactivationNonInitiated, 1) * y(cat + 3);
         yp(cat + 2) -= d49;
         yp(cat + 3) -= d48;
         yp(cat + 4) += d49 + d48;
     }
     for (int i = 1; i <= nmon; ++i)
-        if (const double kt = k(42 + i, 1); kt != 0) deadFromLive(kt * f(i));
+        if (const double kt = k(Deactivation(i), 1); kt != 0) deadFromLive(kt * f(i));
     if (m.Coordination())
         for (int mi = 1; mi <= m.NINIC(); ++mi) {
             const double I = conc(kInitiator, mi);
-            const double R = k(84, mi) * I * y(cat + 2);
+            const double R = k(kInitiatorWithSites, mi) * I * y(cat + 2);
             yp(cat + 2) -= R;
             yp(cat + 4) += R;
-            for (int n = 1; n <= m.NINIC(); ++n) yp(cat + 2) -= k(84 + mi, n) * I * y(cat + 2);
+            for (int n = 1; n <= m.NINIC(); ++n) yp(cat + 2) -= k(InitiatorConversion(mi), n) * I * y(cat + 2);
         }
     for (int q = 1; q <= m.NIMP(); ++q) {
         const double X = conc(kImpurity, q);
         if (m.Coordination()) {
-            const double a57 = k(57, q) * X * y(cat + 2);
-            const double a58 = k(58, q) * X * y(cat + 3);
+            const double a57 = k(kImpurityToNonInitiated, q) * X * y(cat + 2);
+            const double a58 = k(kImpurityToPotential, q) * X * y(cat + 3);
             yp(m.JIMP + (s - 1) * m.NSB + 1) += a57 + a58;
             yp(cat + 2) -= a57;
             yp(cat + 3) -= a58;
         }
         // Live chains with terminal unit j poisoned by impurity q.
         for (int j = 1; j <= nmon; ++j)
-            if (const double kt = k(51 + j, q); kt != 0) deadFromLive(kt * X * f(j));
+            if (const double kt = k(ImpurityToPolymer(j), q); kt != 0) deadFromLive(kt * X * f(j));
     }
     for (int i = 1; i <= nmon; ++i) {
         m.RPMON(i, s) = rpmon[i] * m.PFIS(i, 4) / 1000.0;

@@ -4,15 +4,17 @@
 
 namespace ostrelle {
 
+namespace reaction = quarvel::reaction;
+
 void RateConstants::Prepare(const Table& akc)
 {
     entries_.clear();
     k_.fill(0.0);
     for (int s = 1; s <= kSites; ++s)
         for (int j = 1; j <= kSpecies; ++j)
-            for (int code = 1; code <= kCodes; ++code)
-                if (const double a = akc(code, j, s, 1); a != 0)
-                    entries_.push_back({Index(code, j, s), a, akc(code, j, s, 2)});
+            for (int code = reaction::kFirstCode; code <= reaction::kLastCode; ++code)
+                if (const double a = akc(code, j, s, reaction::kFactor); a != 0)
+                    entries_.push_back({Index(code, j, s), a, akc(code, j, s, reaction::kActivation)});
     ready_ = true;
     computed_ = false;
 }

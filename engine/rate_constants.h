@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "checked_array.h"
+#include "reaction_codes.h"
 
 namespace ostrelle {
 
 class RateConstants {
 public:
-    static constexpr int kCodes = 107, kSpecies = 5, kSites = 5;
-    using Table = quarvel::FArray<double, kCodes, kSpecies, kSites, 2>;
+    static constexpr int kSpecies = 5, kSites = 5;
+    using Table = quarvel::FArray<double, quarvel::reaction::kLastCode, kSpecies, kSites,
+                                quarvel::reaction::kActivation>;
 
     // Takes the constants of a run (activation energies already over R);
     // nothing is computed until the first temperature is set.
@@ -30,30 +32,31 @@ public:
     // k(code, j, s) at the temperature last set; 0 where A is 0.
     double operator()(int code, int j, int s) const
     {
-        if (code < 1 || code > kCodes) quarvel::IndexOutOfRange(1, code, 1, kCodes);
+        if (code < quarvel::reaction::kFirstCode || code > quarvel::reaction::kLastCode)
+            quarvel::IndexOutOfRange(1, code, quarvel::reaction::kFirstCode, quarvel::reaction::kLastCode);
         if (j < 1 || j > kSpecies) quarvel::IndexOutOfRange(2, j, 1, kSpecies);
         if (s < 1 || s > kSites) quarvel::IndexOutOfRange(3, s, 1, kSites);
         return k_[Index(code, j, s)];
     }
 
-    // The values of site s, by (code - 1) + kCodes (j - 1).
+    // The values of site s, by (code - 1) + kLastCode (j - 1).
     const double* SiteTable(int s) const
     {
         if (s < 1 || s > kSites) quarvel::IndexOutOfRange(3, s, 1, kSites);
-        return k_.data() + Index(1, 1, s);
+        return k_.data() + Index(quarvel::reaction::kFirstCode, 1, s);
     }
 
 private:
     static std::size_t Index(int code, int j, int s)
     {
-        return static_cast<std::size_t>((code - 1) + kCodes * ((j - 1) + kSpecies * (s - 1)));
+        return static_cast<std::size_t>((code - 1) + quarvel::reaction::kLastCode * ((j - 1) + kSpecies * (s - 1)));
     }
     struct Entry {
         std::size_t index;
         double a, e;  // pre-exponential factor, activation temperature [K]
     };
     std::vector<Entry> entries_;
-    std::array<double, kCodes * kSpecies * kSites> k_{};
+    std::array<double, quarvel::reaction::kLastCode * kSpecies * kSites> k_{};
     double temperature_ = 0;
     bool ready_ = false;
     bool computed_ = false;

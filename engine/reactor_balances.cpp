@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "reaction_codes.h"
 #include "site_view.h"
 
 namespace ostrelle {
+
+using namespace quarvel::reaction;
+
 namespace {
 
 // Consumption and formation of the low-molecular species by the reactions
@@ -21,9 +25,9 @@ void ReactionTerms(const EngineModel& m, StateVector y, StateVector yp, int s, d
     auto rate = [&m, ypd](int cls, int j) -> double& { return ypd[m.CLASSOFF(cls) + j - 1]; };
 
     for (int i = 1; i <= m.NINIC(); ++i) {
-        rate(kInitiator, i) -= k(61, i) * conc(kInitiator, i);
+        rate(kInitiator, i) -= k(kInitiatorDecomposition, i) * conc(kInitiator, i);
         for (int mon = 1; mon <= nmon; ++mon) {
-            const double kk = k(61 + mon, i);
+            const double kk = k(InitiatorWithMonomer(mon), i);
             if (kk == 0) continue;
             const double r = kk * conc(kMonomer, mon) * conc(kInitiator, i);
             rate(kMonomer, mon) -= r;
@@ -31,9 +35,9 @@ void ReactionTerms(const EngineModel& m, StateVector y, StateVector yp, int s, d
         }
     }
     if (m.Coordination())
-        for (int i = 1; i <= nmon; ++i) rate(kMonomer, i) -= k(2, i) * conc(kMonomer, i) * v.vacant();
+        for (int i = 1; i <= nmon; ++i) rate(kMonomer, i) -= k(kSiteInitiation, i) * conc(kMonomer, i) * v.vacant();
     for (int i = 1; i <= nmon; ++i) {
-        const double k68 = k(68, i), k69 = k(69, i);
+        const double k68 = k(kMonomerCombination, i), k69 = k(kThermalInitiation, i);
         if (k68 == 0 && k69 == 0) continue;
         const double cube = std::pow(conc(kMonomer, i), 3.0);
         rate(kMonomer, i) -= k68 * cube;
@@ -41,30 +45,31 @@ void ReactionTerms(const EngineModel& m, StateVector y, StateVector yp, int s, d
     }
     for (int i = 1; i <= nmon; ++i)
         for (int j = 1; j <= nmon; ++j)
-            if (const double kk = k(2 + i, j); kk != 0)
+            if (const double kk = k(Propagation(i), j); kk != 0)
                 rate(kMonomer, i) -= kk * m.PROPMULT(i, j, s) * conc(kMonomer, i) * lambda0 * f(j);
     const struct {
-        int cls, count, base;
-    } transfers[] = {{kMonomer, nmon, 8},
-                     {kSolvent, m.NSOLV(), 13},
-                     {kInitiator, m.NINIC(), 69},
-                     {kTransferAgent, m.NCNTR(), 16},
-                     {kCocatalyst, m.NCOCAT(), 19}};
+        int cls, count;
+        int first;  // code of species 1 of the class
+    } transfers[] = {{kMonomer, nmon, TransferToMonomer(1)},
+                     {kSolvent, m.NSOLV(), TransferToSolvent(1)},
+                     {kInitiator, m.NINIC(), TransferToInitiator(1)},
+                     {kTransferAgent, m.NCNTR(), TransferToAgent(1)},
+                     {kCocatalyst, m.NCOCAT(), TransferToCocatalyst(1)}};
     for (int u = 1; u <= nmon; ++u) {
         const double g = lambda0 * f(u);
         for (const auto& t : transfers)
             for (int c = 1; c <= t.count; ++c)
-                if (const double kk = k(t.base + c, u); kk != 0) rate(t.cls, c) -= kk * conc(t.cls, c) * g;
+                if (const double kk = k(t.first + c - 1, u); kk != 0) rate(t.cls, c) -= kk * conc(t.cls, c) * g;
     }
     if (m.Coordination()) {
         const double vacant = v.vacant();
         const double freed = v.freed();
-        for (int i = 1; i <= nmon; ++i) rate(kMonomer, i) -= k(50, i) * conc(kMonomer, i) * freed;
-        for (int c = 1; c <= m.NCOCAT(); ++c) rate(kCocatalyst, c) -= k(51, c) * conc(kCocatalyst, c) * freed;
+        for (int i = 1; i <= nmon; ++i) rate(kMonomer, i) -= k(kReactivationByMonomer, i) * conc(kMonomer, i) * freed;
+        for (int c = 1; c <= m.NCOCAT(); ++c) rate(kCocatalyst, c) -= k(kReactivationByCocatalyst, c) * conc(kCocatalyst, c) * freed;
         for (int i = 1; i <= m.NINIC(); ++i) {
-            rate(kInitiator, i) -= k(84, i) * conc(kInitiator, i) * vacant;
+            rate(kInitiator, i) -= k(kInitiatorWithSites, i) * conc(kInitiator, i) * vacant;
             for (int n = 1; n <= m.NINIC(); ++n) {
-                const double r = k(84 + i, n) * conc(kInitiator, i) * vacant;
+                const double r = k(InitiatorConversion(i), n) * conc(kInitiator, i) * vacant;
                 rate(kInitiator, i) -= r;
                 rate(kInitiator, n) += r;
             }
@@ -72,14 +77,14 @@ void ReactionTerms(const EngineModel& m, StateVector y, StateVector yp, int s, d
     }
     for (int q = 1; q <= m.NIMP(); ++q) {
         if (m.Coordination()) {
-            rate(kImpurity, q) -= k(57, q) * conc(kImpurity, q) * v.vacant();
-            rate(kImpurity, q) -= k(58, q) * conc(kImpurity, q) * v.freed();
+            rate(kImpurity, q) -= k(kImpurityToNonInitiated, q) * conc(kImpurity, q) * v.vacant();
+            rate(kImpurity, q) -= k(kImpurityToPotential, q) * conc(kImpurity, q) * v.freed();
         }
         // Live chains with terminal unit i poisoned by impurity q.
         for (int i = 1; i <= nmon; ++i)
-            if (const double kk = k(51 + i, q); kk != 0) rate(kImpurity, q) -= kk * conc(kImpurity, q) * lambda0 * f(i);
+            if (const double kk = k(ImpurityToPolymer(i), q); kk != 0) rate(kImpurity, q) -= kk * conc(kImpurity, q) * lambda0 * f(i);
     }
-    for (int i = 1; i <= nmon; ++i) rate(kMonomer, i) -= k(88, i) * conc(kMonomer, i);
+    for (int i = 1; i <= nmon; ++i) rate(kMonomer, i) -= k(kMonomerConsumption, i) * conc(kMonomer, i);
 }
 
 void StepProgramme(EngineModel& m, double t, StateVector y, StateVector yp, double& dV)

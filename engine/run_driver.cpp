@@ -14,6 +14,7 @@
 #include "moment_balances.h"
 #include "ostrelle.h"
 #include "programme_stops.h"
+#include "reaction_codes.h"
 #include "site_inventory.h"
 #include "state_layout.h"
 #include "state_scales.h"
@@ -21,12 +22,18 @@
 #include "work_budget.h"
 
 namespace ostrelle {
+
+namespace reaction = quarvel::reaction;
+
 namespace {
 
 // Element i (1-based) of a caller's array, and element (i, j) of one with
 // leading dimension `lead`.
 double At(const double* a, int i) { return a[i - 1]; }
 double At(const double* a, int lead, int i, int j) { return a[(i - 1) + (j - 1) * lead]; }
+
+// The caller's rate-constant table holds every code of the reaction table.
+static_assert(kRateCodes == reaction::kLastCode + 1);
 
 constexpr int kMaxSpecies = 22;
 constexpr int kMaxSteps = 10;
@@ -48,10 +55,10 @@ void CopyArguments(EngineModel& m, const EngineArgs& a)
     m.TFIM = At(a.TimeSettings, 2);
     m.TPRINT = At(a.TimeSettings, 3);
     for (int i = 1; i <= 15; ++i) m.ICHOICE(i) = TruncToInt(At(a.ICHOICE, i));
-    for (int v = 1; v <= 2; ++v)
+    for (int v = reaction::kFactor; v <= reaction::kActivation; ++v)
         for (int s = 1; s <= 5; ++s)
             for (int j = 1; j <= 5; ++j)
-                for (int code = 1; code <= 107; ++code)
+                for (int code = reaction::kFirstCode; code <= reaction::kLastCode; ++code)
                     m.AKC(code, j, s, v) =
                         a.RateConst[(code - 1) + kRateCodes * ((j - 1) + kRateSpecies * ((s - 1) + kRateSites * (v - 1)))];
     for (int item = 1; item <= 35; ++item)
@@ -312,7 +319,8 @@ IntegratorStats RunEngine(EngineModel& m, const EngineArgs& a, EngineFiles& file
         if (m.RGAS != 0)
             for (int s = 1; s <= 5; ++s)
                 for (int j = 1; j <= 5; ++j)
-                    for (int code = 1; code <= 107; ++code) m.AKC(code, j, s, 2) /= m.RGAS;
+                    for (int code = reaction::kFirstCode; code <= reaction::kLastCode; ++code)
+                        m.AKC(code, j, s, reaction::kActivation) /= m.RGAS;
         m.rates.Prepare(m.AKC);
         return Integrate(m, a, files, observer, settings);
     } catch (const std::exception& e) {

@@ -4,22 +4,32 @@
 #include <cmath>
 
 #include "engine_files.h"
+#include "reaction_codes.h"
 
 namespace ostrelle {
+
+namespace reaction = quarvel::reaction;
+
 namespace {
 
 // Relative excess of the sites over their charge taken for round-off and the
 // integration error: the engine's tolerance.
 constexpr double kSiteTolerance = 0.01;
 
-// Whether any chain starts without taking a site.
+// Whether any chain starts without taking a site: by the monomer alone, or
+// by an initiator (its decomposition or its reaction with a monomer).
 bool ChainsStartWithoutSites(const EngineModel& m)
 {
+    constexpr const reaction::Family* kWithMonomer = reaction::FamilyOf(reaction::InitiatorWithMonomer(1));
+    constexpr int kLastInitiation = kWithMonomer->first + kWithMonomer->count - 1;
+    static_assert(reaction::kInitiatorDecomposition + 1 == kWithMonomer->first);
     for (int s = 1; s <= m.NSA(); ++s)
         for (int j = 1; j <= 5; ++j) {
-            if (m.AKC(68, j, s, 1) != 0 || m.AKC(69, j, s, 1) != 0) return true;
-            for (int code = 61; code <= 66; ++code)
-                if (j <= m.NINIC() && m.AKC(code, j, s, 1) != 0) return true;
+            if (m.AKC(reaction::kMonomerCombination, j, s, reaction::kFactor) != 0 ||
+                m.AKC(reaction::kThermalInitiation, j, s, reaction::kFactor) != 0)
+                return true;
+            for (int code = reaction::kInitiatorDecomposition; code <= kLastInitiation; ++code)
+                if (j <= m.NINIC() && m.AKC(code, j, s, reaction::kFactor) != 0) return true;
         }
     return false;
 }

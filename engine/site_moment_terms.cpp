@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "reaction_codes.h"
 #include "site_view.h"
 
 namespace ostrelle {
+
+using namespace quarvel::reaction;
+
 namespace {
 
 // Coefficients of the quasi-steady live-moment equations of one site:
@@ -36,7 +40,10 @@ double TerminalDoubleBondFactor(const EngineModel& m, double T)
 {
     const double w = m.PropTable(25, 1) / 100.0;
     double e = 0;
-    for (int n = 1; n <= 3; ++n) e += (m.AKC(101 + n, 1, 1, 1) + m.AKC(101 + n, 2, 1, 1) * T) * std::pow(w, n == 3 ? 3.0 : n);
+    for (int n = 1; n <= 3; ++n) {
+        const int code = DoubleBondCoefficient(n);
+        e += (m.AKC(code, 1, 1, kFactor) + m.AKC(code, 2, 1, kFactor) * T) * std::pow(w, n == 3 ? 3.0 : n);
+    }
     return std::exp(-e);
 }
 
@@ -61,22 +68,22 @@ void SiteMomentTerms(const EngineModel& m, StateVector y)
         // reaction without a rate constant adds nothing to any sum.
         if (m.Coordination())
             for (int i = 1; i <= nmon; ++i)
-                if (const double kk = k(2, i); kk != 0) x.start(kk * conc(kMonomer, i) * C2);
+                if (const double kk = k(kSiteInitiation, i); kk != 0) x.start(kk * conc(kMonomer, i) * C2);
         for (int mi = 1; mi <= m.NINIC(); ++mi) {
             const double I = conc(kInitiator, mi);
-            if (const double kk = k(61, mi); kk != 0) x.start(2 * m.AKC(104 + mi, 1, 1, 1) * kk * I);
+            if (const double kk = k(kInitiatorDecomposition, mi); kk != 0) x.start(2 * m.AKC(InitiatorEfficiency(mi), 1, 1, kFactor) * kk * I);
             for (int i = 1; i <= nmon; ++i)
-                if (const double kk = k(61 + i, mi); kk != 0) x.start(2 * kk * conc(kMonomer, i) * I);
+                if (const double kk = k(InitiatorWithMonomer(i), mi); kk != 0) x.start(2 * kk * conc(kMonomer, i) * I);
         }
         for (int i = 1; i <= nmon; ++i)
-            if (const double kk = k(68, i); kk != 0) x.start(kk * std::pow(conc(kMonomer, i), 3.0));
+            if (const double kk = k(kMonomerCombination, i); kk != 0) x.start(kk * std::pow(conc(kMonomer, i), 3.0));
         for (int i = 1; i <= nmon; ++i)
-            if (const double kk = k(69, i); kk != 0) x.start(2 * kk * std::pow(conc(kMonomer, i), 3.0));
+            if (const double kk = k(kThermalInitiation, i); kk != 0) x.start(2 * kk * std::pow(conc(kMonomer, i), 3.0));
 
         // Propagation.
         for (int i = 1; i <= nmon; ++i)
             for (int j = 1; j <= nmon; ++j)
-                if (const double kk = k(2 + i, j); kk != 0) x.P += kk * m.PROPMULT(i, j, s) * conc(kMonomer, i) * F(j);
+                if (const double kk = k(Propagation(i), j); kk != 0) x.P += kk * m.PROPMULT(i, j, s) * conc(kMonomer, i) * F(j);
 
         // Transfer to small molecules and spontaneous transfer. In a
         // coordination case, transfer to a chain transfer agent and
@@ -84,33 +91,38 @@ void SiteMomentTerms(const EngineModel& m, StateVector y)
         for (int i = 1; i <= nmon; ++i) {
             const double f = F(i);
             for (int kk = 1; kk <= nmon; ++kk)
-                if (const double r = k(8 + kk, i); r != 0) x.Vc += r * conc(kMonomer, kk) * f;
+                if (const double r = k(TransferToMonomer(kk), i); r != 0) x.Vc += r * conc(kMonomer, kk) * f;
             for (int q = 1; q <= m.NSOLV(); ++q)
-                if (const double r = k(13 + q, i); r != 0) x.Vc += r * conc(kSolvent, q) * f;
+                if (const double r = k(TransferToSolvent(q), i); r != 0) x.Vc += r * conc(kSolvent, q) * f;
             for (int mi = 1; mi <= m.NINIC(); ++mi)
-                if (const double r = k(69 + mi, i); r != 0) x.Vc += r * conc(kInitiator, mi) * f;
+                if (const double r = k(TransferToInitiator(mi), i); r != 0) x.Vc += r * conc(kInitiator, mi) * f;
             for (int a = 1; a <= m.NCNTR(); ++a)
-                if (const double kk = k(16 + a, i); kk != 0) {
+                if (const double kk = k(TransferToAgent(a), i); kk != 0) {
                     const double r = kk * conc(kTransferAgent, a) * f;
                     x.Vc += r;
                     if (m.Coordination()) x.V0 += r;
                 }
             for (int c = 1; c <= m.NCOCAT(); ++c)
-                if (const double r = k(19 + c, i); r != 0) x.Vc += r * conc(kCocatalyst, c) * f;
+                if (const double r = k(TransferToCocatalyst(c), i); r != 0) x.Vc += r * conc(kCocatalyst, c) * f;
         }
         for (int i = 1; i <= nmon; ++i)
-            if (const double kk = k(23, i); kk != 0) {
+            if (const double kk = k(kSpontaneousTransfer, i); kk != 0) {
                 const double r = kk * F(i);
                 x.Vc += r;
                 if (m.Coordination()) x.V0 += r;
             }
 
-        // Termination by disproportionation and by combination.
-        for (int base : {27, 32})
+        // Termination by disproportionation and by combination; TERMMULT
+        // holds combination in rows 1..5, disproportionation in rows 6..10.
+        const struct {
+            int first;  // code of terminal unit 1
+            int rows;   // TERMMULT rows before those of the family
+        } terminations[] = {{Disproportionation(1), 5}, {Combination(1), 0}};
+        for (const auto& t : terminations)
             for (int i = 1; i <= nmon; ++i)
                 for (int j = 1; j <= nmon; ++j)
-                    if (const double kk = k(base + i, j); kk != 0) {
-                        const int row = base == 27 ? 5 + i : i;
+                    if (const double kk = k(t.first + i - 1, j); kk != 0) {
+                        const int row = t.rows + i;
                         const double R = kk * m.TERMMULT(row, j, s) * F(j) * F(i);
                         x.W0 += R;
                         x.Vl += R;
@@ -118,7 +130,7 @@ void SiteMomentTerms(const EngineModel& m, StateVector y)
 
         // Deactivation of live chains ends them like termination does.
         for (int i = 1; i <= nmon; ++i)
-            if (const double kk = k(42 + i, 1); kk != 0) {
+            if (const double kk = k(Deactivation(i), 1); kk != 0) {
                 const double r = kk * F(i);
                 x.V0 += r;
                 x.Vc += r;
@@ -133,27 +145,27 @@ void SiteMomentTerms(const EngineModel& m, StateVector y)
                 x.Vc += R * mu1;
             };
             for (int i = 1; i <= nmon; ++i)
-                for (int j = 1; j <= nmon; ++j) toPolymer(k(37 + i, j) * F(j) * F(i), 1, 1, 1);
+                for (int j = 1; j <= nmon; ++j) toPolymer(k(TransferToPolymer(i), j) * F(j) * F(i), 1, 1, 1);
             for (int i = 1; i <= nmon; ++i)
-                for (int j = 1; j <= nmon; ++j) toPolymer(k(73 + i, j) * F(j) * F(i), 1, 1, 1);
-            for (int i = 1; i <= nmon; ++i) toPolymer(k(24, i) * F(i), 0.5, 0.333, 0.25);
+                for (int j = 1; j <= nmon; ++j) toPolymer(k(TransferToPolymerSecond(i), j) * F(j) * F(i), 1, 1, 1);
+            for (int i = 1; i <= nmon; ++i) toPolymer(k(kBetaScission, i) * F(i), 0.5, 0.333, 0.25);
             const double phi = TerminalDoubleBondFactor(m, T);
             for (int i = 1; i <= nmon; ++i)
-                for (int j = 1; j <= nmon; ++j) toPolymer(k(78 + i, j) * F(j) * F(i) * phi, 1, 1, 1);
+                for (int j = 1; j <= nmon; ++j) toPolymer(k(TerminalDoubleBond(i), j) * F(j) * F(i) * phi, 1, 1, 1);
         }
 
         // Reactivation of freed sites.
         if (m.Coordination()) {
             for (int i = 1; i <= nmon; ++i)
-                if (const double kk = k(50, i); kk != 0) x.start(kk * conc(kMonomer, i) * C3);
+                if (const double kk = k(kReactivationByMonomer, i); kk != 0) x.start(kk * conc(kMonomer, i) * C3);
             for (int c = 1; c <= m.NCOCAT(); ++c)
-                if (const double kk = k(51, c); kk != 0) x.start(kk * conc(kCocatalyst, c) * C3);
+                if (const double kk = k(kReactivationByCocatalyst, c); kk != 0) x.start(kk * conc(kCocatalyst, c) * C3);
         }
 
         // Poisoning of live chains with terminal unit i by impurity q.
         for (int q = 1; q <= m.NIMP(); ++q)
             for (int i = 1; i <= nmon; ++i)
-                if (const double kk = k(51 + i, q); kk != 0) {
+                if (const double kk = k(ImpurityToPolymer(i), q); kk != 0) {
                     const double r = kk * conc(kImpurity, q) * F(i);
                     x.V0 += r;
                     x.Vc += r;

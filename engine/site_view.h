@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine_model.h"
+#include "reaction_codes.h"
 
 namespace ostrelle {
 
@@ -32,10 +33,10 @@ public:
     {
         if (!table_) [[unlikely]]
             return Direct(code, j);
-        if (static_cast<unsigned>(code - 1) >= RateConstants::kCodes ||
+        if (static_cast<unsigned>(code - 1) >= quarvel::reaction::kLastCode ||
             static_cast<unsigned>(j - 1) >= RateConstants::kSpecies) [[unlikely]]
             return Direct(code, j);  // the checked table stops the process
-        return table_[(code - 1) + RateConstants::kCodes * (j - 1)];
+        return table_[(code - 1) + quarvel::reaction::kLastCode * (j - 1)];
     }
     // Fraction of the live chains ending in monomer j (1..5).
     double f(int j) const { return f_[j]; }
