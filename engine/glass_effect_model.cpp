@@ -58,7 +58,8 @@ Multiplier Sampath(EngineModel& m, const GlassInputs& x, StateVector y)
     for (int s = 1; s <= m.NSA(); ++s) {
         const double l0 = y(m.SiteBase(s) + 5);
         for (int i = 1; i <= m.NMON(); ++i)
-            for (int j = 1; j <= m.NMON(); ++j) m.PROPMULT(i, j, s) = 1 / (1 + m.k(reaction::Propagation(i), j, s, x.tr) * l0 / d);
+            for (int j = 1; j <= m.NMON(); ++j)
+                m.PROPMULT(i, j, s) = 1 / (1 + m.k(reaction::Propagation(i), j, s, x.tr) * l0 / d);
     }
     return std::nullopt;
 }
@@ -95,7 +96,8 @@ Multiplier Smoluchowski(EngineModel& m, const GlassInputs& x, StateVector)
         const double d = x.vf == 0 ? 1.0 : E(m, 3) * std::exp(-E(m, 4) * (1 / x.vf - 1 / E(m, 5)));
         const double kd = kFourPiAvogadro * E(m, 2) * d;
         for (int s = 1; s <= m.NSA(); ++s)
-            for (int j = 1; j <= m.NMON(); ++j) m.PROPMULT(i, j, s) = kd / (m.k(reaction::Propagation(i), j, s, x.tr) + kd);
+            for (int j = 1; j <= m.NMON(); ++j)
+                m.PROPMULT(i, j, s) = kd / (m.k(reaction::Propagation(i), j, s, x.tr) + kd);
     }
     return std::nullopt;
 }

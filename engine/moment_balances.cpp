@@ -166,7 +166,8 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
     }
     if (m.Coordination()) {
         for (int i = 1; i <= nmon; ++i) yp(cat + 3) -= k(kReactivationByMonomer, i) * conc(kMonomer, i) * y(cat + 3);
-        for (int c = 1; c <= m.NCOCAT(); ++c) yp(cat + 3) -= k(kReactivationByCocatalyst, c) * conc(kCocatalyst, c) * y(cat + 3);
+        for (int c = 1; c <= m.NCOCAT(); ++c)
+            yp(cat + 3) -= k(kReactivationByCocatalyst, c) * conc(kCocatalyst, c) * y(cat + 3);
         const double d49 = k(kDeactivationPotential, 1) * y(cat + 2);
         const double d48 = k(kDeactivationNonInitiated, 1) * y(cat + 3);
         yp(cat + 2) -= d49;

@@ -65,7 +65,8 @@ void ReactionTerms(const EngineModel& m, StateVector y, StateVector yp, int s, d
         const double vacant = v.vacant();
         const double freed = v.freed();
         for (int i = 1; i <= nmon; ++i) rate(kMonomer, i) -= k(kReactivationByMonomer, i) * conc(kMonomer, i) * freed;
-        for (int c = 1; c <= m.NCOCAT(); ++c) rate(kCocatalyst, c) -= k(kReactivationByCocatalyst, c) * conc(kCocatalyst, c) * freed;
+        for (int c = 1; c <= m.NCOCAT(); ++c)
+            rate(kCocatalyst, c) -= k(kReactivationByCocatalyst, c) * conc(kCocatalyst, c) * freed;
         for (int i = 1; i <= m.NINIC(); ++i) {
             rate(kInitiator, i) -= k(kInitiatorWithSites, i) * conc(kInitiator, i) * vacant;
             for (int n = 1; n <= m.NINIC(); ++n) {
@@ -82,7 +83,8 @@ void ReactionTerms(const EngineModel& m, StateVector y, StateVector yp, int s, d
         }
         // Live chains with terminal unit i poisoned by impurity q.
         for (int i = 1; i <= nmon; ++i)
-            if (const double kk = k(ImpurityToPolymer(i), q); kk != 0) rate(kImpurity, q) -= kk * conc(kImpurity, q) * lambda0 * f(i);
+            if (const double kk = k(ImpurityToPolymer(i), q); kk != 0)
+                rate(kImpurity, q) -= kk * conc(kImpurity, q) * lambda0 * f(i);
     }
     for (int i = 1; i <= nmon; ++i) rate(kMonomer, i) -= k(kMonomerConsumption, i) * conc(kMonomer, i);
 }

@@ -71,7 +71,8 @@ void SiteMomentTerms(const EngineModel& m, StateVector y)
                 if (const double kk = k(kSiteInitiation, i); kk != 0) x.start(kk * conc(kMonomer, i) * C2);
         for (int mi = 1; mi <= m.NINIC(); ++mi) {
             const double I = conc(kInitiator, mi);
-            if (const double kk = k(kInitiatorDecomposition, mi); kk != 0) x.start(2 * m.AKC(InitiatorEfficiency(mi), 1, 1, kFactor) * kk * I);
+            if (const double kk = k(kInitiatorDecomposition, mi); kk != 0)
+                x.start(2 * m.AKC(InitiatorEfficiency(mi), 1, 1, kFactor) * kk * I);
             for (int i = 1; i <= nmon; ++i)
                 if (const double kk = k(InitiatorWithMonomer(i), mi); kk != 0) x.start(2 * kk * conc(kMonomer, i) * I);
         }
@@ -83,7 +84,8 @@ void SiteMomentTerms(const EngineModel& m, StateVector y)
         // Propagation.
         for (int i = 1; i <= nmon; ++i)
             for (int j = 1; j <= nmon; ++j)
-                if (const double kk = k(Propagation(i), j); kk != 0) x.P += kk * m.PROPMULT(i, j, s) * conc(kMonomer, i) * F(j);
+                if (const double kk = k(Propagation(i), j); kk != 0)
+                    x.P += kk * m.PROPMULT(i, j, s) * conc(kMonomer, i) * F(j);
 
         // Transfer to small molecules and spontaneous transfer. In a
         // coordination case, transfer to a chain transfer agent and

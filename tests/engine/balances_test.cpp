@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "engine_case.h"
+#include "reaction_codes.h"
 
 using namespace enginetest;
+using namespace quarvel::reaction;
 
 namespace {
 
@@ -59,7 +61,7 @@ TEST(Balances, FirstOrderMonomerDecay)
     for (const Case& k : cases) {
         TempFolder dir;
         EngineCase c;
-        c.rate(88, 1, 1, k.a, k.e).conditions(350, 1, k.rgas).times(0, 4, 0.5);
+        c.rate(kMonomerConsumption, 1, 1, k.a, k.e).conditions(350, 1, k.rgas).times(0, 4, 0.5);
         ASSERT_EQ(c.run(), 0) << k.name;
         const Records r = ReadRecords(1, 3);
         ASSERT_EQ(r.size(), 9u);
@@ -72,8 +74,9 @@ TEST(Balances, FreeRadicalCaseWithoutCatalystStatesIgnoresSiteCodes)
     TempFolder dir;
     EngineCase c;
     // Coordination-only codes with large values change nothing in a
-    // free-radical case; codes 59 and 60 never act.
-    c.rate(2, 1, 1, 1e3).rate(50, 1, 1, 1e3).rate(59, 1, 1, 1e3).rate(60, 1, 1, 1e3).times(0, 1, 0.5);
+    // free-radical case; the impurity desorption codes never act.
+    c.rate(kSiteInitiation, 1, 1, 1e3).rate(kReactivationByMonomer, 1, 1, 1e3).rate(kImpurityFromInitiated, 1, 1, 1e3)
+        .rate(kImpurityFromPotential, 1, 1, 1e3).times(0, 1, 0.5);
     ASSERT_EQ(c.run(), 0);
     for (const auto& rec : ReadRecords(1, 3)) EXPECT_EQ(rec[2], 5.0);
 }
@@ -83,7 +86,8 @@ TEST(Balances, InitiatorDecompositionAndReactionWithMonomer)
     TempFolder dir;
     EngineCase c;
     const int ini = EngineCase::Slot(3, 1);
-    c.count(3, 1).amount(ini, 0.1).rate(61, 1, 1, 0.2).rate(62, 1, 1, 0.01).times(0, 2, 0.5);
+    c.count(3, 1).amount(ini, 0.1).rate(kInitiatorDecomposition, 1, 1, 0.2).rate(InitiatorWithMonomer(1), 1, 1, 0.01)
+        .times(0, 2, 0.5);
     ASSERT_EQ(c.run(), 0);
     // dI/dt = -(0.2 + 0.01 M) I and dM/dt = -0.01 M I: M stays near 5, so
     // I decays with a rate near 0.25; check against a fine Euler reference.

@@ -8,9 +8,12 @@
 #include <string>
 
 #include "model_fixture.h"
+#include "reaction_codes.h"
 
 namespace ostrelle {
 namespace {
+
+using namespace quarvel::reaction;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -187,8 +190,8 @@ TEST(GelModels, CombinedModelReproducesModel3AwayFromTheCriticalFreeVolume)
 // Gel model 2 at 350 K, polymer fraction 0.5, initiators 0.03 + 0.02:
 // G1 = exp(0.4 * 0.5 / (0.2 * 0.5 + 0.1 + 0.002 * (350 - 340)^2)) = exp(0.5),
 // G2 = 2 * 0.05 * exp(-700 / 350), so G1 G2 = 0.1 exp(-1.5). The constants are
-// chosen so that k(32+i, j, s) lambda0(s) / (G1 G2) = i + j + s and twice that
-// for disproportionation (activation temperature 350 K: k = A / e).
+// chosen so that k(Combination(i), j, s) lambda0(s) / (G1 G2) = i + j + s and
+// twice that for disproportionation (activation temperature 350 K: k = A / e).
 struct Sampath : Model {
     Sampath()
     {
@@ -204,10 +207,10 @@ struct Sampath : Model {
             for (int i = 1; i <= 2; ++i)
                 for (int j = 1; j <= 2; ++j) {
                     const double x = (i + j + s) * g / Lambda0(s) * std::exp(1.0);
-                    m.AKC(32 + i, j, s, 1) = x;
-                    m.AKC(32 + i, j, s, 2) = 350;
-                    m.AKC(27 + i, j, s, 1) = 2 * x;
-                    m.AKC(27 + i, j, s, 2) = 350;
+                    m.AKC(Combination(i), j, s, kFactor) = x;
+                    m.AKC(Combination(i), j, s, kActivation) = 350;
+                    m.AKC(Disproportionation(i), j, s, kFactor) = 2 * x;
+                    m.AKC(Disproportionation(i), j, s, kActivation) = 350;
                 }
         }
     }
@@ -344,7 +347,7 @@ TEST(EffectSelectors, SelectorJustBelowThreeIsModel2)
     g.Glass(2.9, {0.2, 4, 700, 0.4, 0.2, 0.1, 0.002, 340});
     g.m.PhaseFractions(1, 1) = 0.5;
     g.Lambda0(1) = 1e-8;
-    g.m.AKC(3, 1, 1, 1) = 4 * std::exp(-1.5) / 1e-8;  // k lambda0 / D = 1
+    g.m.AKC(Propagation(1), 1, 1, kFactor) = 4 * std::exp(-1.5) / 1e-8;  // k lambda0 / D = 1
     g.RunGlass();
     EXPECT_TRUE(Close(g.m.PROPMULT(1, 1, 1), 0.5));
 }
@@ -372,7 +375,7 @@ TEST(GlassModels, ModelsOfOneValueAtFixedInputs)
 }
 
 // D = 4 exp(-700/350) exp(0.5) = 4 exp(-1.5) with the inner terms of the gel
-// model 2 case; constants give k(2+i, j, s) lambda0(s) / D = i + j + s.
+// model 2 case; constants give k(Propagation(i), j, s) lambda0(s) / D = i + j + s.
 TEST(GlassModels, SampathPerSiteAndTerminalUnits)
 {
     Model f;
@@ -383,8 +386,8 @@ TEST(GlassModels, SampathPerSiteAndTerminalUnits)
         f.Lambda0(s) = 1e-8 * s;
         for (int i = 1; i <= 2; ++i)
             for (int j = 1; j <= 2; ++j) {
-                f.m.AKC(2 + i, j, s, 1) = (i + j + s) * d / f.Lambda0(s) * std::exp(1.0);
-                f.m.AKC(2 + i, j, s, 2) = 350;
+                f.m.AKC(Propagation(i), j, s, kFactor) = (i + j + s) * d / f.Lambda0(s) * std::exp(1.0);
+                f.m.AKC(Propagation(i), j, s, kActivation) = 350;
             }
     }
     f.RunGlass();
@@ -437,8 +440,8 @@ struct Smoluchowski : Model {
         for (int i = 1; i <= 2; ++i)
             for (int j = 1; j <= 2; ++j)
                 for (int s = 1; s <= 2; ++s) {
-                    m.AKC(2 + i, j, s, 1) = 1e5 * (i + 2 * j + 4 * s) * std::exp(1.0);
-                    m.AKC(2 + i, j, s, 2) = 350;  // k = 1e5 (i + 2j + 4s)
+                    m.AKC(Propagation(i), j, s, kFactor) = 1e5 * (i + 2 * j + 4 * s) * std::exp(1.0);
+                    m.AKC(Propagation(i), j, s, kActivation) = 350;  // k = 1e5 (i + 2j + 4s)
                 }
     }
     static double KD(double vf) { return 12.566 * 6.02e23 * 1e-20 * 2 * std::exp(-0.01 * (1 / vf - 10)); }
@@ -477,8 +480,8 @@ TEST(GlassModels, SmoluchowskiEffectiveConstantTendsToTheDiffusionRate)
     Smoluchowski f;
     f.m.FreeVolume = 0.05;
     const double kd = Smoluchowski::KD(0.05);
-    f.m.AKC(3, 1, 1, 1) = 1e15 * kd;
-    f.m.AKC(3, 1, 1, 2) = 0;
+    f.m.AKC(Propagation(1), 1, 1, kFactor) = 1e15 * kd;
+    f.m.AKC(Propagation(1), 1, 1, kActivation) = 0;
     f.RunGlass();
     EXPECT_NEAR(1e15 * kd * f.m.PROPMULT(1, 1, 1), kd, 1e-9 * kd);
     // A free volume of 0 takes the diffusion term as 1.
@@ -498,7 +501,7 @@ struct CheckModel : ModelFixture {
         m.EFFPAR(2, 1) = 1;
         m.C0(m.CLASSOFF(3) + 1) = 0.01;
         for (int i = 1; i <= 2; ++i)
-            for (int j = 1; j <= 2; ++j) m.AKC(2 + i, j, 1, 1) = 1e3;
+            for (int j = 1; j <= 2; ++j) m.AKC(Propagation(i), j, 1, kFactor) = 1e3;
         const double gel[] = {0, 0.1, 1, 500, 0.4, 0.2, 0.1, 0.002, 340};
         const double glass[] = {0, 0.1, 1e-20, 1, 0.1, 0.05, 0.1, 0.002, 340};
         for (int r = 1; r <= 9; ++r) {
@@ -579,13 +582,13 @@ TEST(EffectParameterCheck, RefusesOnlyDivisionsByZeroOfTheSelectedModels)
         {"glass 5 without diffusion rate, constants all non-zero",
          [](EngineModel& m) { Glass5(m); E4(m, 2, 0); }, ""},
         {"glass 5 without diffusion rate and a zero constant",
-         [](EngineModel& m) { Glass5(m); E4(m, 2, 0); m.AKC(4, 2, 1, 1) = 0; }, kGlass5},
+         [](EngineModel& m) { Glass5(m); E4(m, 2, 0); m.AKC(Propagation(2), 2, 1, kFactor) = 0; }, kGlass5},
         {"glass 5 without pre-factor and a zero constant",
-         [](EngineModel& m) { Glass5(m); E4(m, 3, 0); m.AKC(3, 1, 1, 1) = 0; }, kGlass5},
+         [](EngineModel& m) { Glass5(m); E4(m, 3, 0); m.AKC(Propagation(1), 1, 1, kFactor) = 0; }, kGlass5},
         {"glass 5 with a zero constant of a monomer that never acts",
-         [](EngineModel& m) { Glass5(m); E4(m, 2, 0); E4(m, 6, 0); m.AKC(4, 2, 1, 1) = 0; }, ""},
+         [](EngineModel& m) { Glass5(m); E4(m, 2, 0); E4(m, 6, 0); m.AKC(Propagation(2), 2, 1, kFactor) = 0; }, ""},
         {"glass 5 with a zero constant but a diffusion rate",
-         [](EngineModel& m) { Glass5(m); m.AKC(4, 2, 1, 1) = 0; }, ""},
+         [](EngineModel& m) { Glass5(m); m.AKC(Propagation(2), 2, 1, kFactor) = 0; }, ""},
         {"gel and glass both refused: the gel line",
          [](EngineModel& m) { m.EFFPAR(3, 1) = 2; E3(m, 3, 0); Glass2(m); E4(m, 3, 0); }, kGel2},
     };

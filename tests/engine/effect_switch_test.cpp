@@ -11,8 +11,10 @@
 #include "engine_case.h"
 #include "model_fixture.h"
 #include "properties.h"
+#include "reaction_codes.h"
 
 using namespace enginetest;
+using namespace quarvel::reaction;
 
 namespace {
 
@@ -30,7 +32,8 @@ EngineCase GelCase(double unit)
     const int ini = EngineCase::Slot(3, 1);
     c.count(3, 1).amount(1, 9.0).prop(1, 1, 940).prop(1, 4, 100.0).amount(ini, 0.02).prop(ini, 4, 164.2);
     c.polymer(3, 1180);
-    c.rate(61, 1, 1, 3e-5 * unit).rate(105, 1, 1, 0.6).rate(3, 1, 1, 200 * unit).rate(28, 1, 1, 1e7 * unit);
+    c.rate(kInitiatorDecomposition, 1, 1, 3e-5 * unit).rate(InitiatorEfficiency(1), 1, 1, 0.6)
+        .rate(Propagation(1), 1, 1, 200 * unit).rate(Disproportionation(1), 1, 1, 1e7 * unit);
     c.effect(3, 1, 1).effect(3, 2, 0.2).effect(3, 3, 4);
     c.effect(4, 1, 1).effect(4, 2, 0.8).effect(4, 3, 2);
     c.times(0, 16 * 3600 / unit, 1800 / unit);

@@ -1,6 +1,7 @@
 #include "engine_case.h"
 
 #include "engine_model.h"
+#include "reaction_codes.h"
 
 #include <unistd.h>
 
@@ -31,6 +32,7 @@ TempFolder::~TempFolder()
 }
 
 using namespace ostrelle;
+using namespace quarvel::reaction;
 
 EngineCase::EngineCase()
     : ichoice(kICHOICE), reactorData(kReactorData), flowData(kFlowData), initAmount(kInitAmount),
@@ -76,8 +78,8 @@ EngineCase& EngineCase::prop(int slot, int col, double v)
 }
 EngineCase& EngineCase::rate(int code, int j, int site, double a, double e)
 {
-    rateConst.at(code + kRateCodes * (j + kRateSpecies * (site + kRateSites * 1))) = a;
-    rateConst.at(code + kRateCodes * (j + kRateSpecies * (site + kRateSites * 2))) = e;
+    rateConst.at(code + kRateCodes * (j + kRateSpecies * (site + kRateSites * kFactor))) = a;
+    rateConst.at(code + kRateCodes * (j + kRateSpecies * (site + kRateSites * kActivation))) = e;
     return *this;
 }
 EngineCase& EngineCase::conditions(double temperature, double pressure, double gas)
@@ -148,7 +150,7 @@ EngineCase JacketedBatchRun()
     c.conditions(343.15, 1, 8.314);
     // Initiator decomposition and first-order monomer consumption, both
     // with an activation energy [J/mol].
-    c.rate(61, 1, 1, 1.05e15, 128.9e3).rate(88, 1, 1, 5.0e9, 85.0e3);
+    c.rate(kInitiatorDecomposition, 1, 1, 1.05e15, 128.9e3).rate(kMonomerConsumption, 1, 1, 5.0e9, 85.0e3);
     // Energy balance: heat of reaction [J/g], jacket U [W/m2K], T and area.
     c.effect(1, 1, -550).effect(1, 4, 250).effect(1, 5, 340.15).effect(1, 6, 0.05);
     c.times(0, 36000, 600);

@@ -11,8 +11,10 @@
 #include "engine_case.h"
 #include "model_fixture.h"
 #include "site_inventory.h"
+#include "reaction_codes.h"
 
 using namespace enginetest;
+using namespace quarvel::reaction;
 
 namespace {
 
@@ -58,16 +60,16 @@ EngineCase CatalystCase(double unit)
         int code, j;
         double perSecond;
     } rates[] = {
-        {1, 1, 0.01},    // site formation
-        {2, 1, 0.01},    // initiation by monomer
-        {3, 1, 1.0},     // propagation
-        {9, 1, 1e-3},    // transfer to monomer
-        {17, 1, 0.1},    // transfer to hydrogen
-        {23, 1, 1e-3},   // spontaneous transfer
-        {50, 1, 0.01},   // reactivation by monomer
-        {43, 1, 1e-4},   // deactivation of live chains
-        {48, 1, 1e-5},   // deactivation of freed sites
-        {49, 1, 1e-5},   // deactivation of vacant sites
+        {kSiteFormation, 1, 0.01},
+        {kSiteInitiation, 1, 0.01},
+        {Propagation(1), 1, 1.0},
+        {TransferToMonomer(1), 1, 1e-3},
+        {TransferToAgent(1), 1, 0.1},  // hydrogen
+        {kSpontaneousTransfer, 1, 1e-3},
+        {kReactivationByMonomer, 1, 0.01},
+        {Deactivation(1), 1, 1e-4},             // live chains
+        {kDeactivationNonInitiated, 1, 1e-5},  // freed sites
+        {kDeactivationPotential, 1, 1e-5},     // vacant sites
     };
     for (const auto& r : rates) c.rate(r.code, r.j, 1, r.perSecond * unit);
     c.times(0, 4 * 3600 / unit, 900 / unit);
@@ -131,9 +133,11 @@ EngineCase TwoSiteCase(double unit)
     c.catalyst(1, 0.1).catalyst(5, 1e-4).catalyst(6, 0.6).catalyst(7, 0.4);
     const double k1[2] = {0.05, 0.002}, k2[2] = {0.2, 0.01}, kp[2] = {2.0, 0.5}, ktr[2] = {0.5, 0.01}, k43[2] = {1e-3, 1e-4};
     for (int s = 1; s <= 2; ++s)
-        c.rate(1, 1, s, k1[s - 1] * unit).rate(2, 1, s, k2[s - 1] * unit).rate(3, 1, s, kp[s - 1] * unit)
-            .rate(17, 1, s, ktr[s - 1] * unit).rate(43, 1, s, k43[s - 1] * unit).rate(50, 1, s, k2[s - 1] * unit)
-            .rate(49, 1, s, 1e-4 * unit);
+        c.rate(kSiteFormation, 1, s, k1[s - 1] * unit).rate(kSiteInitiation, 1, s, k2[s - 1] * unit)
+            .rate(Propagation(1), 1, s, kp[s - 1] * unit)
+            .rate(TransferToAgent(1), 1, s, ktr[s - 1] * unit).rate(Deactivation(1), 1, s, k43[s - 1] * unit)
+                .rate(kReactivationByMonomer, 1, s, k2[s - 1] * unit)
+            .rate(kDeactivationPotential, 1, s, 1e-4 * unit);
     c.times(0, 2 * 3600 / unit, 1800 / unit);
     return c;
 }
@@ -169,7 +173,7 @@ TEST(ErrorControl, SitesBeyondTheChargeEndTheRunAsAFailure)
     TempFolder dir;
     EngineCase c = CatalystCase(1);
     const int ini = EngineCase::Slot(3, 1);
-    c.count(3, 1).amount(ini, 0.1).rate(85, 1, 1, -0.5);
+    c.count(3, 1).amount(ini, 0.1).rate(InitiatorConversion(1), 1, 1, -0.5);
     EXPECT_EQ(c.run(), ostrelle::kStatusIntegratorFailure);
     const std::string log = ReadText("MWD.LOG");
     EXPECT_EQ(log.rfind(" Integrator failure: the sites of site type 1", 0), 0u) << log;
@@ -213,7 +217,7 @@ TEST(SiteInventory, CountsEveryStateAgainstTheChargeAndTheFeed)
     ostrelle::ModelFixture g({1, 0, 1, 0, 0, 0, 0, 1}, true);
     g.Y(g.m.JTEMP + 3) = 1.0;
     g.Y(g.m.JCAT + 1) = 1e-4;
-    g.m.AKC(61, 1, 1, 1) = 1e-3;
+    g.m.AKC(kInitiatorDecomposition, 1, 1, kFactor) = 1e-3;
     const SiteInventory unchecked(g.m, g.y());
     g.Y(g.m.JCAT + 3) = 1.0;
     EXPECT_EQ(unchecked.Check(0, g.data.data()), "");

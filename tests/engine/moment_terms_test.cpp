@@ -7,11 +7,14 @@
 #include "model_derivatives.h"
 #include "model_fixture.h"
 #include "moment_balances.h"
-#include "site_moment_terms.h"
+#include "reaction_codes.h"
 #include "reactor_balances.h"
+#include "site_moment_terms.h"
 
 namespace ostrelle {
 namespace {
+
+using namespace quarvel::reaction;
 
 constexpr std::array<int, 8> kOneMonomer = {1, 0, 1, 0, 0, 0, 0, 1};
 constexpr std::array<int, 8> kTwoMonomersImpurity = {2, 0, 0, 0, 0, 1, 0, 1};
@@ -27,9 +30,9 @@ struct Radical : ModelFixture {
         m.PROPMULT.fill(1);
         m.TERMMULT.fill(1);
         m.TERMFRAC(1, 1) = 1;
-        m.AKC(61, 1, 1, 1) = 0.1;   // kd
-        m.AKC(105, 1, 1, 1) = 0.5;  // efficiency
-        m.AKC(3, 1, 1, 1) = 100;    // kp
+        m.AKC(kInitiatorDecomposition, 1, 1, kFactor) = 0.1;   // kd
+        m.AKC(InitiatorEfficiency(1), 1, 1, kFactor) = 0.5;  // efficiency
+        m.AKC(Propagation(1), 1, 1, kFactor) = 100;    // kp
     }
     double lambda(int k) { return Y(m.SiteBase(1) + 5 + k); }
 };
@@ -48,8 +51,8 @@ TEST(SiteMomentTerms, TerminationThresholdOfTheLiveChainCount)
     };
     for (const Case& k : cases) {
         Radical f;
-        f.m.AKC(28, 1, 1, 1) = k.w0;  // disproportionation
-        f.m.AKC(43, 1, 1, 1) = k.v0;  // deactivation of live chains
+        f.m.AKC(Disproportionation(1), 1, 1, kFactor) = k.w0;  // disproportionation
+        f.m.AKC(Deactivation(1), 1, 1, kFactor) = k.v0;  // deactivation of live chains
         f.Y(f.m.SiteBase(1) + 5) = 7;
         SiteMomentTerms(f.m, f.y());
         EXPECT_NEAR(f.lambda(0), k.expected < 0 ? 7 : k.expected, 1e-15) << k.w0 << " " << k.v0;
@@ -59,7 +62,7 @@ TEST(SiteMomentTerms, TerminationThresholdOfTheLiveChainCount)
 TEST(SiteMomentTerms, HigherMomentsSolvedFromTheNewChainCount)
 {
     Radical f;
-    f.m.AKC(28, 1, 1, 1) = 1e4;
+    f.m.AKC(Disproportionation(1), 1, 1, kFactor) = 1e4;
     f.Y(f.m.SiteBase(1) + 5) = 1;  // a stale entry value must not be used
     SiteMomentTerms(f.m, f.y());
     const double l0 = std::sqrt(1e-3 / 1e4), P = 100 * 5, V = 1e4 * l0, S = 1e-3;
@@ -78,13 +81,13 @@ TEST(SiteMomentTerms, NothingWithoutTerminalFractionsOrSites)
 {
     Radical first;  // first evaluation after loading: all fractions 0
     first.m.TERMFRAC.fill(0);
-    first.m.AKC(28, 1, 1, 1) = 1e4;
+    first.m.AKC(Disproportionation(1), 1, 1, kFactor) = 1e4;
     SiteMomentTerms(first.m, first.y());
     for (int k = 0; k < 4; ++k) EXPECT_EQ(first.lambda(k), 0.0);
 
     Radical none;
     none.m.NC(8) = 0;
-    none.m.AKC(28, 1, 1, 1) = 1e4;
+    none.m.AKC(Disproportionation(1), 1, 1, kFactor) = 1e4;
     SiteMomentTerms(none.m, none.y());
     for (int k = 0; k < 4; ++k) EXPECT_EQ(none.lambda(k), 0.0);
 }
@@ -129,7 +132,7 @@ TEST(ClosureAndFractions, UnconsumedMonomerGetsTheEvenShare)
 
 TEST(BalanceTerms, LiveChainPoisoningUsesTheTerminalUnitOfItsCode)
 {
-    // Impurity 1 poisons chains ending in monomer 2 only (code 51 + 2).
+    // Impurity 1 poisons chains ending in monomer 2 only (ImpurityToPolymer(2)).
     ModelFixture f(kTwoMonomersImpurity);
     const int X = f.m.CLASSOFF(6) + 1, H = f.m.SiteBase(1);
     f.Y(1) = 1;
@@ -142,7 +145,7 @@ TEST(BalanceTerms, LiveChainPoisoningUsesTheTerminalUnitOfItsCode)
     f.m.TERMMULT.fill(1);
     f.m.TERMFRAC(1, 1) = 0.8;
     f.m.TERMFRAC(2, 1) = 0.2;
-    f.m.AKC(53, 1, 1, 1) = 3.0;
+    f.m.AKC(ImpurityToPolymer(2), 1, 1, kFactor) = 3.0;
     std::vector<double> d(f.data.size());
     StateVector yp(d.data(), static_cast<int>(d.size()));
     SpeciesBalances(f.m, 0, f.y(), yp);
@@ -150,9 +153,9 @@ TEST(BalanceTerms, LiveChainPoisoningUsesTheTerminalUnitOfItsCode)
 
     // The same rate ends live chains (no termination: l0 = U0 / V0) and
     // makes dead ones.
-    f.m.AKC(2, 1, 1, 1) = 0;
+    f.m.AKC(kSiteInitiation, 1, 1, kFactor) = 0;
     f.m.ICHOICE(2) = 1;
-    f.m.AKC(69, 1, 1, 1) = 0.05;  // thermal initiation: U0 = 2 k M^3
+    f.m.AKC(kThermalInitiation, 1, 1, kFactor) = 0.05;  // thermal initiation: U0 = 2 k M^3
     SiteMomentTerms(f.m, f.y());
     EXPECT_DOUBLE_EQ(f.Y(H + 5), 2 * 0.05 / (3.0 * 0.2 * 0.2));
     MomentBalances(f.m, 0, f.y(), yp);
@@ -172,13 +175,13 @@ TEST(BalanceTerms, CopolymerTerminationCoefficientsCarryTheFractionWeights)
             f.Y(i) = 4.0 / nmon;
             f.m.PFIS(i, 4) = 100;
             for (int j = 1; j <= nmon; ++j) {
-                f.m.AKC(2 + i, j, 1, 1) = 100;
-                f.m.AKC(27 + i, j, 1, 1) = 3e3;
-                f.m.AKC(32 + i, j, 1, 1) = 7e3;
+                f.m.AKC(Propagation(i), j, 1, kFactor) = 100;
+                f.m.AKC(Disproportionation(i), j, 1, kFactor) = 3e3;
+                f.m.AKC(Combination(i), j, 1, kFactor) = 7e3;
             }
             f.m.TERMFRAC(i, 1) = 1.0 / nmon;
         }
-        f.m.AKC(69, 1, 1, 1) = 1e-3;
+        f.m.AKC(kThermalInitiation, 1, 1, kFactor) = 1e-3;
         f.m.PROPMULT.fill(1);
         f.m.TERMMULT.fill(1);
         f.Y(f.m.JTEMP + 1) = 350;

@@ -7,9 +7,11 @@
 #include <cmath>
 
 #include "engine_case.h"
+#include "reaction_codes.h"
 #include "run_driver.h"
 
 using namespace enginetest;
+using namespace quarvel::reaction;
 
 namespace {
 
@@ -31,8 +33,8 @@ struct FreeRadical {
     {
         EngineCase c;
         const int ini = EngineCase::Slot(3, 1);
-        c.count(3, 1).amount(ini, i0).rate(61, 1, 1, kd).rate(105, 1, 1, f);
-        c.rate(3, 1, 1, kp).rate(28, 1, 1, ktd).rate(33, 1, 1, ktc);
+        c.count(3, 1).amount(ini, i0).rate(kInitiatorDecomposition, 1, 1, kd).rate(InitiatorEfficiency(1), 1, 1, f);
+        c.rate(Propagation(1), 1, 1, kp).rate(Disproportionation(1), 1, 1, ktd).rate(Combination(1), 1, 1, ktc);
         c.times(0, 10, 0.5);
         return c;
     }
@@ -100,7 +102,7 @@ TEST(Polymer, InstantaneousParametersMatchTheRecordState)
     k.ktc = 4e3;  // both terminations
     const double ktrm = 0.01;
     EngineCase c = k.build();
-    c.rate(9, 1, 1, ktrm);  // transfer to monomer
+    c.rate(TransferToMonomer(1), 1, 1, ktrm);  // transfer to monomer
     ASSERT_EQ(c.run(), 0);
     const Records d1 = ReadRecords(1, 4), d3 = ReadRecords(3, 10), d4 = ReadRecords(4, 6), d5 = ReadRecords(5, 14);
     for (std::size_t r = 2; r < d1.size(); ++r) {
@@ -125,7 +127,7 @@ TEST(Polymer, MayoRelationWithASolvent)
         k.kd = 1e-3;
         EngineCase c = k.build();
         c.times(0, 1, 1);
-        if (withSolvent) c.count(2, 1).amount(EngineCase::Slot(2, 1), s0).rate(14, 1, 1, cs * k.kp);
+        if (withSolvent) c.count(2, 1).amount(EngineCase::Slot(2, 1), s0).rate(TransferToSolvent(1), 1, 1, cs * k.kp);
         ASSERT_EQ(c.run(), 0);
         const Records d5 = ReadRecords(5, 14);
         inverseDp[withSolvent] = 100.0 / d5.back()[kD5Mninst];
@@ -142,11 +144,13 @@ TEST(Polymer, CopolymerConsumptionAndInstantaneousComposition)
     TempFolder dir;
     FreeRadical k;
     EngineCase c = k.build();
-    // Monomer 2 (slot 2, 3 mol/L, 50 g/mol). k(2+i, j): monomer i adding to
-    // a chain ending in j.
+    // Monomer 2 (slot 2, 3 mol/L, 50 g/mol). Propagation(i) with second index
+    // j: monomer i adding to a chain ending in j.
     c.count(1, 2).amount(2, 3.0).prop(2, 4, 50.0);
-    c.rate(3, 1, 1, 100).rate(4, 1, 1, 40).rate(3, 2, 1, 250).rate(4, 2, 1, 60);
-    c.rate(28, 2, 1, 1e4).rate(29, 1, 1, 1e4).rate(29, 2, 1, 1e4);
+    c.rate(Propagation(1), 1, 1, 100).rate(Propagation(2), 1, 1, 40).rate(Propagation(1), 2, 1, 250)
+        .rate(Propagation(2), 2, 1, 60);
+    c.rate(Disproportionation(1), 2, 1, 1e4).rate(Disproportionation(2), 1, 1, 1e4)
+        .rate(Disproportionation(2), 2, 1, 1e4);
     ASSERT_EQ(c.run(), 0);
     const Records d1 = ReadRecords(1, 5), d6 = ReadRecords(6, 4 + 3 * 2);
     for (std::size_t r = 2; r < d1.size(); ++r) {
@@ -171,7 +175,7 @@ TEST(Polymer, TerminalFractionsIgnoreFeedAndOutflow)
     EngineCase c = k.build();
     c.count(1, 2).amount(2, 5.0).prop(2, 4, 100.0);
     for (int i = 1; i <= 2; ++i)
-        for (int j = 1; j <= 2; ++j) c.rate(2 + i, j, 1, 100).rate(27 + i, j, 1, 1e4);
+        for (int j = 1; j <= 2; ++j) c.rate(Propagation(i), j, 1, 100).rate(Disproportionation(i), j, 1, 1e4);
     c.step(11, 1, 1).step(1, 31, 0).step(1, 32, 100).step(1, 33, 0.5).step(1, 34, 0.5).step(1, 2, 20.0);
     ASSERT_EQ(c.run(), 0);
     const Records d1 = ReadRecords(1, 5), d6 = ReadRecords(6, 10);
@@ -208,7 +212,7 @@ TEST(Polymer, CatalystSiteStatesFollowTheirLinearClosedForms)
     EngineCase c;
     const double k1 = 0.7, k49 = 0.3, c10 = 2e-3;  // formation, deactivation of vacant sites
     c.option(2, 2).catalyst(1, 1.0).catalyst(5, c10).catalyst(6, 1.0);
-    c.rate(1, 1, 1, k1).rate(49, 1, 1, k49).times(0, 5, 0.5);
+    c.rate(kSiteFormation, 1, 1, k1).rate(kDeactivationPotential, 1, 1, k49).times(0, 5, 0.5);
     ASSERT_EQ(c.run(), 0);
     const Records d3 = ReadRecords(3, 1 + 13);
     for (const auto& r : d3) {
@@ -228,7 +232,8 @@ TEST(Polymer, CoordinationChainsEndedByDeactivationMakePolymer)
     EngineCase c;
     const double k2 = 5.0, kp = 300, k43 = 0.5;
     c.option(2, 2).catalyst(1, 1.0).catalyst(5, 1e-4).catalyst(6, 1.0);
-    c.rate(1, 1, 1, 1.0).rate(2, 1, 1, k2).rate(3, 1, 1, kp).rate(43, 1, 1, k43).times(0, 4, 0.5);
+    c.rate(kSiteFormation, 1, 1, 1.0).rate(kSiteInitiation, 1, 1, k2).rate(Propagation(1), 1, 1, kp)
+        .rate(Deactivation(1), 1, 1, k43).times(0, 4, 0.5);
     ASSERT_EQ(c.run(), 0);
     const Records d1 = ReadRecords(1, 3), d3 = ReadRecords(3, 14), d5 = ReadRecords(5, 14);
     for (std::size_t r = 2; r < d3.size(); ++r) {
@@ -242,7 +247,8 @@ TEST(Polymer, CoordinationChainsEndedByDeactivationMakePolymer)
 TEST(Polymer, TwoEqualSiteTypesGiveTheSameTotalsAsOne)
 {
     auto coordination = [](EngineCase& c, int site) {
-        c.rate(1, 1, site, 1.0).rate(2, 1, site, 1.0).rate(3, 1, site, 300).rate(43, 1, site, 0.5);
+        c.rate(kSiteFormation, 1, site, 1.0).rate(kSiteInitiation, 1, site, 1.0).rate(Propagation(1), 1, site, 300)
+            .rate(Deactivation(1), 1, site, 0.5);
     };
     Records single, both;
     {
@@ -275,7 +281,8 @@ TEST(Polymer, TwoIndependentSiteTypesAddTheirPolymer)
     // so the sites do not see each other through the monomer.
     const double kEnd[2] = {0.5, 20.0};
     auto siteRates = [&](EngineCase& c, int site, double kend) {
-        c.rate(1, 1, site, 1.0).rate(2, 1, site, 1.0).rate(3, 1, site, 300).rate(43, 1, site, kend);
+        c.rate(kSiteFormation, 1, site, 1.0).rate(kSiteInitiation, 1, site, 1.0).rate(Propagation(1), 1, site, 300)
+            .rate(Deactivation(1), 1, site, kend);
     };
     std::vector<double> mu[2];
     for (int s = 0; s < 2; ++s) {
@@ -313,9 +320,11 @@ TEST(Polymer, ARunStartsFromItsOwnTerminalFractions)
     TempFolder dir;
     FreeRadical k;
     EngineCase first = k.build();
-    first.count(1, 2).amount(2, 3.0).prop(2, 4, 50.0).rate(4, 1, 1, 40).rate(3, 2, 1, 250).rate(4, 2, 1, 60);
+    first.count(1, 2).amount(2, 3.0).prop(2, 4, 50.0).rate(Propagation(2), 1, 1, 40).rate(Propagation(1), 2, 1, 250)
+        .rate(Propagation(2), 2, 1, 60);
     EngineCase second = k.build();
-    second.count(1, 2).amount(2, 1.0).prop(2, 4, 50.0).rate(4, 1, 1, 400).rate(3, 2, 1, 25).rate(4, 2, 1, 6);
+    second.count(1, 2).amount(2, 1.0).prop(2, 4, 50.0).rate(Propagation(2), 1, 1, 400).rate(Propagation(1), 2, 1, 25)
+        .rate(Propagation(2), 2, 1, 6);
     auto startFraction = [](EngineCase& c, double& f) {
         c.runStatus = 0;
         c.runObserved([&f](double t, const ostrelle::EngineModel& m, ostrelle::StateVector) {

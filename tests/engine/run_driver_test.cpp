@@ -9,8 +9,10 @@
 #include <limits>
 
 #include "engine_case.h"
+#include "reaction_codes.h"
 
 using namespace enginetest;
+using namespace quarvel::reaction;
 
 namespace {
 
@@ -322,7 +324,7 @@ TEST(RunDriver, NegativeStatesAreClippedInRecordsAndForTheNextInterval)
     EngineCase c;
     // A first-order decay far faster than the output interval drives the
     // monomer to round-off level; no record may show a negative amount.
-    c.rate(88, 1, 1, 200.0).times(0, 2, 0.5);
+    c.rate(kMonomerConsumption, 1, 1, 200.0).times(0, 2, 0.5);
     ASSERT_EQ(c.run(), 0);
     for (const auto& rec : ReadRecords(1, kLines1)) EXPECT_GE(rec[2], 0.0);
 }
@@ -383,13 +385,16 @@ TEST(RunDriver, ARunsRecordsDoNotDependOnWhatRanBefore)
     EngineCase target;
     const int ini = EngineCase::Slot(3, 1);
     target.count(1, 2).count(3, 1).amount(2, 2.0).prop(2, 4, 50.0).amount(ini, 0.01);
-    target.rate(61, 1, 1, 0.1).rate(105, 1, 1, 0.5).rate(62, 1, 1, 0.5).rate(3, 1, 1, 100).rate(4, 1, 1, 40);
-    target.rate(3, 2, 1, 250).rate(4, 2, 1, 60).rate(28, 1, 1, 1e4).rate(28, 2, 1, 1e4).times(0, 2, 0.5);
+    target.rate(kInitiatorDecomposition, 1, 1, 0.1).rate(InitiatorEfficiency(1), 1, 1, 0.5)
+        .rate(InitiatorWithMonomer(1), 1, 1, 0.5).rate(Propagation(1), 1, 1, 100).rate(Propagation(2), 1, 1, 40);
+    target.rate(Propagation(1), 2, 1, 250).rate(Propagation(2), 2, 1, 60).rate(Disproportionation(1), 1, 1, 1e4)
+        .rate(Disproportionation(1), 2, 1, 1e4).times(0, 2, 0.5);
     // Something else first: one monomer of another weight, a tubular
     // reactor (its position column), a coordination catalyst.
     EngineCase other;
     other.reactor(6, 2).option(2, 2).prop(1, 4, 28.0).catalyst(1, 1).catalyst(5, 1e-4).catalyst(6, 1);
-    other.rate(1, 1, 1, 1).rate(2, 1, 1, 1).rate(3, 1, 1, 100).rate(23, 1, 1, 1).times(0, 3, 1.5);
+    other.rate(kSiteFormation, 1, 1, 1).rate(kSiteInitiation, 1, 1, 1).rate(Propagation(1), 1, 1, 100)
+        .rate(kSpontaneousTransfer, 1, 1, 1).times(0, 3, 1.5);
 
     RunThrough(&DSLINIT, target);
     const std::string alone = DataFiles();
