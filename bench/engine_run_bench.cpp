@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "engine_case.h"
+#include "reaction_codes.h"
 
 using namespace enginetest;
+using namespace quarvel::reaction;
 
 namespace {
 
@@ -25,8 +27,8 @@ namespace {
 EngineCase Polymerization()
 {
     EngineCase c = JacketedBatchRun();
-    c.rate(88, 1, 1, 0, 0).rate(105, 1, 1, 0.6);
-    c.rate(3, 1, 1, 4.92e5, 18.2e3).rate(28, 1, 1, 9.8e7, 2.94e3);
+    c.rate(kMonomerConsumption, 1, 1, 0, 0).rate(InitiatorEfficiency(1), 1, 1, 0.6);
+    c.rate(Propagation(1), 1, 1, 4.92e5, 18.2e3).rate(Disproportionation(1), 1, 1, 9.8e7, 2.94e3);
     c.effect(3, 1, 1).effect(3, 2, 0.2).effect(3, 3, 10);
     return c;
 }
@@ -41,7 +43,12 @@ EngineCase TwoSiteCoordination()
     c.catalyst(1, 0.1).catalyst(5, 1e-4).catalyst(6, 0.6).catalyst(7, 0.4);
     const double kp[2] = {1e3, 2e3}, ktr[2] = {10, 1};
     for (int s = 1; s <= 2; ++s)
-        c.rate(1, 1, s, 1e-2).rate(2, 1, s, 1.0).rate(3, 1, s, kp[s - 1]).rate(17, 1, s, ktr[s - 1]).rate(43, 1, s, 1e-4).rate(50, 1, s, 1.0);
+        c.rate(kSiteFormation, 1, s, 1e-2)
+            .rate(kSiteInitiation, 1, s, 1.0)
+            .rate(Propagation(1), 1, s, kp[s - 1])
+            .rate(TransferToAgent(1), 1, s, ktr[s - 1])
+            .rate(Deactivation(1), 1, s, 1e-4)
+            .rate(kReactivationByMonomer, 1, s, 1.0);
     c.times(0, 3600, 60);
     return c;
 }
