@@ -27,6 +27,7 @@
 #include "mwd_result.h"
 #include "mwd_tab.h"
 #include "mwd_table.h"
+#include "reaction_codes.h"
 #include "results_screens.h"
 #include "var_form.h"
 
@@ -126,9 +127,9 @@ void WideCoordinationCase(CaseModel& m)
     }
     m.SpeciesCount(8) = 2;
     m.NTOT = static_cast<std::int16_t>(total);
-    m.RateConst(3, 1, 1, 1) = 8.5e4;
-    m.RateConst(3, 1, 1, 2) = 41840;
-    m.RateConst(4, 2, 1, 1) = 1.234567890123e3;
+    m.RateConst(reaction::Propagation(1), 1, 1, 1) = 8.5e4;
+    m.RateConst(reaction::Propagation(1), 1, 1, 2) = 41840;
+    m.RateConst(reaction::Propagation(2), 2, 1, 1) = 1.234567890123e3;
     m.EffectParam(3, 1) = 2;
     m.EffectParam(4, 1) = 5;
     m.ReactorData(7) = 2;

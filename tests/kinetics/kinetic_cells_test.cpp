@@ -208,8 +208,8 @@ TEST(KineticCells, MapBindsTheElements)
     auto m = MakeCase({.monomers = 2});
     const CellMap map = RateCellMap(*m, TermGridCells(*m, 2));
     ASSERT_FALSE(map.empty());
-    EXPECT_EQ(map.front().value, &m->RateConst(28, 1, 2, 1));
-    EXPECT_EQ(map.back().value, &m->RateConst(34, 2, 2, 2));
+    EXPECT_EQ(map.front().value, &m->RateConst(Disproportionation(1), 1, 2, 1));
+    EXPECT_EQ(map.back().value, &m->RateConst(Combination(2), 2, 2, 2));
 }
 
 // Every element is reached through the checked array: a site or count

@@ -11,6 +11,7 @@
 #include "mwd_comp.h"
 #include "mwd_db.h"
 #include "mwd_reac.h"
+#include "reaction_codes.h"
 #include "screen_fixture.h"
 #include "slot_layout.h"
 #include "species_classes.h"
@@ -20,6 +21,7 @@
 
 using namespace quarvel;
 using namespace quarvel::species;
+using namespace quarvel::reaction;
 
 class ComponentDbScreen : public QObject, public test::ScreenFixture {
     Q_OBJECT
@@ -142,9 +144,9 @@ private slots:
         QCOMPARE(model->SpeciesProps(SpeciesSlot(kSolvent, 1), 1), 867.0);
         QCOMPARE(model->SpeciesProps(SpeciesSlot(kInitiator, 1), 4), 164.0);
         QCOMPARE(model->PolymerProps(3), 1002.0);
-        QCOMPARE(model->RateConst(3, 1, 1, 1), 1000 / 60.0);
-        QCOMPARE(model->RateConst(3, 1, 1, 2), 5000 * 8.314 / 1.987);
-        QCOMPARE(model->RateConst(4, 1, 1, 1), 2000 / 60.0);
+        QCOMPARE(model->RateConst(Propagation(1), 1, 1, 1), 1000 / 60.0);
+        QCOMPARE(model->RateConst(Propagation(1), 1, 1, 2), 5000 * 8.314 / 1.987);
+        QCOMPARE(model->RateConst(Propagation(2), 1, 1, 1), 2000 / 60.0);
         // The property tabs show what was looked up: molecular weight and
         // density A of monomer A (row 1), the polymer density A and B of B.
         const QtFlexGrid& pfis = s->GridPFis->Grid();
@@ -163,7 +165,7 @@ private slots:
         QCOMPARE(s->Profile(), SpeciesProfile::Batch);
         s->BtUpdate->Click();
         QCOMPARE(model->SpeciesProps(SpeciesSlot(kMonomer, 1), 4), 0.0);
-        QCOMPARE(model->RateConst(3, 1, 1, 1), 0.0);
+        QCOMPARE(model->RateConst(Propagation(1), 1, 1, 1), 0.0);
     }
 
     void aMissingDatabaseIsReportedAndUpdateGoesOn()

@@ -11,12 +11,14 @@
 
 #include "component_db_fixture.h"
 #include "component_lookup.h"
+#include "reaction_codes.h"
 #include "slot_layout.h"
 #include "species_classes.h"
 #include "temp_folder.h"
 
 using namespace quarvel;
 using namespace quarvel::species;
+using namespace quarvel::reaction;
 
 namespace {
 
@@ -147,17 +149,17 @@ TEST_F(ComponentLookup, HomopolymerizationConstantsGoToTheirCodesAndTheThermalFa
     for (int code = 78; code <= 83; ++code)
         for (int j = 1; j <= 2; ++j) EXPECT_EQ(K(m, code, j), kRateBefore) << code;
     // Other sites untouched.
-    EXPECT_EQ(m.RateConst(3, 1, 2, 1), kRateBefore);
+    EXPECT_EQ(m.RateConst(Propagation(1), 1, 2, 1), kRateBefore);
 }
 
 TEST_F(ComponentLookup, CopolymerPairsDeriveCrossPropagationAndCopyCrossTermination)
 {
     const CaseModel m = Looked({{"A", "B"}, {}, {}, {}});
     // A's turn: B on a chain ending in A = kp(A) / r(A); B's turn: A on B = kp(B) / r(B).
-    EXPECT_EQ(K(m, 4, 1, 1), 1000 / 0.5);
-    EXPECT_EQ(K(m, 4, 1, 2), 5000);
-    EXPECT_EQ(K(m, 3, 2, 1), 2000 / 0.25);
-    EXPECT_EQ(K(m, 3, 2, 2), 4000);
+    EXPECT_EQ(K(m, Propagation(2), 1, 1), 1000 / 0.5);
+    EXPECT_EQ(K(m, Propagation(2), 1, 2), 5000);
+    EXPECT_EQ(K(m, Propagation(1), 2, 1), 2000 / 0.25);
+    EXPECT_EQ(K(m, Propagation(1), 2, 2), 4000);
     // Cross-termination both ways: codes 34, 29 at 1 and 33, 28 at 2.
     for (const auto& [comb, disp, j] : {std::tuple{34, 29, 1}, std::tuple{33, 28, 2}}) {
         EXPECT_EQ(K(m, comb, j, 1), 7e8);
@@ -166,14 +168,14 @@ TEST_F(ComponentLookup, CopolymerPairsDeriveCrossPropagationAndCopyCrossTerminat
         EXPECT_EQ(K(m, disp, j, 2), 900);
     }
     // The self-pair A/A after them writes nothing: A's own constants stand.
-    EXPECT_EQ(K(m, 3, 1, 1), 1000);
-    EXPECT_EQ(K(m, 33, 1, 1), 3e9);
+    EXPECT_EQ(K(m, Propagation(1), 1, 1), 1000);
+    EXPECT_EQ(K(m, Combination(1), 1, 1), 3e9);
 }
 
 TEST_F(ComponentLookup, OneMonomerReadsNoPair)
 {
     const CaseModel m = Looked({{"A"}, {}, {}, {}});
-    EXPECT_EQ(K(m, 3, 1), 1000);
+    EXPECT_EQ(K(m, Propagation(1), 1), 1000);
     for (int code : {4, 5, 34, 29}) EXPECT_EQ(K(m, code, 1), kRateBefore) << code;
 }
 
@@ -183,15 +185,15 @@ TEST_F(ComponentLookup, AZeroRatioKeepsTheCrossFactorButCopiesTheRest)
     // homopropagation is the case's own (in seconds here) and what is derived
     // from it is not converted.
     CaseModel m = MakeCase({{"A", "C"}, {}, {}, {}}, kSeconds, kCalories);
-    m.RateConst(4, 2, 1, 1) = 800;  // kp of C, typed in 1/s
+    m.RateConst(Propagation(2), 2, 1, 1) = 800;  // kp of C, typed in 1/s
     ASSERT_TRUE(GetCompDB(m, folders));
-    EXPECT_EQ(K(m, 4, 1, 1), kRateBefore);  // C on A: ratio 0
-    EXPECT_EQ(K(m, 4, 1, 2), 5000);         // A's energy, copied
-    EXPECT_EQ(K(m, 34, 1, 1), 5e8 / 60);
-    EXPECT_EQ(K(m, 29, 1, 2), 400);
-    EXPECT_EQ(K(m, 3, 2, 1), 800.0 / 4);  // A on C from C's typed kp, as it is
-    EXPECT_EQ(K(m, 3, 2, 2), kRateBefore);
-    EXPECT_EQ(K(m, 33, 2, 1), 5e8 / 60);
+    EXPECT_EQ(K(m, Propagation(2), 1, 1), kRateBefore);  // C on A: ratio 0
+    EXPECT_EQ(K(m, Propagation(2), 1, 2), 5000);         // A's energy, copied
+    EXPECT_EQ(K(m, Combination(2), 1, 1), 5e8 / 60);
+    EXPECT_EQ(K(m, Disproportionation(2), 1, 2), 400);
+    EXPECT_EQ(K(m, Propagation(1), 2, 1), 800.0 / 4);  // A on C from C's typed kp, as it is
+    EXPECT_EQ(K(m, Propagation(1), 2, 2), kRateBefore);
+    EXPECT_EQ(K(m, Combination(1), 2, 1), 5e8 / 60);
 }
 
 TEST_F(ComponentLookup, SolventsInitiatorsAndTransferAgents)
@@ -206,14 +208,14 @@ TEST_F(ComponentLookup, SolventsInitiatorsAndTransferAgents)
     EXPECT_EQ(m.EffectParam(2, 12), 1.3e-3);
     EXPECT_EQ(m.EffectParam(2, 13), 117);
     // Paired with A only: the first pair record, nothing for B.
-    EXPECT_EQ(K(m, 14, 1, 1), 11);
-    EXPECT_EQ(K(m, 14, 1, 2), 1100);
-    EXPECT_EQ(K(m, 14, 2, 1), kRateBefore);
+    EXPECT_EQ(K(m, TransferToSolvent(1), 1, 1), 11);
+    EXPECT_EQ(K(m, TransferToSolvent(1), 1, 2), 1100);
+    EXPECT_EQ(K(m, TransferToSolvent(1), 2, 1), kRateBefore);
 
     const int initiator = SpeciesSlot(kInitiator, 1);
     EXPECT_EQ(m.SpeciesProps(initiator, 4), 164);
-    EXPECT_EQ(K(m, 61, 1, 1), 9e16);
-    EXPECT_EQ(K(m, 61, 1, 2), 30000);
+    EXPECT_EQ(K(m, kInitiatorDecomposition, 1, 1), 9e16);
+    EXPECT_EQ(K(m, kInitiatorDecomposition, 1, 2), 30000);
 
     const int agent = SpeciesSlot(kTransferAgent, 1);
     EXPECT_EQ(m.SpeciesProps(agent, 4), 202);
@@ -240,9 +242,9 @@ TEST_F(ComponentLookup, RateConstantsComeInTheCaseUnitsUnrounded)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "time " << c.time << ", energy " << c.energy);
         const CaseModel m = Looked({{"A"}, {}, {}, {}}, c.time, c.energy);
-        EXPECT_DOUBLE_EQ(K(m, 3, 1, 1), c.kp);
-        EXPECT_DOUBLE_EQ(K(m, 3, 1, 2), c.ep);
-        EXPECT_DOUBLE_EQ(K(m, 9, 1, 1), c.ktrm);
+        EXPECT_DOUBLE_EQ(K(m, Propagation(1), 1, 1), c.kp);
+        EXPECT_DOUBLE_EQ(K(m, Propagation(1), 1, 2), c.ep);
+        EXPECT_DOUBLE_EQ(K(m, TransferToMonomer(1), 1, 1), c.ktrm);
     }
     EXPECT_NEAR(5000 * joules, 20920.986, 5e-4);
 }
@@ -250,15 +252,15 @@ TEST_F(ComponentLookup, RateConstantsComeInTheCaseUnitsUnrounded)
 TEST_F(ComponentLookup, ASecondUpdateGivesTheSameConstantsAndUnknownSpeciesKeepTheirs)
 {
     CaseModel m = MakeCase({{"A", "B", "Nope"}, {"S1"}, {"Init"}, {"T1"}}, kSeconds, kJoules);
-    m.RateConst(5, 3, 1, 1) = 123;  // typed for the unknown monomer
-    m.RateConst(3, 3, 1, 2) = 456;
+    m.RateConst(Propagation(3), 3, 1, 1) = 123;  // typed for the unknown monomer
+    m.RateConst(Propagation(1), 3, 1, 2) = 456;
     ASSERT_TRUE(GetCompDB(m, folders));
     const CaseModel first = m;
     ASSERT_TRUE(GetCompDB(m, folders));
     EXPECT_TRUE(Same(m.RateConst, first.RateConst));
-    EXPECT_EQ(K(m, 5, 3, 1), 123);
-    EXPECT_EQ(K(m, 3, 3, 2), 456);
-    EXPECT_DOUBLE_EQ(K(m, 4, 1, 1), 2000 / 60.0);  // derived from a converted kp, converted once
+    EXPECT_EQ(K(m, Propagation(3), 3, 1), 123);
+    EXPECT_EQ(K(m, Propagation(1), 3, 2), 456);
+    EXPECT_DOUBLE_EQ(K(m, Propagation(2), 1, 1), 2000 / 60.0);  // derived from a converted kp, converted once
 }
 
 TEST_F(ComponentLookup, TheDatabaseIsFoundBesideTheProgramOnly)
@@ -269,7 +271,7 @@ TEST_F(ComponentLookup, TheDatabaseIsFoundBesideTheProgramOnly)
     test::WriteDatabase(installed.file(kComponentDbFile), test::kFixtureTables);
     CaseModel m = MakeCase(s);
     EXPECT_TRUE(GetCompDB(m, {emptyProgram.path(), installed.path()}));
-    EXPECT_EQ(K(m, 3, 1), 1000);
+    EXPECT_EQ(K(m, Propagation(1), 1), 1000);
 
     // Never the current folder, even when a file dialog made it the one with
     // the database; and a missing file is not created.
@@ -325,12 +327,12 @@ INSERT INTO Iniciadores VALUES (NULL, 'Init', NULL, NULL, NULL, 9e16, ' 30000 ')
     EXPECT_EQ(m.SpeciesProps(1, 1), 900);
     EXPECT_EQ(m.SpeciesProps(1, 11), kPropBefore);  // beyond the short record
     EXPECT_EQ(m.EffectParam(2, 5), kEffectBefore);
-    EXPECT_EQ(K(m, 3, 1, 1), kRateBefore);  // empty
-    EXPECT_EQ(K(m, 3, 1, 2), kRateBefore);  // not a number
-    EXPECT_EQ(K(m, 9, 1, 1), 0.001);
-    EXPECT_EQ(K(m, 9, 1, 2), kRateBefore);
-    EXPECT_EQ(K(m, 61, 1, 1), 9e16);
-    EXPECT_EQ(K(m, 61, 1, 2), 30000);  // a number stored as text
+    EXPECT_EQ(K(m, Propagation(1), 1, 1), kRateBefore);  // empty
+    EXPECT_EQ(K(m, Propagation(1), 1, 2), kRateBefore);  // not a number
+    EXPECT_EQ(K(m, TransferToMonomer(1), 1, 1), 0.001);
+    EXPECT_EQ(K(m, TransferToMonomer(1), 1, 2), kRateBefore);
+    EXPECT_EQ(K(m, kInitiatorDecomposition, 1, 1), 9e16);
+    EXPECT_EQ(K(m, kInitiatorDecomposition, 1, 2), 30000);  // a number stored as text
     EXPECT_EQ(m.SpeciesProps(SpeciesSlot(kInitiator, 1), 4), kPropBefore);
     EXPECT_EQ(m.PolymerProps(3), kPolymerBefore);  // no Homop_Prop
 }
