@@ -10,6 +10,7 @@
 #include "case_fixture.h"
 #include "database.h"
 #include "engine_case.h"
+#include "engine_runs.h"
 #include "result_tables.h"
 #include "results_file.h"
 #include "user_numbers.h"
@@ -53,41 +54,18 @@ std::optional<double> Pick(const NamedRecords& records, const std::string& field
     return std::nullopt;
 }
 
-struct EngineRun {
-    const char* what;
-    std::vector<int> counts;  // classes 1..8
-    int kind;
-    int branching;
-};
-
 }  // namespace
 
 TEST(EngineResults, EveryCellIsTheFieldItNames)
 {
-    const EngineRun runs[] = {
-        {"free radical", {1, 0, 0, 0, 0, 0, 0, 1}, 1, 0},
-        {"coordination with two site types", {2, 0, 0, 0, 1, 0, 0, 2}, 2, 0},
-        {"coordination with branching and an impurity", {1, 0, 0, 0, 1, 1, 0, 1}, 2, 1},
-    };
     GroupFlags all;
     for (int g = 1; g <= 9; ++g) all(g) = 1;
 
-    for (const EngineRun& run : runs) {
+    for (const auto& run : casetest::kEngineRuns) {
         SCOPED_TRACE(run.what);
         enginetest::TempFolder cwd;  // the engine writes into the current folder
-        enginetest::EngineCase engine;
-        for (int k = 1; k <= 8; ++k) engine.count(k, run.counts[static_cast<std::size_t>(k - 1)]);
-        engine.option(2, run.kind).option(9, run.branching).reactor(7, 1);
-        if (run.kind == 2) engine.catalyst(1, 1).catalyst(5, 1e-4).catalyst(6, 60).catalyst(7, 40);
-        engine.times(0, 1, 0.25);
-        ASSERT_EQ(engine.run(), 0);
-
         auto m = std::make_unique<CaseModel>();
-        casetest::StartCase(*m, 1, run.kind);
-        casetest::SetCounts(*m, run.counts);
-        m->ICHOICE(9) = static_cast<std::int16_t>(run.branching);
-        m->ResultsDir = cwd.path();
-        m->ResultsFileName = "engine.qvr";
+        ASSERT_TRUE(casetest::RunEngine(run, *m, cwd.path()));
         // The same engine output stored as runs 1 and 2.
         ASSERT_TRUE(WriteRunResults(*m, 1, true, "").ok());
         ASSERT_TRUE(WriteRunResults(*m, 2, false, "").ok());
