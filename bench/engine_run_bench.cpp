@@ -1,7 +1,8 @@
 // Whole engine runs: a representative batch run (one monomer, one initiator,
-// one solvent, energy balance with a cooling jacket, 10 hours in seconds with
-// a record every 10 minutes), the same as a polymerization with the gel
-// effect, and a two-site coordination case. Reports integrator steps and
+// one solvent, energy balance with a cooling jacket, 10 hours with a record
+// every 10 minutes) entered in seconds, in minutes and in hours, the same in
+// seconds as a polymerization with the gel effect, and a two-site
+// coordination case. Reports integrator steps, rejected steps and
 // right-hand-side evaluations per run beside the time; optionally the same
 // cases through another build of the library, for a side-by-side comparison.
 #include <benchmark/benchmark.h>
@@ -85,15 +86,21 @@ struct NamedCase {
     const char* name;
     EngineCase (*make)();
 };
+EngineCase RepresentativeInSeconds() { return JacketedBatchRun(1); }
+EngineCase RepresentativeInMinutes() { return JacketedBatchRun(2); }
+EngineCase RepresentativeInHours() { return JacketedBatchRun(3); }
+
 const NamedCase kCases[] = {
-    {"BM_RepresentativeRun", JacketedBatchRun},
+    {"BM_RepresentativeRun/s", RepresentativeInSeconds},
+    {"BM_RepresentativeRun/min", RepresentativeInMinutes},
+    {"BM_RepresentativeRun/h", RepresentativeInHours},
     {"BM_PolymerizationGelEffect", Polymerization},
     {"BM_TwoSiteCoordination", TwoSiteCoordination},
 };
 
 // Keeps the median CPU time of every benchmark over its repetitions (or its one
-// time without repetitions), so that the comparison with another build is
-// printed at the end.
+// time without repetitions) and its integrator counts, so that the summary
+// with another build is printed at the end.
 class MedianTimes : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -101,14 +108,17 @@ public:
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
             const std::string name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+            if ((r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") ||
+                (r.run_type == Run::RT_Iteration && r.repetitions <= 1))
                 median[name] = r.GetAdjustedCPUTime();
-            else if (r.run_type == Run::RT_Iteration && r.repetitions <= 1)
-                median[name] = r.GetAdjustedCPUTime();
+            if (r.run_type == Run::RT_Iteration)
+                for (const char* c : {"steps", "rejected", "rhs_evaluations"})
+                    if (const auto it = r.counters.find(c); it != r.counters.end()) counts[name][c] = it->second;
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> median;
+    std::map<std::string, std::map<std::string, double>> counts;
 };
 
 }  // namespace
@@ -143,14 +153,21 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     MedianTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (baseline)
-        for (const NamedCase& c : kCases) {
-            const auto now = reporter.median.find(c.name);
-            const auto before = reporter.median.find(std::string(c.name) + "/baseline");
-            if (now == reporter.median.end() || before == reporter.median.end()) continue;
-            std::printf("%s: baseline %.2f ms, this build %.2f ms (median CPU times), %.2fx faster\n", c.name, before->second,
-                        now->second, before->second / now->second);
-        }
+    // One line per case: this build's counts and time per run, and the
+    // baseline's time (its library reports no counts).
+    std::printf("\n%-32s %8s %8s %11s %10s %12s\n", "case", "steps", "rejected", "evaluations", "ms/run",
+                baseline ? "baseline ms" : "");
+    for (const NamedCase& c : kCases) {
+        const auto now = reporter.median.find(c.name);
+        if (now == reporter.median.end()) continue;
+        std::map<std::string, double>& n = reporter.counts[c.name];
+        std::printf("%-32s %8.0f %8.0f %11.0f %10.3f", c.name, n["steps"], n["rejected"], n["rhs_evaluations"],
+                    now->second);
+        const auto before = reporter.median.find(std::string(c.name) + "/baseline");
+        if (before != reporter.median.end())
+            std::printf(" %12.3f (%.2fx faster)", before->second, before->second / now->second);
+        std::printf("\n");
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -216,25 +216,28 @@ std::string FirstNonFinite(int neq, const double* yprime, const double* y)
 
 // Starting step from the size of Y, of its derivative f0 and of the change of
 // the derivative over a small explicit Euler step (evaluated into f1 at ytmp).
+// The estimate is made in units of `span` of the caller's time (derivatives
+// per span, steps in spans), so that the same problem in another time unit
+// starts with the same step.
 double StartingStep(const RightHandSide& fcn, int neq, double t, double direction,
-                    double tol, const ErrorScale& scale, double* y, const double* f0, double* ytmp,
-                    double* f1, long& evaluations)
+                    double tol, double span, const ErrorScale& scale, double* y, const double* f0,
+                    double* ytmp, double* f1, long& evaluations)
 {
     const double d0 = scale.norm(neq, y, y) / tol;
-    const double d1 = scale.norm(neq, f0, y) / tol;
-    const double h0 = (d0 < 1e-5 || d1 < 1e-5) ? 1e-6 : 0.01 * d0 / d1;
+    const double d1 = scale.norm(neq, f0, y) / tol * span;
+    const double h0 = (d0 < 1e-5 || d1 < 1e-5) ? 1e-6 : 0.01 * d0 / d1;  // in spans
 
-    for (int i = 0; i < neq; ++i) ytmp[i] = y[i] + direction * h0 * f0[i];
-    fcn(neq, t + direction * h0, ytmp, f1);
+    for (int i = 0; i < neq; ++i) ytmp[i] = y[i] + direction * (h0 * span) * f0[i];
+    fcn(neq, t + direction * (h0 * span), ytmp, f1);
     ++evaluations;
     for (int i = 0; i < neq; ++i) f1[i] -= f0[i];
-    const double d2 = scale.norm(neq, f1, y) / (tol * h0);
-    if (!std::isfinite(d2)) return h0;
+    const double d2 = scale.norm(neq, f1, y) / (tol * (h0 * span)) * span * span;
+    if (!std::isfinite(d2)) return h0 * span;
 
     const double d12 = std::max(d1, d2);
     const double h1 = d12 <= 1e-15 ? std::max(1e-6, h0 * 1e-3)
                                    : std::pow(0.01 / d12, kErrorExponent);
-    return std::min(100.0 * h0, h1);
+    return std::min(100.0 * h0, h1) * span;
 }
 
 }  // namespace
@@ -317,7 +320,7 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
         ++stats_.evaluations;
         if (!verner56::AllFinite(k_.data(), neq) || !verner56::AllFinite(y, neq))
             return not_finite();
-        h_ = StartingStep(fcn, neq, t, direction, tol, scale, y, k_.data(), ytmp_.data(),
+        h_ = StartingStep(fcn, neq, t, direction, tol, span_, scale, y, k_.data(), ytmp_.data(),
                           k_.data() + neq, stats_.evaluations);
     }
 
@@ -336,8 +339,11 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
             std::max(settings.smallest, kResolution * std::max(1.0, std::abs(t)));
         const double remaining = std::abs(tend - t);
         const double proposed = std::clamp(h_, smallest, settings.largest);
-        const bool last =
-            remaining <= kLandingStretch * proposed && remaining <= settings.largest;
+        // A remainder that exceeds the largest step by less than the smallest
+        // one (an interval that is a whole number of largest steps, but for
+        // rounding) is one step, not a largest step and a sliver.
+        const bool last = remaining <= kLandingStretch * proposed &&
+                          (remaining <= settings.largest || remaining - settings.largest < smallest);
         const double h = last ? remaining : proposed;
         const double step = last ? tend - t : direction * h;
 

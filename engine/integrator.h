@@ -8,6 +8,7 @@
 // carries over. On a failure Y holds the last accepted solution and T its time.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -90,6 +91,11 @@ public:
     // NEQ elements; empty restores the test of max(1, |y_i|) without the
     // sign tests.
     void SetErrorScale(std::vector<double> floors, double share);
+    // The span of the caller's time in which the starting step's own
+    // constants are stated (1 by default), from the next starting step on:
+    // a problem whose time is given in another unit then starts with the same
+    // step in time.
+    void SetTimeSpan(double span) { span_ = span > 0 && std::isfinite(span) ? span : 1.0; }
     // Called after every accepted step (none: no check).
     void SetStepMonitor(StepMonitor monitor) { monitor_ = std::move(monitor); }
     // A step across which a switch turns is redone to end just before the
@@ -122,6 +128,7 @@ private:
     std::vector<double> ytmp_, ynew_, err_;
     std::vector<double> floors_, peak_;
     double share_ = 0;
+    double span_ = 1.0;
     StepMonitor monitor_;
     Switches* switches_ = nullptr;
     long budget_ = 0;

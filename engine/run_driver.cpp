@@ -19,6 +19,7 @@
 #include "state_layout.h"
 #include "state_scales.h"
 #include "time_point.h"
+#include "time_unit.h"
 #include "work_budget.h"
 
 namespace ostrelle {
@@ -166,9 +167,10 @@ IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& file
     int ido = 1;
     const double tol = settings.tolerance;
     double param[50] = {};
-    param[2] = settings.largestStep;
+    param[2] = settings.largestStep > 0 ? settings.largestStep : LargestStep(m);
     param[3] = 1.0e6;
     Divprk divprk;
+    divprk.SetTimeSpan(UnitsPerMinute(m));
     const RightHandSide fcn = [&m](int neq, double tt, double* yy, double* yp) {
         ModelDerivatives(m, neq, tt, yy, yp);
     };
@@ -297,7 +299,7 @@ IntegratorStats RunEngine(EngineModel& m, const EngineArgs& a, EngineFiles& file
         }
         // A run whose record times alone need more steps than a run may
         // take is refused before it starts.
-        const double largest = settings.largestStep > 0 ? settings.largestStep : kDefaultLargestStep;
+        const double largest = settings.largestStep > 0 ? settings.largestStep : LargestStep(m);
         const long budget = settings.attemptBudget > 0 ? settings.attemptBudget : AttemptBudget(m);
         if (const double planned = PlannedSteps(m, largest, ProgrammeStops(m)); planned > budget) {
             Fail(a, files, kStatusPrintInterval,

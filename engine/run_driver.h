@@ -41,7 +41,7 @@ using RecordObserver = std::function<void(double t, const EngineModel& m, StateV
 // test may ask for a tighter tolerance and shorter steps.
 struct RunSettings {
     double tolerance = 0.01;
-    double largestStep = 0;  // 0: the integrator's default
+    double largestStep = 0;  // 0: 2 minutes in the case's time unit
     long attemptBudget = 0;  // 0: AttemptBudget of the case
 };
 

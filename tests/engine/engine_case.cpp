@@ -136,8 +136,10 @@ ostrelle::IntegratorStats EngineCase::runObserved(const ostrelle::RecordObserver
     return RunEngine(ModuleModel(), args(), files, observer, settings);
 }
 
-EngineCase JacketedBatchRun()
+EngineCase JacketedBatchRun(int timeUnit)
 {
+    // Seconds in the case's time unit.
+    const double unit = timeUnit == 2 ? 60.0 : timeUnit == 3 ? 3600.0 : 1.0;
     EngineCase c;
     const int sol = EngineCase::Slot(2, 1), ini = EngineCase::Slot(3, 1);
     c.count(1, 1).count(2, 1).count(3, 1).count(8, 1);
@@ -150,10 +152,12 @@ EngineCase JacketedBatchRun()
     c.conditions(343.15, 1, 8.314);
     // Initiator decomposition and first-order monomer consumption, both
     // with an activation energy [J/mol].
-    c.rate(kInitiatorDecomposition, 1, 1, 1.05e15, 128.9e3).rate(kMonomerConsumption, 1, 1, 5.0e9, 85.0e3);
-    // Energy balance: heat of reaction [J/g], jacket U [W/m2K], T and area.
-    c.effect(1, 1, -550).effect(1, 4, 250).effect(1, 5, 340.15).effect(1, 6, 0.05);
-    c.times(0, 36000, 600);
+    c.rate(kInitiatorDecomposition, 1, 1, 1.05e15 * unit, 128.9e3).rate(kMonomerConsumption, 1, 1, 5.0e9 * unit, 85.0e3);
+    // Energy balance: heat of reaction [J/g], jacket U [J/(m2 K) per time
+    // unit], T and area.
+    c.effect(1, 1, -550).effect(1, 4, 250 * unit).effect(1, 5, 340.15).effect(1, 6, 0.05);
+    c.times(0, 36000 / unit, 600 / unit);
+    if (timeUnit != 0) c.option(3, timeUnit);
     return c;
 }
 

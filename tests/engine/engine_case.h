@@ -71,9 +71,11 @@ public:
 };
 
 // A representative batch run: one monomer, one initiator, one solvent in a
-// 2 L reactor with a cooling jacket (energy balance), 10 hours in seconds
-// with a record every 10 minutes.
-EngineCase JacketedBatchRun();
+// 2 L reactor with a cooling jacket (energy balance), 10 hours with a record
+// every 10 minutes. Time unit 0: its values in seconds, the unit not stated
+// (ICHOICE(3) = 0); 1, 2, 3: the same run entered in seconds, minutes or
+// hours.
+EngineCase JacketedBatchRun(int timeUnit = 0);
 
 // Lines of a file, each parsed as a number; empty when the file is missing.
 std::vector<double> ReadNumbers(const std::string& file);

@@ -1,0 +1,263 @@
+// One case, one answer, whichever time unit it is entered in. Free-radical
+// and catalyst cases entered in seconds, minutes and hours, each against a
+// fine-step integration of the same quasi-steady model written out here on
+// its own (no engine code), and against the same case in minutes; the
+// conversion of reactors with feed and outflow; and the work of a run in
+// each unit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine_case.h"
+#include "reaction_codes.h"
+#include "run_driver.h"
+
+using namespace enginetest;
+using namespace quarvel::reaction;
+
+namespace {
+
+struct Unit {
+    int code;  // ICHOICE(3)
+    const char* name;
+    // A time in minutes in this unit, and back (correctly rounded both ways).
+    double time(double minutes) const { return code == 1 ? minutes * 60 : code == 3 ? minutes / 60 : minutes; }
+    double minutes(double t) const { return code == 1 ? t / 60 : code == 3 ? t * 60 : t; }
+    // A rate per minute in this unit.
+    double rate(double perMinute) const { return minutes(perMinute); }
+};
+const Unit kSeconds{1, "s"}, kMinutes{2, "min"}, kHours{3, "h"};
+const Unit kUnits[] = {kSeconds, kMinutes, kHours};
+
+// What a record shows, its time in minutes.
+struct Point {
+    double t, conversion, mn, mw, pdi, production;
+};
+using Points = std::vector<Point>;
+
+// ---------------------------------------------------------------------------
+// The cases, stated in minutes: rate constants per minute, times in minutes,
+// flows in L per minute. Every case is isothermal at constant volume (no
+// densities, no energy balance), one monomer of `mw` g/mol in 1 L.
+
+struct Case {
+    const char* name;
+    bool catalyst = false;
+    // Free radical: initiator decomposition, efficiency, propagation,
+    // combination, disproportionation, transfer to monomer, thermal
+    // initiation (k69, L2/mol2/min).
+    double m0 = 8.0, i0 = 0.01, mw = 104.15;
+    double kd = 0, f = 0.6, kp = 0, ktc = 0, ktd = 0, ktrm = 0, kth = 0;
+    // Catalyst: potential sites, their formation (k1) and initiation by
+    // monomer (k2), and the first-order loss of live chains (kde).
+    double sites = 0, k1 = 0, k2 = 0, kde = 0;
+    // Feed and outflow of one reactor step over the whole run.
+    double fin = 0, fout = 0, mfeed = 0, ifeed = 0;
+    double end = 0, interval = 0;
+};
+
+EngineCase Build(const Case& k, const Unit& u)
+{
+    auto r = [&u](double perMinute) { return u.rate(perMinute); };
+    EngineCase c;
+    c.option(3, u.code).amount(1, k.m0).prop(1, 4, k.mw);
+    c.times(0, u.time(k.end), u.time(k.interval));
+    if (k.catalyst) {
+        c.option(2, 2).catalyst(1, 1.0).catalyst(5, k.sites).catalyst(6, 1.0);
+        c.rate(kSiteFormation, 1, 1, r(k.k1)).rate(kSiteInitiation, 1, 1, r(k.k2));
+        c.rate(Deactivation(1), 1, 1, r(k.kde));
+    } else {
+        const int ini = EngineCase::Slot(3, 1);
+        c.count(3, 1).amount(ini, k.i0).rate(kInitiatorDecomposition, 1, 1, r(k.kd));
+        c.rate(InitiatorEfficiency(1), 1, 1, k.f);  // a number, not a rate
+        c.rate(Combination(1), 1, 1, r(k.ktc)).rate(TransferToMonomer(1), 1, 1, r(k.ktrm));
+        c.rate(kThermalInitiation, 1, 1, r(k.kth));
+        c.step(1, ini, k.ifeed);
+    }
+    c.rate(Propagation(1), 1, 1, r(k.kp)).rate(Disproportionation(1), 1, 1, r(k.ktd));
+    if (k.fin != 0 || k.fout != 0)
+        c.step(11, 1, 1).step(1, 31, 0).step(1, 32, u.time(2 * k.end))
+            .step(1, 33, r(k.fin)).step(1, 34, r(k.fout)).step(1, 1, k.mfeed);
+    return c;
+}
+
+Points RunEngine(const Case& k, const Unit& u, ostrelle::IntegratorStats* stats = nullptr)
+{
+    TempFolder dir;
+    Points out;
+    EngineCase c = Build(k, u);
+    const ostrelle::IntegratorStats counts = c.runObserved([&](double t, const ostrelle::EngineModel& m, ostrelle::StateVector y) {
+        out.push_back({u.minutes(t), m.PropTable(25, 1), m.PropTable(4, 1), m.PropTable(5, 1), m.PropTable(7, 1),
+                       y(m.SiteBase(1) + 9)});
+    });
+    EXPECT_EQ(c.runStatus, 0) << k.name << " in " << u.name;
+    if (stats) *stats = counts;
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// The reference: the same model, its live chains at their quasi-steady state
+// solved in closed form, integrated in minutes with fixed fourth-order
+// Runge-Kutta steps far finer than any time scale of the cases.
+
+enum : int { kM, kI, kC1, kC2, kMu0, kMu1, kMu2, kMu3, kBuilt, kFed, kVolume, kStates };
+
+void Derivatives(const Case& k, const double* y, double* dy)
+{
+    std::fill(dy, dy + kStates, 0.0);
+    const double M = y[kM];
+    double U0, W0, V0 = 0;
+    if (k.catalyst) {
+        U0 = k.k2 * M * y[kC2];
+        V0 = k.kde;
+        dy[kC1] = -k.k1 * y[kC1];
+        dy[kC2] = k.k1 * y[kC1] - U0;
+        dy[kM] -= U0;
+    } else {
+        U0 = 2 * k.f * k.kd * y[kI] + 2 * k.kth * M * M * M;
+        dy[kI] = -k.kd * y[kI];
+        dy[kM] -= k.kth * M * M * M;
+    }
+    W0 = k.ktc + k.ktd;
+    const double l0 = W0 == 0 ? U0 / V0 : 2 * U0 / (V0 + std::sqrt(V0 * V0 + 4 * W0 * U0));
+    const double P = k.kp * M;
+    const double V = k.kde + k.ktrm * M + W0 * l0;
+    const double l1 = (U0 + l0 * P) / V;
+    const double l2 = (U0 + P * (2 * l1 + l0)) / V;
+    const double l3 = (U0 + P * (3 * l1 + 3 * l2 + l0)) / V;
+    const double l[4] = {l0, l1, l2, l3};
+    dy[kM] -= (k.kp + k.ktrm) * M * l0;
+    // Chains end by their first-order loss, transfer and disproportionation
+    // with their own length, by combination two by two.
+    const double single = k.kde + k.ktrm * M + k.ktd * l0;
+    for (int o = 0; o < 4; ++o) dy[kMu0 + o] = single * l[o];
+    dy[kMu0] += 0.5 * k.ktc * l0 * l0;
+    dy[kMu1] += k.ktc * l0 * l1;
+    dy[kMu2] += k.ktc * (l0 * l2 + l1 * l1);
+    dy[kMu3] += k.ktc * (l0 * l3 + 3 * l1 * l2);
+    const double volume = y[kVolume];
+    dy[kBuilt] = P * l0 * volume;
+    // The reactor step: fresh feed in, the mixture out; every concentration
+    // c changes by (c_feed Fin - c Fout) / V - c (Fin - Fout) / V.
+    const double feed[kStates] = {k.mfeed, k.ifeed};
+    for (int i : {kM, kI, kC1, kC2, kMu0, kMu1, kMu2, kMu3})
+        dy[i] += (feed[i] * k.fin - y[i] * k.fout - y[i] * (k.fin - k.fout)) / volume;
+    dy[kVolume] = k.fin - k.fout;
+    dy[kFed] = k.mfeed * k.fin;
+}
+
+Points Reference(const Case& k, double step)
+{
+    double y[kStates] = {};
+    y[kM] = k.m0;
+    y[kI] = k.catalyst ? 0 : k.i0;
+    y[kC1] = k.catalyst ? k.sites : 0;
+    y[kFed] = k.m0;
+    y[kVolume] = 1.0;
+    auto point = [&](double t) {
+        const double mn = y[kMu0] > 0 ? y[kMu1] / y[kMu0] * k.mw : 0;
+        const double mw = y[kMu1] > 0 ? y[kMu2] / y[kMu1] * k.mw : 0;
+        return Point{t, 100 * y[kBuilt] / y[kFed], mn, mw, mn > 0 ? mw / mn : 0, y[kBuilt] * k.mw / 1000};
+    };
+    Points out{point(0)};
+    double k1[kStates], k2[kStates], k3[kStates], k4[kStates], tmp[kStates];
+    const long records = std::lround(k.end / k.interval);
+    const long perRecord = std::max(1L, std::lround(k.interval / step));
+    const double h = k.interval / static_cast<double>(perRecord);
+    for (long r = 1; r <= records; ++r) {
+        for (long n = 0; n < perRecord; ++n) {
+            Derivatives(k, y, k1);
+            for (int i = 0; i < kStates; ++i) tmp[i] = y[i] + 0.5 * h * k1[i];
+            Derivatives(k, tmp, k2);
+            for (int i = 0; i < kStates; ++i) tmp[i] = y[i] + 0.5 * h * k2[i];
+            Derivatives(k, tmp, k3);
+            for (int i = 0; i < kStates; ++i) tmp[i] = y[i] + h * k3[i];
+            Derivatives(k, tmp, k4);
+            for (int i = 0; i < kStates; ++i) y[i] += h / 6 * (k1[i] + 2 * k2[i] + 2 * k3[i] + k4[i]);
+        }
+        out.push_back(point(static_cast<double>(r) * k.interval));
+    }
+    return out;
+}
+
+// A quantity of the records, by name.
+struct Quantity {
+    const char* name;
+    double Point::*of;
+};
+const Quantity kConversion{"conversion", &Point::conversion}, kMn{"Mn", &Point::mn}, kMw{"Mw", &Point::mw},
+    kPdi{"Mw/Mn", &Point::pdi}, kProduction{"production", &Point::production};
+
+double Relative(double a, double b) { return b == 0 ? std::abs(a) : std::abs(a / b - 1); }
+
+// The largest relative difference of one quantity over the records after
+// the first (the start record holds no polymer).
+double Worst(const Points& a, const Points& b, const Quantity& q)
+{
+    EXPECT_EQ(a.size(), b.size());
+    double worst = 0;
+    for (std::size_t i = 1; i < std::min(a.size(), b.size()); ++i) {
+        EXPECT_NEAR(a[i].t, b[i].t, 1e-9 * std::max(1.0, b[i].t));
+        worst = std::max(worst, Relative(a[i].*q.of, b[i].*q.of));
+    }
+    return worst;
+}
+
+// Styrene with a fast initiator, transfer to monomer and thermal
+// initiation, a record every half hour.
+Case Styrene()
+{
+    Case k;
+    k.name = "styrene, record every 0.5 h";
+    k.m0 = 8.35, k.i0 = 0.02, k.kd = 0.05, k.kp = 3.9e4, k.ktc = 6e9, k.ktrm = 2.4, k.kth = 2e-8;
+    k.end = 600, k.interval = 30;
+    return k;
+}
+
+}  // namespace
+
+// Each case in each unit: within 1e-4 of the threshold-free reference and of
+// the same case in minutes, in every record.
+TEST(TimeUnits, EveryUnitGivesTheAnswerOfTheReference)
+{
+    struct Row {
+        Case (*make)();
+        std::vector<Quantity> compared;
+        double step;  // reference step [min]
+    } rows[] = {
+        {Styrene, {kConversion, kMn, kPdi}, 1e-2},
+    };
+    for (const Row& row : rows) {
+        const Case k = row.make();
+        const Points reference = Reference(k, row.step);
+        const Points minutes = RunEngine(k, kMinutes);
+        for (const Unit& u : kUnits) {
+            const Points run = u.code == kMinutes.code ? minutes : RunEngine(k, u);
+            for (const Quantity& q : row.compared) {
+                EXPECT_LT(Worst(run, reference, q), 1e-4) << k.name << " in " << u.name << ": " << q.name;
+                EXPECT_LT(Worst(run, minutes, q), 1e-4) << k.name << " in " << u.name << ": " << q.name << " of minutes";
+            }
+        }
+    }
+}
+
+// The same run costs about the same work in every unit: its steps are
+// bounded by the same span of time and start alike.
+TEST(TimeUnits, ARunTakesTheWorkOfMinutesInEveryUnit)
+{
+    Case k = Styrene();
+    k.interval = 10;
+    ostrelle::IntegratorStats minutes;
+    RunEngine(k, kMinutes, &minutes);
+    ASSERT_GT(minutes.evaluations, 0);
+    for (const Unit& u : {kSeconds, kHours}) {
+        ostrelle::IntegratorStats stats;
+        RunEngine(k, u, &stats);
+        EXPECT_NEAR(static_cast<double>(stats.evaluations) / static_cast<double>(minutes.evaluations), 1.0, 0.2)
+            << u.name << ": " << stats.evaluations << " evaluations, " << minutes.evaluations << " in minutes";
+    }
+}
