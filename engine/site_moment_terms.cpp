@@ -31,9 +31,6 @@ struct Sums {
     }
 };
 
-// Smallest coefficient the moments are solved with.
-constexpr double kSmallest = 0.001;
-
 }  // namespace
 
 double TerminalDoubleBondFactor(const EngineModel& m, double T)
@@ -173,19 +170,35 @@ void SiteMomentTerms(const EngineModel& m, StateVector y)
                     x.Vc += r;
                 }
 
+        // The moments are solved wherever their losses are positive, however
+        // small (they are rates per time unit, so smallness depends on the
+        // unit alone). A moment whose balance cannot be solved keeps the
+        // value it has.
         double lambda[4] = {y(H + 5), y(H + 6), y(H + 7), y(H + 8)};
-        if (x.W0 == 0) {
-            if (x.V0 != 0) lambda[0] = x.S[0] / x.V0;
-        } else if (x.W0 > kSmallest) {
-            lambda[0] = (std::sqrt(x.V0 * x.V0 + 4 * x.W0 * x.S[0]) - x.V0) / (2 * x.W0);
+        const bool finite = std::isfinite(x.S[0]) && std::isfinite(x.V0) && std::isfinite(x.W0);
+        if (!finite) {
+            // A sum that is not a number: no value to solve with.
+        } else if (x.W0 == 0) {
+            // Chains lost at first order only. With no loss at all there is
+            // no steady state (the count would grow without bound).
+            if (x.V0 > 0) lambda[0] = x.S[0] / x.V0;
+        } else if (x.W0 > 0) {
+            // The non-negative root of W0 l0^2 + V0 l0 = U0; with V0 > 0 in
+            // the form that does not cancel when W0 U0 is small against V0^2.
+            const double root = std::sqrt(x.V0 * x.V0 + 4 * x.W0 * x.S[0]);
+            lambda[0] = x.V0 > 0 ? 2 * x.S[0] / (x.V0 + root) : (root - x.V0) / (2 * x.W0);
         }
         const double l0 = lambda[0];
         const double V = x.Vc + x.Vl * l0;
-        if (V > kSmallest) {
+        if (l0 == 0) {
+            // No live chains, so no length to carry.
+            lambda[1] = lambda[2] = lambda[3] = 0;
+        } else if (std::isfinite(V) && V > 0) {
             lambda[1] = (x.S[1] + l0 * (x.P + x.B[1])) / V;
             lambda[2] = (x.S[2] + x.P * (2 * lambda[1] + l0) + l0 * x.B[2]) / V;
             lambda[3] = (x.S[3] + x.P * (3 * lambda[1] + 3 * lambda[2] + l0) + l0 * x.B[3]) / V;
         }
+        // Otherwise the chains keep their length: nothing ends them.
         for (int kk = 0; kk < 4; ++kk) y(H + 5 + kk) = lambda[kk];
     }
 }

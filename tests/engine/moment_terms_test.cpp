@@ -37,17 +37,24 @@ struct Radical : ModelFixture {
     double lambda(int k) { return Y(m.SiteBase(1) + 5 + k); }
 };
 
-TEST(SiteMomentTerms, TerminationThresholdOfTheLiveChainCount)
+TEST(SiteMomentTerms, LiveChainCountSolvedForAnyPositiveLoss)
 {
-    // U0 = 2 f kd I = 1e-3.
+    // U0 = 2 f kd I = 1e-3. However small termination or first-order loss
+    // is (rates per time unit: small in seconds), the count is solved; the
+    // root stays accurate where W0 U0 is tiny against V0^2.
+    const double nan = std::nan("");
     struct Case {
         double w0, v0, expected;  // expected < 0: keeps the entry value 7
     } cases[] = {
-        {0.001, 0, -1},                      // exactly the threshold: kept
-        {0.002, 0, std::sqrt(1e-3 / 0.002)}, // V0 = 0: sqrt(U0 / W0)
-        {0, 0, -1},                          // nothing ends chains: kept
-        {0, 0.5, 1e-3 / 0.5},                // first-order loss only
-        {1e4, 0.5, (std::sqrt(0.25 + 4e4 * 1e-3) - 0.5) / 2e4},
+        {0.001, 0, 1.0},                      // what a threshold of 0.001 froze
+        {1e-9, 0, std::sqrt(1e-3 / 1e-9)},    // V0 = 0: sqrt(U0 / W0)
+        {0, 0, -1},                           // nothing ends chains: no steady state
+        {0, 0.5, 1e-3 / 0.5},                 // first-order loss only
+        {0, 8e-7, 1e-3 / 8e-7},
+        {1e4, 0.5, 2e-3 / (0.5 + std::sqrt(0.25 + 4e4 * 1e-3))},
+        {1e-12, 0.5, 2e-3 / (0.5 + std::sqrt(0.25 + 4e-15))},  // not 0 by cancellation
+        {nan, 0, -1},                         // a sum that is no number
+        {1e4, nan, -1},
     };
     for (const Case& k : cases) {
         Radical f;
@@ -55,8 +62,40 @@ TEST(SiteMomentTerms, TerminationThresholdOfTheLiveChainCount)
         f.m.AKC(Deactivation(1), 1, 1, kFactor) = k.v0;  // deactivation of live chains
         f.Y(f.m.SiteBase(1) + 5) = 7;
         SiteMomentTerms(f.m, f.y());
-        EXPECT_NEAR(f.lambda(0), k.expected < 0 ? 7 : k.expected, 1e-15) << k.w0 << " " << k.v0;
+        const double expected = k.expected < 0 ? 7 : k.expected;
+        EXPECT_NEAR(f.lambda(0) / expected, 1.0, 1e-15) << k.w0 << " " << k.v0;
     }
+}
+
+TEST(SiteMomentTerms, HigherMomentsSolvedForAnyPositiveLossAndZeroWithoutChains)
+{
+    // A loss of 1e-6 per time unit (chains deactivated, no termination):
+    // the moments of a long-chain distribution, not the entry values.
+    Radical slow;
+    slow.m.AKC(Deactivation(1), 1, 1, kFactor) = 1e-6;
+    for (int k = 1; k <= 3; ++k) slow.Y(slow.m.SiteBase(1) + 5 + k) = 7;
+    SiteMomentTerms(slow.m, slow.y());
+    const double l0 = 1e-3 / 1e-6, P = 100 * 5, V = 1e-6, S = 1e-3;
+    const double l1 = (S + l0 * P) / V;
+    EXPECT_DOUBLE_EQ(slow.lambda(0), l0);
+    EXPECT_DOUBLE_EQ(slow.lambda(1), l1);
+    EXPECT_DOUBLE_EQ(slow.lambda(2), (S + P * (2 * l1 + l0)) / V);
+
+    // No initiator, so no live chains: no chain length either, whatever
+    // the entry held.
+    Radical none;
+    none.Y(2) = 0;
+    none.m.AKC(Disproportionation(1), 1, 1, kFactor) = 1e4;
+    for (int k = 0; k <= 3; ++k) none.Y(none.m.SiteBase(1) + 5 + k) = 7;
+    SiteMomentTerms(none.m, none.y());
+    for (int k = 0; k <= 3; ++k) EXPECT_EQ(none.lambda(k), 0.0) << k;
+
+    // Chains that nothing ends (no termination, loss or transfer) keep
+    // their count and their length.
+    Radical endless;
+    for (int k = 0; k <= 3; ++k) endless.Y(endless.m.SiteBase(1) + 5 + k) = 7;
+    SiteMomentTerms(endless.m, endless.y());
+    for (int k = 0; k <= 3; ++k) EXPECT_EQ(endless.lambda(k), 7.0) << k;
 }
 
 TEST(SiteMomentTerms, HigherMomentsSolvedFromTheNewChainCount)

@@ -207,6 +207,39 @@ double Worst(const Points& a, const Points& b, const Quantity& q)
     return worst;
 }
 
+// A catalyst making very long chains: one site type, no transfer, its live
+// chains lost at 8e-4 per second.
+Case LongChains()
+{
+    Case k;
+    k.name = "long-chain catalyst";
+    k.catalyst = true;
+    k.m0 = 1.0, k.mw = 28.05;
+    k.sites = 1e-5, k.k1 = 0.6, k.k2 = 60, k.kp = 6e3, k.kde = 8e-4 * 60;
+    k.end = 60, k.interval = 3.75;
+    return k;
+}
+
+// The same with a negligible disproportionation constant (1e-6 L/(mol s)).
+Case NegligibleTermination()
+{
+    Case k = LongChains();
+    k.name = "negligible termination";
+    k.ktd = 1e-6 * 60;
+    return k;
+}
+
+// A fast initiator (0.05 per minute, as at 80 C) used up early: the
+// polymerization stops, no transfer.
+Case DeadEnd()
+{
+    Case k;
+    k.name = "dead end";
+    k.kd = 0.05, k.kp = 3.9e4, k.ktc = 6e9;
+    k.end = 900, k.interval = 30;
+    return k;
+}
+
 // Styrene with a fast initiator, transfer to monomer and thermal
 // initiation, a record every half hour.
 Case Styrene()
@@ -229,6 +262,8 @@ TEST(TimeUnits, EveryUnitGivesTheAnswerOfTheReference)
         std::vector<Quantity> compared;
         double step;  // reference step [min]
     } rows[] = {
+        {LongChains, {kMn, kMw, kPdi, kConversion}, 1e-3},
+        {DeadEnd, {kPdi, kMn, kConversion}, 1e-2},
         {Styrene, {kConversion, kMn, kPdi}, 1e-2},
     };
     for (const Row& row : rows) {
@@ -242,6 +277,19 @@ TEST(TimeUnits, EveryUnitGivesTheAnswerOfTheReference)
                 EXPECT_LT(Worst(run, minutes, q), 1e-4) << k.name << " in " << u.name << ": " << q.name << " of minutes";
             }
         }
+    }
+}
+
+// A termination constant too small to matter leaves the production of the
+// case without it, in every unit.
+TEST(TimeUnits, ANegligibleTerminationConstantChangesNothing)
+{
+    const Points without = Reference(LongChains(), 1e-3);
+    for (const Unit& u : kUnits) {
+        const Points with = RunEngine(NegligibleTermination(), u);
+        ASSERT_FALSE(with.empty());
+        EXPECT_GT(with.back().production, 0.01) << u.name;
+        EXPECT_LT(Worst(with, without, kProduction), 1e-4) << u.name;
     }
 }
 
