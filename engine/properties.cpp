@@ -142,7 +142,8 @@ void MonomerConversion(EngineModel& m, StateVector y)
     for (int j = 1; j <= m.NMON(); ++j) {
         double conv = 0.0;
         if (kind >= 1 && kind <= 3) {
-            // Built into polymer at every site over charged to the reactor.
+            // Built into polymer at every site over supplied to the reactor
+            // (the initial charge and every feed, whatever has left since).
             double built = 0.0;
             for (int s = 1; s <= m.SiteBlocks(); ++s) built += y(m.BuiltIn(j, s));
             conv = Ratio(100.0 * built, y(m.JMON2 + j));

@@ -101,7 +101,9 @@ void StepProgramme(EngineModel& m, double t, StateVector y, StateVector yp, doub
         for (int c = 1; c <= m.NCT; ++c) yp(c) += (m.STEPP(v, c) * fin - y(c) * fout) / V;
         for (int x = m.JMOM + 1; x <= m.JTEMP; ++x) yp(x) -= y(x) * fout / V;
         if (m.Coordination()) yp(m.JCAT + 1) += m.STEPP(v, 30) * fin / V;
-        for (int i = 1; i <= m.NMON(); ++i) yp(m.JMON2 + i) += m.STEPP(v, i) * fin - y(i) * fout;
+        // The monomer supplied counts every feed; what leaves unconverted
+        // stays supplied, so that the conversion is over all of it.
+        for (int i = 1; i <= m.NMON(); ++i) yp(m.JMON2 + i) += m.STEPP(v, i) * fin;
         if (m.MixHeatCap > 0 && m.MixDensity > 0 && m.ICHOICE(4) == 0 && V != 0)
             for (int c = 1; c <= m.NMON() + m.NSOLV(); ++c)
                 yp(temp) += fin * m.STEPP(v, c) * m.PFIS(c, 3) * m.PFIS(c, 4) * (m.STEPP(v, 35) - y(temp)) /

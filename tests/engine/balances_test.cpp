@@ -16,9 +16,9 @@ namespace {
 constexpr int kTemp = 5, kVolume = 7;  // positions in a DATA2 record (0-based)
 
 // Observed state at every record: time, monomer, reaction volume and the
-// monomer charged so far.
+// monomer supplied so far (the initial charge and every feed).
 struct Sample {
-    double t, monomer, volume, charged, temperature;
+    double t, monomer, volume, supplied, temperature;
 };
 
 std::vector<Sample> RunSampled(EngineCase& c)
@@ -163,7 +163,7 @@ TEST(Balances, WashoutToTheFeedConcentration)
     for (const Sample& x : s) {
         EXPECT_NEAR(x.monomer, 2 + 3 * std::exp(-0.5 * x.t), 1e-6) << x.t;
         EXPECT_NEAR(x.volume, 1.0, 1e-12);
-        EXPECT_NEAR(x.monomer * x.volume, x.charged, 1e-6);
+        EXPECT_NEAR(x.supplied, 5 + 0.5 * 2.0 * x.t, 1e-9 * x.supplied) << x.t;  // what left stays supplied
     }
 }
 
@@ -186,7 +186,7 @@ TEST(Balances, StepWindowIncludesItsStartAndExcludesItsEnd)
     }
 }
 
-TEST(Balances, FeedAndOutflowKeepTheMonomerAmountEqualToTheCharge)
+TEST(Balances, MonomerInTheReactorIsWhatWasSuppliedLessWhatFlowedOut)
 {
     TempFolder dir;
     EngineCase c;
@@ -199,7 +199,17 @@ TEST(Balances, FeedAndOutflowKeepTheMonomerAmountEqualToTheCharge)
     const std::vector<Sample> s = RunSampled(c);
     ASSERT_EQ(c.runStatus, 0);
     ASSERT_EQ(s.size(), 65u);
-    for (const Sample& x : s) EXPECT_NEAR(x.monomer * x.volume, x.charged, 1e-5 * x.charged) << x.t;
+    // The monomer that flowed out, M Fout integrated over the records by
+    // Simpson's rule, piece by piece of constant outflow (t = 2 is record 32).
+    double out = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        EXPECT_NEAR(s[i].supplied, 5 + 0.8 * 3.0 * std::min(s[i].t, 2.0), 1e-9 * s[i].supplied) << s[i].t;
+        if (i > 0 && i % 2 == 0) {
+            const double fout = s[i].t <= 2 ? 0.3 : 0.2;
+            out += fout * dt / 3 * (s[i - 2].monomer + 4 * s[i - 1].monomer + s[i].monomer);
+            EXPECT_NEAR(s[i].monomer * s[i].volume, s[i].supplied - out, 1e-4 * s[i].supplied) << s[i].t;
+        }
+    }
     EXPECT_NEAR(s.back().volume, 1 + 0.5 * 2 - 0.2 * 2, BoundaryError(dt, 0.7) + 1e-9);
 }
 

@@ -195,13 +195,24 @@ TEST(Polymer, MassBalanceOfMonomerWithFeedOutflowAndContraction)
     // Monomer 900 g/L, polymer 1200 g/L: the volume contracts as it reacts.
     c.prop(1, 1, 900).polymer(3, 1200);
     c.step(11, 1, 1).step(1, 31, 0).step(1, 32, 100).step(1, 33, 0.3).step(1, 34, 0.1).step(1, 1, 6.0);
-    double worst = 0, contraction = 0;
+    // In the reactor, built into polymer and flowed out (M Fout integrated
+    // by Simpson's rule over records every 0.05) make up what was supplied.
+    c.times(0, 10, 0.05);
+    double worst = 0, contraction = 0, out = 0;
+    std::vector<double> monomer;
     c.runObserved([&](double t, const ostrelle::EngineModel& m, ostrelle::StateVector y) {
-        const double balance = y(1) * y(m.JTEMP + 3) + y(m.JMON1 + 1) - y(m.JMON2 + 1);
-        worst = std::max(worst, std::abs(balance) / y(m.JMON2 + 1));
+        monomer.push_back(y(1));
+        const std::size_t n = monomer.size();
+        if (n >= 3 && n % 2 == 1) {
+            out += 0.1 * 0.05 / 3 * (monomer[n - 3] + 4 * monomer[n - 2] + monomer[n - 1]);
+            const double balance = y(1) * y(m.JTEMP + 3) + y(m.JMON1 + 1) + out - y(m.JMON2 + 1);
+            worst = std::max(worst, std::abs(balance) / y(m.JMON2 + 1));
+        }
+        EXPECT_NEAR(y(m.JMON2 + 1), 5.0 + 0.3 * 6.0 * t, 1e-9 * y(m.JMON2 + 1));
         contraction = y(m.JTEMP + 3) - (1 + 0.2 * t);
     });
     ASSERT_EQ(c.runStatus, 0);
+    EXPECT_GT(out, 1.0);
     EXPECT_LT(worst, 1e-4);
     EXPECT_LT(contraction, -1e-3);  // the polymer took less room than its monomer
 }

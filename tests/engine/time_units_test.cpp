@@ -251,6 +251,28 @@ Case Styrene()
     return k;
 }
 
+// A continuous stirred tank of residence time 60 min fed with monomer and
+// initiator at the initial concentrations, over 50 residence times.
+Case StirredTank()
+{
+    Case k;
+    k.name = "continuous stirred tank";
+    k.kd = 0.02, k.kp = 3.9e4, k.ktc = 6e9, k.i0 = 0.005;
+    k.fin = k.fout = 1.0 / 60, k.mfeed = k.m0, k.ifeed = k.i0;
+    k.end = 3000, k.interval = 150;
+    return k;
+}
+
+// Fed with monomer and initiator, nothing leaves.
+Case SemiBatch()
+{
+    Case k = StirredTank();
+    k.name = "semi-batch feed";
+    k.fout = 0, k.fin = 0.5 / 300;
+    k.end = 300, k.interval = 15;
+    return k;
+}
+
 }  // namespace
 
 // Each case in each unit: within 1e-4 of the threshold-free reference and of
@@ -291,6 +313,37 @@ TEST(TimeUnits, ANegligibleTerminationConstantChangesNothing)
         EXPECT_GT(with.back().production, 0.01) << u.name;
         EXPECT_LT(Worst(with, without, kProduction), 1e-4) << u.name;
     }
+}
+
+// The conversion of a reactor with feed is what was built into polymer over
+// all the monomer supplied: in a stirred tank it settles at 1 - M/Mf, not at
+// 100 %, and from the start it follows the reference.
+TEST(TimeUnits, ConversionOfAReactorWithFeedIsOverAllTheMonomerSupplied)
+{
+    for (Case (*make)() : {StirredTank, SemiBatch}) {
+        const Case k = make();
+        const Points reference = Reference(k, 1e-2);
+        for (const Unit& u : kUnits) {
+            const Points run = RunEngine(k, u);
+            ASSERT_EQ(run.size(), reference.size()) << k.name << " in " << u.name;
+            EXPECT_EQ(run[0].conversion, 0.0);
+            EXPECT_LT(Worst(run, reference, kConversion), 1e-4) << k.name << " in " << u.name;
+        }
+    }
+    // After 50 residence times the tank's monomer stays at its steady level.
+    TempFolder dir;
+    const Case k = StirredTank();
+    EngineCase c = Build(k, kMinutes);
+    double conversion = 0, monomer = 0;
+    c.runObserved([&](double, const ostrelle::EngineModel& m, ostrelle::StateVector y) {
+        conversion = m.PropTable(25, 1);
+        monomer = y(1);
+    });
+    ASSERT_EQ(c.runStatus, 0);
+    const double steady = 100 * (1 - monomer / k.mfeed);
+    EXPECT_GT(steady, 5);
+    EXPECT_LT(steady, 50);
+    EXPECT_NEAR(conversion / steady, 1.0, 0.02);
 }
 
 // The same run costs about the same work in every unit: its steps are
