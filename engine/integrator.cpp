@@ -452,7 +452,17 @@ bool Divprk::LocateSwitch(const RightHandSide& fcn, int neq, double t, double& s
     double lo = 0, hi = 1, weightLo = 1, weightHi = 1;
     int kept = 0;  // -1: lo was kept last time, +1: hi
     const double width = kLocateResolution * std::max(std::abs(step), kResolution * std::max(1.0, std::abs(t)));
-    for (int iter = 0; iter < kLocateIterations && (hi - lo) * std::abs(step) > width; ++iter) {
+    // A switch whose value is exactly on its threshold at lo and over it at
+    // hi crosses at lo: the state starts the step where the switch is (such
+    // as a critical fraction of 0 at the start of a run), and no trial can
+    // bracket the crossing more closely.
+    auto onThreshold = [&](int k) { return turned(gHi_, k) && gLo_[k] == 0; };
+    auto anyOnThreshold = [&] {
+        for (int k = 0; k < n; ++k)
+            if (onThreshold(k)) return true;
+        return false;
+    };
+    for (int iter = 0; iter < kLocateIterations && (hi - lo) * std::abs(step) > width && !anyOnThreshold(); ++iter) {
         double theta = hi;
         for (int k = 0; k < n; ++k) {
             if (!turned(gHi_, k)) continue;
@@ -489,8 +499,9 @@ bool Divprk::LocateSwitch(const RightHandSide& fcn, int neq, double t, double& s
         }
     }
     turning_.clear();
+    const bool atLo = anyOnThreshold();
     for (int k = 0; k < n; ++k)
-        if (turned(gHi_, k)) turning_.push_back(k);
+        if (atLo ? onThreshold(k) : turned(gHi_, k)) turning_.push_back(k);
     step = lo * step;
     std::copy(yLo_.begin(), yLo_.end(), ynew_.begin());
     return true;

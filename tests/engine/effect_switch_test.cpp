@@ -114,3 +114,32 @@ TEST(EffectSwitch, ARunLatchesTheModelsSidesAndTheyCompareAgainAfterIt)
     ostrelle::GelEffectModel(m, f.y());
     EXPECT_EQ(m.TERMMULT(1, 1, 1), 1.0);
 }
+
+TEST(EffectSwitch, ASwitchOnItsThresholdAtTheStartTurnsThereWithoutASearch)
+{
+    // Pure monomer filling the reactor: the polymer volume fraction is
+    // exactly 0 at the start, so a glass critical fraction of 0 is met
+    // there. The run turns the model on at once, as one with the model on
+    // from the start does, instead of redoing some sixty trial steps.
+    struct Run {
+        ostrelle::IntegratorStats stats;
+        Records d6;
+    };
+    auto run = [](double critical, double unit) {
+        TempFolder dir;
+        EngineCase c = GelCase(unit);
+        c.prop(1, 1, 900).effect(3, 1, 0).effect(4, 2, critical);
+        Run r{c.runObserved({}), {}};
+        EXPECT_EQ(c.runStatus, 0);
+        r.d6 = ReadRecords(6, kLines6);
+        return r;
+    };
+    for (double unit : {3600.0, 60.0, 1.0}) {
+        const Run atZero = run(0.0, unit), onFromStart = run(-1e-12, unit);
+        EXPECT_LE(atZero.stats.rejected, onFromStart.stats.rejected + 1) << unit;
+        ASSERT_EQ(atZero.d6.size(), onFromStart.d6.size());
+        for (std::size_t i = 1; i < atZero.d6.size(); ++i)
+            EXPECT_NEAR(atZero.d6[i][kConversion], onFromStart.d6[i][kConversion], 1e-9 * onFromStart.d6[i][kConversion])
+                << unit << " " << i;
+    }
+}
