@@ -14,14 +14,18 @@
 --   activation energies       cal/mol, converted from J/mol with the gas
 --                             constants the engine uses (x 1.987/8.314), so
 --                             that E/R is the same in either energy unit
---   densities                 g/L; polymer density A + B.T with T in K
+--   densities                 g/L, as A + B.T with T in K and B in g/(L.K)
 --   temperatures              K
 --   molecular weights         g/mol, from the formula (IUPAC atomic weights)
 -- Rate constants are k = A.exp(-E/(R.T)). Termination constants are those of
 -- the engine, whose constant removes k.[R]2 radicals per unit of time (twice
 -- the kt of the convention d[R]/dt = -2.kt.[R]2).
 --
--- A value the cited literature does not give is 0: 0 means "no value held".
+-- A value the cited literature does not give is empty (NULL): the lookup
+-- skips an empty field and the case keeps its own value. A 0 is a value the
+-- literature gives, and its source says so. Density coefficients come in
+-- pairs: where only a single density is held, B is empty and the lookup
+-- writes B = 0 with A, so that A and B always come from the same source.
 -- Each record's source is in the table Sources, which the program never reads.
 
 BEGIN;
@@ -32,7 +36,7 @@ CREATE TABLE "Homop_Prop" (
   "Monomer" VARCHAR(30),      -- 0
   "Polymer" VARCHAR(30),      -- 1
   "DensityA" DOUBLE,          -- 2  g/L
-  "DensityB" DOUBLE,          -- 3  g/(L.K)
+  "DensityB" DOUBLE,          -- 3  g/(L.K); empty: a single density A
   "HeatCapacityA" DOUBLE,     -- 4
   "HeatCapacityB" DOUBLE,     -- 5
   "MeltIndexA" DOUBLE,        -- 6  melt index (A/Mw)^B
@@ -43,28 +47,30 @@ CREATE TABLE "Homop_Prop" (
 );
 -- Heat capacities are not held: the lookup writes property values without
 -- converting energy units, so no single value fits cases in J and in cal.
+-- Melt-index correlations are not held either (they belong to a grade).
 INSERT INTO "Homop_Prop" VALUES
-  ('Styrene',             'Polystyrene',               1249.2558, -0.605, 0, 0, 0, 0, 0.025, 4.8e-4, 373),
-  ('Methyl methacrylate', 'Poly(methyl methacrylate)', 1190,       0,     0, 0, 0, 0, 0.025, 4.8e-4, 378),
-  ('Vinyl acetate',       'Poly(vinyl acetate)',       1190,       0,     0, 0, 0, 0, 0.025, 4.8e-4, 303),
-  ('Butyl acrylate',      'Poly(butyl acrylate)',      0,          0,     0, 0, 0, 0, 0.025, 4.8e-4, 219),
-  ('Methyl acrylate',     'Poly(methyl acrylate)',     1220,       0,     0, 0, 0, 0, 0.025, 4.8e-4, 283),
-  ('Acrylonitrile',       'Polyacrylonitrile',         0,          0,     0, 0, 0, 0, 0,     0,      0),
-  ('Ethylene',            'Polyethylene',              0,          0,     0, 0, 0, 0, 0,     0,      0),
-  ('Propylene',           'Polypropylene',             0,          0,     0, 0, 0, 0, 0,     0,      0),
-  ('1-Butene',            'Poly(1-butene)',            0,          0,     0, 0, 0, 0, 0,     0,      0),
-  ('1-Hexene',            'Poly(1-hexene)',            0,          0,     0, 0, 0, 0, 0,     0,      0);
+  ('Styrene',             'Polystyrene',               1249.2558, -0.605, NULL, NULL, NULL, NULL, 0.025, 4.8e-4, 373),
+  ('Methyl methacrylate', 'Poly(methyl methacrylate)', 1190,       NULL,  NULL, NULL, NULL, NULL, 0.025, 4.8e-4, 378),
+  ('Vinyl acetate',       'Poly(vinyl acetate)',       1190,       NULL,  NULL, NULL, NULL, NULL, 0.025, 4.8e-4, 303),
+  ('Butyl acrylate',      'Poly(butyl acrylate)',      NULL,       NULL,  NULL, NULL, NULL, NULL, 0.025, 4.8e-4, 219),
+  ('Methyl acrylate',     'Poly(methyl acrylate)',     1220,       NULL,  NULL, NULL, NULL, NULL, 0.025, 4.8e-4, 283),
+  ('Acrylonitrile',       'Polyacrylonitrile',         NULL,       NULL,  NULL, NULL, NULL, NULL, NULL,  NULL,   NULL),
+  ('Ethylene',            'Polyethylene',              NULL,       NULL,  NULL, NULL, NULL, NULL, NULL,  NULL,   NULL),
+  ('Propylene',           'Polypropylene',             NULL,       NULL,  NULL, NULL, NULL, NULL, NULL,  NULL,   NULL),
+  ('1-Butene',            'Poly(1-butene)',            NULL,       NULL,  NULL, NULL, NULL, NULL, NULL,  NULL,   NULL),
+  ('1-Hexene',            'Poly(1-hexene)',            NULL,       NULL,  NULL, NULL, NULL, NULL, NULL,  NULL,   NULL);
 
 -- Physical data of monomers, solvents and chain-transfer agents, one record
 -- per species (key: field 0). The lookup reads fields 2, 3, 5, 6, 7, 10, 11.
--- Field 3 is the density of the liquid at the temperature in field 4 (the
--- lookup takes it alone as the species' density; 0 for gases).
+-- Fields 3 and 4 are the liquid density A + B.T (T in K) where a fit is
+-- cited; otherwise field 3 is the density at 20 °C and field 4 is empty
+-- (the lookup then writes B = 0). Both are empty for gases.
 CREATE TABLE "Monomero" (
   "Name" VARCHAR(30),          -- 0
   "CAS" VARCHAR(30),           -- 1
   "MolecularWeight" DOUBLE,    -- 2  g/mol
-  "Density" DOUBLE,            -- 3  g/L
-  "DensityTemperature" DOUBLE, -- 4  K, the temperature of field 3
+  "DensityA" DOUBLE,           -- 3  g/L
+  "DensityB" DOUBLE,           -- 4  g/(L.K)
   "FreeVolumeA" DOUBLE,        -- 5  Vf = A + B.(T - Tg)
   "FreeVolumeB" DOUBLE,        -- 6  1/K
   "GlassTemperature" DOUBLE,   -- 7  K
@@ -74,27 +80,27 @@ CREATE TABLE "Monomero" (
   "PartitionSolvPol" DOUBLE    -- 11 solvent-polymer partition coefficient
 );
 INSERT INTO "Monomero" VALUES
-  ('Styrene',              '100-42-5',    104.15,  906.0,  293.15, 0.025, 1.0e-3, 185, NULL, NULL, 0, 0),
-  ('Methyl methacrylate',  '80-62-6',     100.12,  944.0,  293.15, 0.025, 1.0e-3, 167, NULL, NULL, 0, 0),
-  ('Vinyl acetate',        '108-05-4',     86.09,  932.0,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
-  ('Butyl acrylate',       '141-32-2',    128.17,  889.8,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
-  ('Methyl acrylate',      '96-33-3',      86.09,  953.5,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
-  ('Acrylonitrile',        '107-13-1',     53.06,  806.0,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
-  ('Ethylene',             '74-85-1',      28.05,  0,      0,      0,     0,      0,   NULL, NULL, 0, 0),
-  ('Propylene',            '115-07-1',     42.08,  0,      0,      0,     0,      0,   NULL, NULL, 0, 0),
-  ('1-Butene',             '106-98-9',     56.11,  0,      0,      0,     0,      0,   NULL, NULL, 0, 0),
-  ('1-Hexene',             '592-41-6',     84.16,  673.1,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
-  ('Toluene',              '108-88-3',     92.14,  866.9,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
-  ('Benzene',              '71-43-2',      78.11,  876.5,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
-  ('Ethylbenzene',         '100-41-4',    106.17,  867.0,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
-  ('Ethyl acetate',        '141-78-6',     88.11,  900.3,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
-  ('Hexane',               '110-54-3',     86.18,  659.4,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
-  ('Cyclohexane',          '110-82-7',     84.16,  778.5,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
-  ('Water',                '7732-18-5',    18.015, 998.2,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
-  ('n-Dodecyl mercaptan',  '112-55-0',    202.40,  845.0,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
-  ('t-Dodecyl mercaptan',  '25103-58-6',  202.40,  0,      0,      0,     0,      0,   NULL, NULL, 0, 0),
-  ('Carbon tetrachloride', '56-23-5',     153.81, 1594.0,  293.15, 0,     0,      0,   NULL, NULL, 0, 0),
-  ('Hydrogen',             '1333-74-0',     2.016, 0,      0,      0,     0,      0,   NULL, NULL, 0, 0);
+  ('Styrene',              '100-42-5',    104.15, 1174.7517,   -0.918, 0.025, 1.0e-3,  185, NULL, NULL, NULL, NULL),
+  ('Methyl methacrylate',  '80-62-6',     100.12,     944.0,     NULL, 0.025, 1.0e-3,  167, NULL, NULL, NULL, NULL),
+  ('Vinyl acetate',        '108-05-4',     86.09,     932.0,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Butyl acrylate',       '141-32-2',    128.17,     889.8,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Methyl acrylate',      '96-33-3',      86.09,     953.5,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Acrylonitrile',        '107-13-1',     53.06,     806.0,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Ethylene',             '74-85-1',      28.05,      NULL,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Propylene',            '115-07-1',     42.08,      NULL,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('1-Butene',             '106-98-9',     56.11,      NULL,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('1-Hexene',             '592-41-6',     84.16,     673.1,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Toluene',              '108-88-3',     92.14,     866.9,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Benzene',              '71-43-2',      78.11,     876.5,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Ethylbenzene',         '100-41-4',    106.17,     867.0,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Ethyl acetate',        '141-78-6',     88.11,     900.3,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Hexane',               '110-54-3',     86.18,     659.4,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Cyclohexane',          '110-82-7',     84.16,     778.5,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Water',                '7732-18-5',   18.015, 1108.2145, -0.37525,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('n-Dodecyl mercaptan',  '112-55-0',    202.40,     845.0,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('t-Dodecyl mercaptan',  '25103-58-6',  202.40,      NULL,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Carbon tetrachloride', '56-23-5',     153.81,    1594.0,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Hydrogen',             '1333-74-0',    2.016,      NULL,     NULL,  NULL,   NULL, NULL, NULL, NULL, NULL, NULL);
 
 -- Homopolymerization kinetics, one record per monomer (key: field 0); pairs
 -- of (A per minute, E cal/mol). Fields 10, 11: thermal initiation, two
@@ -115,25 +121,27 @@ CREATE TABLE "Homop_Cte" (
 );
 INSERT INTO "Homop_Cte" VALUES
   -- kp = 10^7.630 L/(mol.s), 32.51 kJ/mol; ktrm = 2.31e6.exp(-6377/T) L/(mol.s);
-  -- kt = 1.255e9.exp(-844/T) L/(mol.s), held as 2.kt, combination;
+  -- kt = 1.255e9.exp(-844/T) L/(mol.s), held as 2.kt, all by combination,
+  -- so disproportionation is 0 (its energy is not held);
   -- ki = 2.19e5.exp(-13810/T) L2/(mol2.s).
-  ('Styrene',             NULL, 2559477112.81, 7769.71, 138600000, 12671.099, 150600000000, 1677.028, 0, 0, 13140000, 27440.47),
+  ('Styrene',             NULL, 2559477112.81, 7769.71, 138600000, 12671.099, 150600000000, 1677.028, 0, NULL, 13140000, 27440.47),
   -- kp = 10^6.427 L/(mol.s), 22.36 kJ/mol.
-  ('Methyl methacrylate', NULL, 160380384.52,  5343.92, 0, 0, 0, 0, 0, 0, 0, 0),
-  ('Vinyl acetate',       NULL, 0,             0,       0, 0, 0, 0, 0, 0, 0, 0),
+  ('Methyl methacrylate', NULL, 160380384.52,  5343.92, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Vinyl acetate',       NULL, NULL,          NULL,    NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   -- kp = 10^7.340 L/(mol.s), 17.9 kJ/mol.
-  ('Butyl acrylate',      NULL, 1312656974.37, 4278.00, 0, 0, 0, 0, 0, 0, 0, 0),
+  ('Butyl acrylate',      NULL, 1312656974.37, 4278.00, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   -- kp = 1.41e7 L/(mol.s), 17.3 kJ/mol.
-  ('Methyl acrylate',     NULL, 846000000,     4134.60, 0, 0, 0, 0, 0, 0, 0, 0),
-  ('Acrylonitrile',       NULL, 0,             0,       0, 0, 0, 0, 0, 0, 0, 0),
-  ('Ethylene',            NULL, 0,             0,       0, 0, 0, 0, 0, 0, 0, 0),
-  ('Propylene',           NULL, 0,             0,       0, 0, 0, 0, 0, 0, 0, 0),
-  ('1-Butene',            NULL, 0,             0,       0, 0, 0, 0, 0, 0, 0, 0),
-  ('1-Hexene',            NULL, 0,             0,       0, 0, 0, 0, 0, 0, 0, 0);
+  ('Methyl acrylate',     NULL, 846000000,     4134.60, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Acrylonitrile',       NULL, NULL,          NULL,    NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Ethylene',            NULL, NULL,          NULL,    NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Propylene',           NULL, NULL,          NULL,    NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  ('1-Butene',            NULL, NULL,          NULL,    NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  ('1-Hexene',            NULL, NULL,          NULL,    NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
 
 -- Gel-effect and glass-effect models, one record per monomer (key: field 0):
 -- field 2 the model number (gel 0..9, glass 0..5, 0 = none), fields 4..10 its
--- parameters 1..7 in the order of the model's rows.
+-- parameters 1..7 in the order of the model's rows. No model is held: the
+-- records name the monomers and leave the case's model as it is.
 CREATE TABLE "Homop_Gel" (
   "Monomer" VARCHAR(30), "Unused1" VARCHAR(30), "Model" SMALLINT, "Unused3" DOUBLE,
   "P1" DOUBLE, "P2" DOUBLE, "P3" DOUBLE, "P4" DOUBLE, "P5" DOUBLE, "P6" DOUBLE, "P7" DOUBLE
@@ -142,18 +150,18 @@ CREATE TABLE "Homop_Glass" (
   "Monomer" VARCHAR(30), "Unused1" VARCHAR(30), "Model" SMALLINT, "Unused3" DOUBLE,
   "P1" DOUBLE, "P2" DOUBLE, "P3" DOUBLE, "P4" DOUBLE, "P5" DOUBLE, "P6" DOUBLE, "P7" DOUBLE
 );
--- No model is switched on: see Sources.
+-- No model parameters are held: see Sources.
 INSERT INTO "Homop_Gel" VALUES
-  ('Styrene',             NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
-  ('Methyl methacrylate', NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
-  ('Vinyl acetate',       NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
-  ('Butyl acrylate',      NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
-  ('Methyl acrylate',     NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
-  ('Acrylonitrile',       NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
-  ('Ethylene',            NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
-  ('Propylene',           NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
-  ('1-Butene',            NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0),
-  ('1-Hexene',            NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0);
+  ('Styrene',             NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Methyl methacrylate', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Vinyl acetate',       NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Butyl acrylate',      NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Methyl acrylate',     NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Acrylonitrile',       NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Ethylene',            NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  ('Propylene',           NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  ('1-Butene',            NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  ('1-Hexene',            NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
 INSERT INTO "Homop_Glass" SELECT * FROM "Homop_Gel" ORDER BY rowid;
 
 -- Copolymerization, one record per pair (either order): field 4 the
@@ -173,21 +181,22 @@ CREATE TABLE "Cop_Cte" (
   "DisproportionE" DOUBLE      -- 9
 );
 INSERT INTO "Cop_Cte" VALUES
-  ('Styrene',             'Methyl methacrylate', 333.15, NULL, 0.52,  0.46,  0, 0, 0, 0),
-  ('Styrene',             'Acrylonitrile',       333.15, NULL, 0.40,  0.04,  0, 0, 0, 0),
-  ('Styrene',             'Vinyl acetate',       333.15, NULL, 55,    0.01,  0, 0, 0, 0),
-  ('Styrene',             'Methyl acrylate',     333.15, NULL, 0.75,  0.20,  0, 0, 0, 0),
-  ('Methyl methacrylate', 'Vinyl acetate',       333.15, NULL, 20,    0.015, 0, 0, 0, 0),
-  ('Acrylonitrile',       'Methyl methacrylate', 333.15, NULL, 0.15,  1.22,  0, 0, 0, 0),
-  ('Acrylonitrile',       'Vinyl acetate',       333.15, NULL, 4.2,   0.05,  0, 0, 0, 0),
-  ('Methyl acrylate',     'Vinyl acetate',       333.15, NULL, 9,     0.1,   0, 0, 0, 0);
+  ('Styrene',             'Methyl methacrylate', 333.15, NULL, 0.52,  0.46,  NULL, NULL, NULL, NULL),
+  ('Styrene',             'Acrylonitrile',       333.15, NULL, 0.40,  0.04,  NULL, NULL, NULL, NULL),
+  ('Styrene',             'Vinyl acetate',       333.15, NULL, 55,    0.01,  NULL, NULL, NULL, NULL),
+  ('Styrene',             'Methyl acrylate',     333.15, NULL, 0.75,  0.20,  NULL, NULL, NULL, NULL),
+  ('Methyl methacrylate', 'Vinyl acetate',       333.15, NULL, 20,    0.015, NULL, NULL, NULL, NULL),
+  ('Acrylonitrile',       'Methyl methacrylate', 333.15, NULL, 0.15,  1.22,  NULL, NULL, NULL, NULL),
+  ('Acrylonitrile',       'Vinyl acetate',       333.15, NULL, 4.2,   0.05,  NULL, NULL, NULL, NULL),
+  ('Methyl acrylate',     'Vinyl acetate',       333.15, NULL, 9,     0.1,   NULL, NULL, NULL, NULL);
 
 -- Chain transfer to solvents, one record per monomer and solvent: fields 4, 5
 -- the transfer constant of a chain ending in the monomer (A per minute, E).
 -- Field 2 holds the chain-transfer constant Cs = ktr/kp the values come from,
 -- at the temperature of field 3; ktr = Cs.kp with Cs taken as independent of
--- temperature (A = Cs.A of kp, E = E of kp). Pairs without a published Cs
--- are there to name the solvent for the picker and hold 0.
+-- temperature (A = Cs.A of kp, E = E of kp). A solvent without a published
+-- Cs for any monomer of this file has one record without a monomer, so that
+-- the picker lists it once; the lookup never matches that record.
 CREATE TABLE "Solv" (
   "Monomer" VARCHAR(30),       -- 0
   "Solvent" VARCHAR(30),       -- 1
@@ -201,16 +210,9 @@ INSERT INTO "Solv" VALUES
   ('Styrene',             'Cyclohexane',   0.031e-4, 333.15, 7934.38,   7769.71),
   ('Styrene',             'Toluene',       0.125e-4, 333.15, 31993.46,  7769.71),
   ('Styrene',             'Ethylbenzene',  0.67e-4,  333.15, 171484.97, 7769.71),
-  ('Styrene',             'Water',         NULL,     NULL,   0,         0),
-  ('Methyl methacrylate', 'Toluene',       NULL,     NULL,   0,         0),
-  ('Methyl methacrylate', 'Ethyl acetate', NULL,     NULL,   0,         0),
-  ('Methyl methacrylate', 'Water',         NULL,     NULL,   0,         0),
-  ('Vinyl acetate',       'Ethyl acetate', NULL,     NULL,   0,         0),
-  ('Vinyl acetate',       'Water',         NULL,     NULL,   0,         0),
-  ('Butyl acrylate',      'Water',         NULL,     NULL,   0,         0),
-  ('Ethylene',            'Hexane',        NULL,     NULL,   0,         0),
-  ('Ethylene',            'Cyclohexane',   NULL,     NULL,   0,         0),
-  ('Propylene',           'Hexane',        NULL,     NULL,   0,         0);
+  (NULL,                  'Ethyl acetate', NULL,     NULL,   NULL,      NULL),
+  (NULL,                  'Hexane',        NULL,     NULL,   NULL,      NULL),
+  (NULL,                  'Water',         NULL,     NULL,   NULL,      NULL);
 
 -- Initiators, one record per initiator (key: field 1; field 0 the CAS
 -- number). Fields 5, 6 decomposition (A per minute, E cal/mol); field 9 the
@@ -236,7 +238,8 @@ INSERT INTO "Iniciadores" VALUES
   ('105-74-8',  'Lauroyl peroxide',       334.15, 352.15, NULL, 4.232170e16,  29909.57, NULL, NULL, 398.63),
   ('614-45-9',  't-Butyl peroxybenzoate', 376.15, 395.15, NULL, 7.245071e17,  35791.76, NULL, NULL, 194.23),
   ('110-05-4',  'Di-t-butyl peroxide',    394.15, 414.15, NULL, 5.890799e17,  37342.45, NULL, NULL, 146.23),
-  ('7727-21-1', 'Potassium persulfate',   NULL,   NULL,   NULL, 0,            0,        NULL, NULL, 270.31);
+  -- First order in water: E = 33.5 kcal/mol, kd = 2.33e-5 1/s at 70 °C.
+  ('7727-21-1', 'Potassium persulfate',   NULL,   NULL,   NULL, 3.042213e18,  33500,    NULL, NULL, 270.31);
 
 -- Names the picker lists (field 1); field 0 the CAS number. The lookup reads
 -- nothing from these tables: chain-transfer agents are looked up in Monomero.
@@ -274,28 +277,31 @@ INSERT INTO "Impurity" VALUES
 CREATE TABLE "Sources" ("TableName" VARCHAR(30), "Entry" TEXT, "Source" TEXT);
 INSERT INTO "Sources" VALUES
   ('Homop_Prop', 'Styrene', 'Polystyrene density 1.084 - 6.05e-4.(T - 273.15) g/cm3: Hui & Hamielec, J. Appl. Polym. Sci. 16 (1972) 749. Free volume 0.025 at Tg and expansion 4.8e-4 1/K: the universal values of Williams, Landel & Ferry, J. Am. Chem. Soc. 77 (1955) 3701. Tg 100 °C: Polymer Handbook, 4th ed. (Brandrup, Immergut, Grulke, 1999), section VI.'),
-  ('Homop_Prop', 'Methyl methacrylate', 'PMMA density 1.19 g/cm3 (amorphous, 25 °C) and Tg 105 °C (atactic): Polymer Handbook, 4th ed., sections V and VI. Free volume: Williams, Landel & Ferry (1955).'),
-  ('Homop_Prop', 'Vinyl acetate', 'PVAc density 1.19 g/cm3 (25 °C) and Tg 30 °C: Polymer Handbook, 4th ed., sections V and VI. Free volume: Williams, Landel & Ferry (1955).'),
+  ('Homop_Prop', 'Methyl methacrylate', 'PMMA density 1.19 g/cm3 (amorphous, 25 °C; a single density, no temperature dependence held) and Tg 105 °C (atactic): Polymer Handbook, 4th ed., sections V and VI. Free volume: Williams, Landel & Ferry (1955).'),
+  ('Homop_Prop', 'Vinyl acetate', 'PVAc density 1.19 g/cm3 (25 °C; a single density) and Tg 30 °C: Polymer Handbook, 4th ed., sections V and VI. Free volume: Williams, Landel & Ferry (1955).'),
   ('Homop_Prop', 'Butyl acrylate', 'Poly(n-butyl acrylate) Tg -54 °C: Polymer Handbook, 4th ed., section VI. Free volume: Williams, Landel & Ferry (1955). Density not held.'),
-  ('Homop_Prop', 'Methyl acrylate', 'Poly(methyl acrylate) density 1.22 g/cm3 and Tg 10 °C: Polymer Handbook, 4th ed., sections V and VI. Free volume: Williams, Landel & Ferry (1955).'),
+  ('Homop_Prop', 'Methyl acrylate', 'Poly(methyl acrylate) density 1.22 g/cm3 (a single density) and Tg 10 °C: Polymer Handbook, 4th ed., sections V and VI. Free volume: Williams, Landel & Ferry (1955).'),
   ('Homop_Prop', 'Acrylonitrile', 'No value held: the glass temperature of polyacrylonitrile is reported over 85..105 °C and its density depends on crystallinity.'),
   ('Homop_Prop', 'Ethylene, Propylene, 1-Butene, 1-Hexene', 'No value held: densities and melt-index correlations of polyolefins depend on the catalyst and the grade.'),
-  ('Monomero', 'all', 'Molecular weights from the formulas with the IUPAC standard atomic weights. Liquid densities at 20 °C: CRC Handbook of Chemistry and Physics, section 3 (physical constants of organic compounds); water: 0.99820 g/cm3, CRC section 6. Gases at 20 °C and 1 atm (ethylene, propylene, 1-butene, hydrogen) and the isomer mixture t-dodecyl mercaptan hold 0. CAS numbers: CAS Registry.'),
+  ('Homop_Prop', 'all', 'Heat capacities and melt-index correlations not held.'),
+  ('Monomero', 'all', 'Molecular weights from the formulas with the IUPAC standard atomic weights. Liquid densities at 20 °C, a single density without temperature dependence: CRC Handbook of Chemistry and Physics, section 3 (physical constants of organic compounds). Gases at 20 °C and 1 atm (ethylene, propylene, 1-butene, hydrogen) and the isomer mixture t-dodecyl mercaptan hold no density. Partition coefficients not held. CAS numbers: CAS Registry.'),
+  ('Monomero', 'Styrene', 'Liquid density 0.924 - 9.18e-4.(T - 273.15) g/cm3 (0.9056 at 20 °C; CRC: 0.9060): Hui & Hamielec, J. Appl. Polym. Sci. 16 (1972) 749.'),
+  ('Monomero', 'Water', 'Density as the straight line through 0.99821 g/cm3 at 20 °C and 0.98320 g/cm3 at 60 °C, CRC Handbook of Chemistry and Physics, section 6 (properties of water in the range 0..100 °C); within 0.2 % of the table from 20 to 70 °C.'),
   ('Monomero', 'Styrene, Methyl methacrylate', 'Free volume of the monomer: 0.025 + 1e-3.(T - Tg), Tg 185 K (styrene) and 167 K (methyl methacrylate): Marten & Hamielec, ACS Symp. Ser. 104 (1979) 43; J. Appl. Polym. Sci. 27 (1982) 489.'),
-  ('Homop_Cte', 'Styrene', 'kp: IUPAC benchmark from pulsed-laser polymerization, Buback et al., Macromol. Chem. Phys. 196 (1995) 3267 (A = 10^7.630 L/(mol.s), E = 32.51 kJ/mol; 341 L/(mol.s) at 60 °C). Transfer to monomer 2.31e6.exp(-6377/T), termination 1.255e9.exp(-844/T) (read as the kt of d[R]/dt = -2.kt.[R]2, all by combination) and thermal initiation 2.19e5.exp(-13810/T) L2/(mol2.s): Hui & Hamielec, J. Appl. Polym. Sci. 16 (1972) 749.'),
+  ('Homop_Cte', 'Styrene', 'kp: IUPAC benchmark from pulsed-laser polymerization, Buback et al., Macromol. Chem. Phys. 196 (1995) 3267 (A = 10^7.630 L/(mol.s), E = 32.51 kJ/mol; 341 L/(mol.s) at 60 °C). Transfer to monomer 2.31e6.exp(-6377/T), termination 1.255e9.exp(-844/T) (read as the kt of d[R]/dt = -2.kt.[R]2, all by combination, so the disproportionation factor is 0) and thermal initiation 2.19e5.exp(-13810/T) L2/(mol2.s): Hui & Hamielec, J. Appl. Polym. Sci. 16 (1972) 749.'),
   ('Homop_Cte', 'Methyl methacrylate', 'kp: IUPAC benchmark, Beuermann et al., Macromol. Chem. Phys. 198 (1997) 1545 (A = 10^6.427 L/(mol.s), E = 22.36 kJ/mol). Transfer and termination not held.'),
   ('Homop_Cte', 'Butyl acrylate', 'kp: IUPAC benchmark, Asua et al., Macromol. Chem. Phys. 205 (2004) 2151 (A = 10^7.340 L/(mol.s), E = 17.9 kJ/mol). Transfer and termination not held.'),
   ('Homop_Cte', 'Methyl acrylate', 'kp: IUPAC benchmark, Barner-Kowollik et al., Polym. Chem. 5 (2014) 204 (A = 1.41e7 L/(mol.s), E = 17.3 kJ/mol). Transfer and termination not held.'),
   ('Homop_Cte', 'Vinyl acetate, Acrylonitrile', 'No value held: no benchmark propagation coefficient at hand; the handbook values scatter widely.'),
   ('Homop_Cte', 'Ethylene, Propylene, 1-Butene, 1-Hexene', 'No value held: coordination kinetics belong to the catalyst and its site types.'),
-  ('Homop_Gel', 'all', 'No gel model switched on. The styrene correlation of Hui & Hamielec (1972), fitted to thermal polymerization at 100..200 °C, drives bulk polymerizations below the glass temperature of polystyrene to full conversion without a glass effect; the methyl methacrylate correlations (Ross & Laurence, AIChE Symp. Ser. 72 (1976) 74; Marten & Hamielec 1982) need a critical free volume that depends on temperature, which fixed parameters cannot hold.'),
-  ('Homop_Glass', 'all', 'No glass model switched on: no published parameter set of the forms offered here for these monomers.'),
+  ('Homop_Gel', 'all', 'No gel model held: the records leave the case''s model and parameters as they are. The styrene correlation of Hui & Hamielec (1972), fitted to thermal polymerization at 100..200 °C, drives bulk polymerizations below the glass temperature of polystyrene to full conversion without a glass effect; the methyl methacrylate correlations (Ross & Laurence, AIChE Symp. Ser. 72 (1976) 74; Marten & Hamielec 1982) need a critical free volume that depends on temperature, which fixed parameters cannot hold.'),
+  ('Homop_Glass', 'all', 'No glass model held: no published parameter set of the forms offered here for these monomers.'),
   ('Cop_Cte', 'all', 'Reactivity ratios at 60 °C as tabulated by Greenley, Polymer Handbook, 4th ed., section II, and Odian, Principles of Polymerization, 4th ed. (2004), Table 6-2. Cross-termination not held.'),
   ('Solv', 'Styrene', 'Cs at 60 °C (benzene 0.023e-4, cyclohexane 0.031e-4, toluene 0.125e-4, ethylbenzene 0.67e-4): Gregg & Mayo, J. Am. Chem. Soc. 70 (1948) 2373, as tabulated in Odian (2004), Table 3-6; times the styrene kp benchmark.'),
-  ('Solv', 'other pairs', 'No value held: the pair names the solvent for the picker.'),
+  ('Solv', 'Ethyl acetate, Hexane, Water', 'No value held: no chain-transfer constant with a monomer of this file at hand; the record names the solvent for the picker.'),
   ('Iniciadores', 'AIBN', '10 h half-life at 65 °C in toluene and E = 128.9 kJ/mol: maker data of 2,2''-azobis(isobutyronitrile) (Wako V-60); half-life 4.8 h at 70 °C in Odian (2004), Table 3-13.'),
-  ('Iniciadores', 'peroxides', 'Half-life temperatures in 0.1 M chlorobenzene (10 h / 1 h): benzoyl peroxide 71/91 °C, lauroyl peroxide 61/79 °C, t-butyl peroxybenzoate 103/122 °C, di-t-butyl peroxide 121/141 °C: maker half-life tables of organic peroxides (AkzoNobel, Initiators for polymer production).'),
-  ('Iniciadores', 'Potassium persulfate', 'Decomposition not held: depends on pH and ionic strength.'),
+  ('Iniciadores', 'Benzoyl peroxide, Lauroyl peroxide, t-Butyl peroxybenzoate, Di-t-butyl peroxide', 'Half-life temperatures in 0.1 M chlorobenzene (10 h / 1 h): benzoyl peroxide 71/91 °C, lauroyl peroxide 61/79 °C, t-butyl peroxybenzoate 103/122 °C, di-t-butyl peroxide 121/141 °C: maker half-life tables of organic peroxides (AkzoNobel, Initiators for polymer production).'),
+  ('Iniciadores', 'Potassium persulfate', 'Thermal decomposition in water, first order: kd = 2.33e-5 1/s at 70 °C (half-life 8.3 h), Polymer Handbook, 4th ed. (Brandrup, Immergut, Grulke, 1999), section II, decomposition rates of initiators; E = 33.5 kcal/mol: Kolthoff & Miller, J. Am. Chem. Soc. 73 (1951) 3055. The rate rises in acid solution; these are the values in neutral solution.'),
   ('CTA, CoCat, Emuls, Impurity', 'all', 'Names and CAS numbers only (CAS Registry).');
 
 COMMIT;

@@ -33,6 +33,7 @@ constexpr int kSite = 1;
 
 // SpeciesProps columns and PolymerProps elements.
 constexpr int kDensityA = 1;
+constexpr int kDensityB = 2;
 constexpr int kMolecularWeight = 4;
 constexpr int kMonSolvPartition = 11;
 constexpr int kSolvPolPartition = 12;
@@ -98,6 +99,17 @@ private:
         if (value) target = *value;
     }
 
+    // A density A + B.T from fields `a` and `a` + 1, written as a pair so
+    // that both come from the same source: B = 0 when only a single density
+    // A is held, nothing when A is not held.
+    static void PutDensity(double& a, double& b, const DbRecord& r, int field)
+    {
+        const std::optional<double> density = NumberAt(r, field);
+        if (!density) return;
+        a = *density;
+        b = NumberAt(r, field + 1).value_or(0.0);
+    }
+
     // A rate constant from the database: stored as read, converted at the end.
     void Rate(int code, int j, int v, std::optional<double> value)
     {
@@ -123,8 +135,7 @@ private:
     {
         const DbRecord* r = db_.Find(compdb::kHomopProp, 0, name);
         if (!r) return;
-        Put(m_.PolymerProps(kPolymerDensityA), NumberAt(*r, 2));
-        Put(m_.PolymerProps(kPolymerDensityA + 1), NumberAt(*r, 3));
+        PutDensity(m_.PolymerProps(kPolymerDensityA), m_.PolymerProps(kPolymerDensityA + 1), *r, 2);
         for (int first : {kPolymerHeatCapA, kPolymerHeatCapCopyA}) {
             Put(m_.PolymerProps(first), NumberAt(*r, 4));
             Put(m_.PolymerProps(first + 1), NumberAt(*r, 5));
@@ -134,14 +145,14 @@ private:
         for (int k = 0; k < 3; ++k) Put(m_.EffectParam(kFreeVolume, kPolymerFreeVolumeRow + k), NumberAt(*r, 8 + k));
     }
 
-    // Monomero: molecular weight, density, free-volume rows of free-volume
-    // species p, and for monomers the two partition coefficients.
+    // Monomero: molecular weight, density A and B, free-volume rows of
+    // free-volume species p, and for monomers the two partition coefficients.
     void Physical(int slot, const std::string& name, int p, bool monomer)
     {
         const DbRecord* r = db_.Find(compdb::kMonomero, 0, name);
         if (!r) return;
         Put(m_.SpeciesProps(slot, kMolecularWeight), NumberAt(*r, 2));
-        Put(m_.SpeciesProps(slot, kDensityA), NumberAt(*r, 3));
+        PutDensity(m_.SpeciesProps(slot, kDensityA), m_.SpeciesProps(slot, kDensityB), *r, 3);
         for (int k = 0; k < 3; ++k) Put(m_.EffectParam(kFreeVolume, FreeVolumeRow(p) + k), NumberAt(*r, 5 + k));
         if (monomer) Partitions(slot, *r);
     }
@@ -180,7 +191,9 @@ private:
 
     // Cop_Cte, every record naming monomer i: the partner x's propagation on
     // a chain ending in i from i's homopropagation and i's reactivity ratio,
-    // and the cross-termination constants of x with chain end i.
+    // and the cross-termination constants of x with chain end i. Without a
+    // homopropagation factor of i (0) there is nothing to derive from, and
+    // the cross-propagation stays as it was.
     void Copolymerization(int i, int monomers)
     {
         const std::vector<DbRecord>* records = db_.Table(compdb::kCopCte);
@@ -200,12 +213,14 @@ private:
             const std::string& partner = p == 0 ? *second : *first;
             for (int x = 1; x <= monomers; ++x) {
                 if (x == i || Name(kMonomer, x) != partner) continue;
-                const std::optional<double> ratio = NumberAt(r, 4 + p);
-                if (ratio && *ratio != 0)
-                    Derived(Propagation(x), i, kFactor, m_.RateConst(Propagation(i), i, kSite, kFactor) / *ratio,
-                            Taken(Propagation(i), i, kFactor));
-                Derived(Propagation(x), i, kEnergy, m_.RateConst(Propagation(i), i, kSite, kEnergy),
-                        Taken(Propagation(i), i, kEnergy));
+                const double homopropagation = m_.RateConst(Propagation(i), i, kSite, kFactor);
+                if (homopropagation != 0) {
+                    const std::optional<double> ratio = NumberAt(r, 4 + p);
+                    if (ratio && *ratio != 0)
+                        Derived(Propagation(x), i, kFactor, homopropagation / *ratio, Taken(Propagation(i), i, kFactor));
+                    Derived(Propagation(x), i, kEnergy, m_.RateConst(Propagation(i), i, kSite, kEnergy),
+                            Taken(Propagation(i), i, kEnergy));
+                }
                 Rate(Combination(x), i, kFactor, NumberAt(r, 6));
                 Rate(Combination(x), i, kEnergy, NumberAt(r, 7));
                 Rate(Disproportionation(x), i, kFactor, NumberAt(r, 8));

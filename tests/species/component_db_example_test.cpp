@@ -32,7 +32,7 @@ void Forget(CaseModel& m)
 {
     for (int slot : {kStyrene, kAibn}) {
         m.CmpNames(slot) = "";
-        for (int p : {1, 4, 11, 12}) m.SpeciesProps(slot, p) = 0;
+        for (int p : {1, 2, 4, 11, 12}) m.SpeciesProps(slot, p) = 0;
     }
     for (int p = 1; p <= 8; ++p) m.PolymerProps(p) = 0;
     for (int code : {Propagation(1), TransferToMonomer(1), Combination(1), Disproportionation(1), kThermalInitiation,
@@ -51,7 +51,8 @@ void TypeByHand(CaseModel& m)
     m.CmpNames(kStyrene) = "Styrene";
     m.CmpNames(kAibn) = "AIBN";
     m.SpeciesProps(kStyrene, 4) = 104.15;
-    m.SpeciesProps(kStyrene, 1) = 906;
+    m.SpeciesProps(kStyrene, 1) = 1174.7517;
+    m.SpeciesProps(kStyrene, 2) = -0.918;
     m.SpeciesProps(kAibn, 4) = 164.21;
     m.PolymerProps(3) = 1249.2558;
     m.PolymerProps(4) = -0.605;
@@ -145,7 +146,7 @@ private slots:
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
         const QtFlexGrid& pfis = s->GridPFis->Grid();
         QCOMPARE(pfis.TextMatrix(1, 1), QStringLiteral("104.15"));
-        QCOMPARE(pfis.TextMatrix(1, 2), QStringLiteral("906"));
+        QCOMPARE(pfis.TextMatrix(1, 2), QStringLiteral("1174.7517"));
         QCOMPARE(pfis.TextMatrix(2, 1), QStringLiteral("164.21"));
         QCOMPARE(s->GridPol->Grid().TextMatrix(1, 2), QStringLiteral("-0.605"));
         QTest::mouseClick(s->BtReturn, Qt::LeftButton);

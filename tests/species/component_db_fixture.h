@@ -24,7 +24,8 @@ inline void WriteDatabase(const std::string& path, const std::string& sql)
     }
 }
 
-// Monomers A and B (and C, known only as a copolymer partner of A), solvent
+// Monomers A (density A + B.T) and B (a single density), and C, known only
+// as a copolymer partner of A; solvent
 // S1 (paired with A only, twice), initiator "Init" (and a record whose
 // field 0, not field 1, is "Init2"), transfer agent T1 in Monomero and
 // "OnlyCta" in CTA only; a self-pair A/A after the pair A/B.
@@ -33,12 +34,12 @@ CREATE TABLE Homop_Prop (Monomer VARCHAR(30), Polymer VARCHAR(30), DensA DOUBLE,
   CpA DOUBLE, CpB DOUBLE, MiA DOUBLE, MiB DOUBLE, VfA DOUBLE, VfB DOUBLE, Tg DOUBLE);
 INSERT INTO Homop_Prop VALUES ('A', 'PA', 1001, -1.1, 2.1, 0.01, 3.1, 0.31, 0.025, 4.8e-4, 373),
                               ('B', 'PB', 1002, -1.2, 2.2, 0.02, 3.2, 0.32, 0.026, 4.9e-4, 380);
-CREATE TABLE Monomero (Name VARCHAR(30), CAS VARCHAR(30), Mw DOUBLE, Dens DOUBLE, DensT DOUBLE,
+CREATE TABLE Monomero (Name VARCHAR(30), CAS VARCHAR(30), Mw DOUBLE, DensA DOUBLE, DensB DOUBLE,
   VfA DOUBLE, VfB DOUBLE, Tg DOUBLE, U8 DOUBLE, U9 DOUBLE, Kms DOUBLE, Ksp DOUBLE);
-INSERT INTO Monomero VALUES ('A',  'a', 100, 900, 293, 0.021, 1.1e-3, 185, NULL, NULL, 0.5, 0.6),
-                            ('B',  'b',  50, 800, 293, 0.022, 1.2e-3, 170, NULL, NULL, 0.7, 0.8),
-                            ('S1', 's',  92, 867, 293, 0.023, 1.3e-3, 117, NULL, NULL, 9.1, 9.2),
-                            ('T1', 't', 202, 845, 293, 0.1,   0.2,    0.3, NULL, NULL, 1.5, 1.6);
+INSERT INTO Monomero VALUES ('A',  'a', 100, 900, -0.5, 0.021, 1.1e-3, 185, NULL, NULL, 0.5, 0.6),
+                            ('B',  'b',  50, 800, NULL, 0.022, 1.2e-3, 170, NULL, NULL, 0.7, 0.8),
+                            ('S1', 's',  92, 867, NULL, 0.023, 1.3e-3, 117, NULL, NULL, 9.1, 9.2),
+                            ('T1', 't', 202, 845, -0.7, 0.1,   0.2,    0.3, NULL, NULL, 1.5, 1.6);
 CREATE TABLE Homop_Cte (Monomer VARCHAR(30), U1 VARCHAR(30), PA DOUBLE, PE DOUBLE, FA DOUBLE, FE DOUBLE,
   CA DOUBLE, CE DOUBLE, DA DOUBLE, DE DOUBLE, TA DOUBLE, TE DOUBLE);
 INSERT INTO Homop_Cte VALUES ('A', NULL, 1000, 5000, 0.001, 6000, 3e9, 1700, 2e9, 1600, 1.3e7, 27000),

@@ -11,6 +11,7 @@
 
 #include "component_db_fixture.h"
 #include "component_lookup.h"
+#include "lookup_case.h"
 #include "reaction_codes.h"
 #include "slot_layout.h"
 #include "species_classes.h"
@@ -22,50 +23,19 @@ using namespace quarvel::reaction;
 
 namespace {
 
-constexpr int kSeconds = 1, kMinutes = 2, kHours = 3;
-constexpr int kJoules = 1, kCalories = 2;
-
-// Sentinels: every element the lookup does not write keeps these.
-constexpr double kRateBefore = 7.5;
-constexpr double kPropBefore = 3.25;
-constexpr double kPolymerBefore = 2.5;
-constexpr double kEffectBefore = 1.75;
-
-struct Species {
-    std::vector<std::string> monomers, solvents, initiators, agents;
-};
-
-CaseModel MakeCase(const Species& s, int timeUnit = kMinutes, int energyUnit = kCalories)
-{
-    CaseModel m;
-    SetSpeciesSlots(m);
-    NewCase(m);
-    m.ICHOICE(3) = static_cast<std::int16_t>(timeUnit);
-    m.ICHOICE(8) = static_cast<std::int16_t>(energyUnit);
-    m.RateConst.fill(kRateBefore);
-    m.SpeciesProps.fill(kPropBefore);
-    m.PolymerProps.fill(kPolymerBefore);
-    m.EffectParam.fill(kEffectBefore);
-    const std::pair<int, const std::vector<std::string>*> classes[] = {
-        {kMonomer, &s.monomers}, {kSolvent, &s.solvents}, {kInitiator, &s.initiators}, {kTransferAgent, &s.agents}};
-    for (const auto& [cls, names] : classes) {
-        m.SpeciesCount(cls) = static_cast<double>(names->size());
-        for (std::size_t j = 0; j < names->size(); ++j) m.CmpNames(SpeciesSlot(cls, static_cast<int>(j) + 1)) = (*names)[j];
-    }
-    return m;
-}
-
-template <class A>
-bool Same(const A& a, const A& b)
-{
-    return std::equal(a.data(), a.data() + A::size, b.data());
-}
-
-bool SameData(const CaseModel& a, const CaseModel& b)
-{
-    return Same(a.RateConst, b.RateConst) && Same(a.SpeciesProps, b.SpeciesProps) &&
-           Same(a.PolymerProps, b.PolymerProps) && Same(a.EffectParam, b.EffectParam);
-}
+using test::kCalories;
+using test::kEffectBefore;
+using test::kHours;
+using test::kJoules;
+using test::kMinutes;
+using test::kPolymerBefore;
+using test::kPropBefore;
+using test::kRateBefore;
+using test::kSeconds;
+using test::MakeCase;
+using test::Same;
+using test::SameData;
+using test::Species;
 
 double K(const CaseModel& m, int code, int j, int v = 1) { return m.RateConst(code, j, 1, v); }
 
@@ -104,7 +74,9 @@ TEST_F(ComponentLookup, MonomersTakeTheirPropertiesAndTheHigherNumberedOneThePol
     // Monomero by slot; free-volume rows 5..7 of monomer 1, 8..10 of monomer 2.
     EXPECT_EQ(m.SpeciesProps(1, 4), 100);
     EXPECT_EQ(m.SpeciesProps(1, 1), 900);
-    EXPECT_EQ(m.SpeciesProps(1, 2), kPropBefore);  // density B is not in the database
+    EXPECT_EQ(m.SpeciesProps(1, 2), -0.5);
+    EXPECT_EQ(m.SpeciesProps(2, 1), 800);
+    EXPECT_EQ(m.SpeciesProps(2, 2), 0);  // a single density: A with B = 0
     EXPECT_EQ(m.SpeciesProps(1, 11), 0.5);
     EXPECT_EQ(m.SpeciesProps(1, 12), 0.6);
     EXPECT_EQ(m.SpeciesProps(2, 4), 50);
@@ -196,12 +168,56 @@ TEST_F(ComponentLookup, AZeroRatioKeepsTheCrossFactorButCopiesTheRest)
     EXPECT_EQ(K(m, Combination(1), 2, 1), 5e8 / 60);
 }
 
+TEST_F(ComponentLookup, AMonomerWithoutHomopropagationFactorDerivesNoCrossPropagation)
+{
+    // C is in no homopolymer table and its kp is 0 in the case: A on a chain
+    // ending in C keeps both its values; the cross-termination is copied.
+    CaseModel m = MakeCase({{"A", "C"}, {}, {}, {}});
+    m.RateConst(Propagation(2), 2, 1, 1) = 0;
+    ASSERT_TRUE(GetCompDB(m, folders));
+    EXPECT_EQ(K(m, Propagation(1), 2, 1), kRateBefore);
+    EXPECT_EQ(K(m, Propagation(1), 2, 2), kRateBefore);
+    EXPECT_EQ(K(m, Combination(1), 2, 1), 5e8);
+}
+
+TEST_F(ComponentLookup, DensitiesAreWrittenAsPairs)
+{
+    // A and B of the density from the same record: B = 0 with a single
+    // density, nothing at all without A.
+    test::TempFolder pairs;
+    test::WriteDatabase(pairs.file(kComponentDbFile), R"sql(
+CREATE TABLE Homop_Prop (Monomer VARCHAR(30), Polymer VARCHAR(30), DensA DOUBLE, DensB DOUBLE);
+INSERT INTO Homop_Prop VALUES ('Fit', NULL, 1249, -0.6), ('Single', NULL, 1190, NULL), ('None', NULL, NULL, -0.6);
+CREATE TABLE Monomero (Name VARCHAR(30), CAS VARCHAR(30), Mw DOUBLE, DensA DOUBLE, DensB DOUBLE);
+INSERT INTO Monomero VALUES ('Fit', NULL, 1, 1174.75, -0.918), ('Single', NULL, 1, 944, NULL),
+                            ('None', NULL, 1, NULL, -0.9);
+)sql");
+    const struct {
+        const char* name;
+        double species[2], polymer[2];
+    } cases[] = {
+        {"Fit", {1174.75, -0.918}, {1249, -0.6}},
+        {"Single", {944, 0}, {1190, 0}},
+        {"None", {kPropBefore, kPropBefore}, {kPolymerBefore, kPolymerBefore}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaseModel m = MakeCase({{c.name}, {}, {}, {}});
+        ASSERT_TRUE(GetCompDB(m, {pairs.path(), ""}));
+        EXPECT_EQ(m.SpeciesProps(1, 1), c.species[0]);
+        EXPECT_EQ(m.SpeciesProps(1, 2), c.species[1]);
+        EXPECT_EQ(m.PolymerProps(3), c.polymer[0]);
+        EXPECT_EQ(m.PolymerProps(4), c.polymer[1]);
+    }
+}
+
 TEST_F(ComponentLookup, SolventsInitiatorsAndTransferAgents)
 {
     const CaseModel m = Looked({{"A", "B"}, {"S1"}, {"Init"}, {"T1"}});
     const int solvent = SpeciesSlot(kSolvent, 1);
     EXPECT_EQ(m.SpeciesProps(solvent, 4), 92);
     EXPECT_EQ(m.SpeciesProps(solvent, 1), 867);
+    EXPECT_EQ(m.SpeciesProps(solvent, 2), 0);
     EXPECT_EQ(m.SpeciesProps(solvent, 11), kPropBefore);  // partitions are the monomers' and agents'
     // The solvent's free-volume rows follow the two monomers' rows.
     EXPECT_EQ(m.EffectParam(2, 11), 0.023);
@@ -221,7 +237,8 @@ TEST_F(ComponentLookup, SolventsInitiatorsAndTransferAgents)
     EXPECT_EQ(m.SpeciesProps(agent, 4), 202);
     EXPECT_EQ(m.SpeciesProps(agent, 11), 1.5);
     EXPECT_EQ(m.SpeciesProps(agent, 12), 1.6);
-    EXPECT_EQ(m.SpeciesProps(agent, 1), kPropBefore);
+    EXPECT_EQ(m.SpeciesProps(agent, 1), kPropBefore);  // agents take no density
+    EXPECT_EQ(m.SpeciesProps(agent, 2), kPropBefore);
     EXPECT_EQ(m.EffectParam(2, 14), kEffectBefore);  // agents have no free-volume rows
 }
 

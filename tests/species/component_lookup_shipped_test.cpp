@@ -1,0 +1,295 @@
+// The lookup over the shipped Quarvel.bdd, species by species, on cases
+// whose every element holds a typed value: what a record holds arrives at its
+// target, and no typed value becomes 0 unless the literature gives that 0;
+// each monomer's and solvent's density at 20 and 60 °C against its source.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <tuple>
+
+#include "component_lookup.h"
+#include "lookup_case.h"
+#include "reaction_codes.h"
+
+using namespace quarvel;
+using namespace quarvel::species;
+using namespace quarvel::reaction;
+using test::MakeCase;
+using test::Species;
+
+namespace {
+
+const ComponentDb& Shipped()
+{
+    static const ComponentDb db = [] {
+        std::optional<ComponentDb> read = ReadComponentDb(std::filesystem::path(QUARVEL_COMPONENT_DB));
+        if (!read) throw std::runtime_error("cannot read " QUARVEL_COMPONENT_DB);
+        return *read;
+    }();
+    return db;
+}
+
+std::vector<std::string> Names(const char* table, int field)
+{
+    std::vector<std::string> names;
+    for (const DbRecord& r : *Shipped().Table(table))
+        if (const std::string* name = TextAt(r, field))
+            if (std::find(names.begin(), names.end(), *name) == names.end()) names.push_back(*name);
+    return names;
+}
+
+// Where a field of a table goes for species j of its class (slot `slot`),
+// by the format of the database; the targets of Homop_Cte are rate constants
+// at site 1.
+using Target = std::function<std::vector<double*>(CaseModel&, int field, int j, int slot, int freeVolumeSpecies)>;
+
+std::vector<double*> Physical(CaseModel& m, int f, int, int slot, int p)
+{
+    switch (f) {
+    case 2: return {&m.SpeciesProps(slot, 4)};
+    case 3: return {&m.SpeciesProps(slot, 1)};
+    case 4: return {&m.SpeciesProps(slot, 2)};
+    case 5: case 6: case 7: return {&m.EffectParam(2, 3 * (p - 1) + 5 + f - 5)};
+    case 10: return {&m.SpeciesProps(slot, 11)};
+    case 11: return {&m.SpeciesProps(slot, 12)};
+    }
+    return {};
+}
+
+std::vector<double*> Polymer(CaseModel& m, int f, int, int, int)
+{
+    switch (f) {
+    case 2: case 3: return {&m.PolymerProps(f + 1)};
+    case 4: case 5: return {&m.PolymerProps(f + 3), &m.PolymerProps(f + 1)};
+    case 6: case 7: return {&m.PolymerProps(f - 5)};
+    case 8: case 9: case 10: return {&m.EffectParam(2, f - 6)};
+    }
+    return {};
+}
+
+std::vector<double*> Homopolymerization(CaseModel& m, int f, int i, int, int)
+{
+    const int codes[] = {Propagation(i), TransferToMonomer(i), Combination(i), Disproportionation(i), kThermalInitiation};
+    return {&m.RateConst(codes[(f - 2) / 2], i, 1, 1 + (f - 2) % 2)};
+}
+
+Target Model(int column)
+{
+    return [column](CaseModel& m, int f, int, int, int) -> std::vector<double*> {
+        if (f == 2) return {&m.EffectParam(column, 1)};
+        return {&m.EffectParam(column, f - 2)};
+    };
+}
+
+struct TableRead {
+    const char* table;
+    int key;
+    std::vector<int> fields;
+    Target target;
+};
+
+// The tables read for one species of each class, in the lookup's order.
+const std::map<int, std::vector<TableRead>> kReads = {
+    {kMonomer,
+     {{compdb::kHomopProp, 0, {2, 3, 4, 5, 6, 7, 8, 9, 10}, Polymer},
+      {compdb::kMonomero, 0, {2, 3, 4, 5, 6, 7, 10, 11}, Physical},
+      {compdb::kHomopCte, 0, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, Homopolymerization},
+      {compdb::kHomopGel, 0, {2, 4, 5, 6, 7, 8, 9, 10}, Model(3)},
+      {compdb::kHomopGlass, 0, {2, 4, 5, 6, 7, 8, 9, 10}, Model(4)}}},
+    {kSolvent, {{compdb::kMonomero, 0, {2, 3, 4, 5, 6, 7}, Physical}}},
+    {kInitiator,
+     {{compdb::kIniciadores, 1, {5, 6, 9}, [](CaseModel& m, int f, int n, int slot, int) -> std::vector<double*> {
+           if (f == 9) return {&m.SpeciesProps(slot, 4)};
+           return {&m.RateConst(kInitiatorDecomposition, n, 1, f - 4)};
+       }}}},
+    {kTransferAgent, {{compdb::kMonomero, 0, {2, 10, 11}, Physical}}},
+};
+
+// The zeros the literature gives, by table, key and field.
+const std::set<std::tuple<std::string, std::string, int>> kLiteratureZeros = {
+    {compdb::kHomopCte, "Styrene", 8},  // termination all by combination
+};
+
+// An element of one of the four arrays the lookup writes, by name and position.
+std::string Where(const char* array, const double* first, const double* element)
+{
+    return std::string(array) + "[" + std::to_string(element - first) + "]";
+}
+
+struct Element {
+    std::string where;
+    double before, after;
+};
+std::vector<Element> Changed(const CaseModel& before, const CaseModel& after)
+{
+    std::vector<Element> changed;
+    auto scan = [&](const char* name, const double* a, const double* b, std::size_t n) {
+        for (std::size_t k = 0; k < n; ++k)
+            if (!(a[k] == b[k])) changed.push_back({Where(name, a, a + k), a[k], b[k]});
+    };
+    scan("RateConst", before.RateConst.data(), after.RateConst.data(), before.RateConst.size);
+    scan("SpeciesProps", before.SpeciesProps.data(), after.SpeciesProps.data(), before.SpeciesProps.size);
+    scan("PolymerProps", before.PolymerProps.data(), after.PolymerProps.data(), before.PolymerProps.size);
+    scan("EffectParam", before.EffectParam.data(), after.EffectParam.data(), before.EffectParam.size);
+    return changed;
+}
+
+std::string Describe(const Species& s)
+{
+    std::ostringstream text;
+    for (const auto* names : {&s.monomers, &s.solvents, &s.initiators, &s.agents})
+        for (const std::string& n : *names) text << n << "; ";
+    return text.str();
+}
+
+// The cases: every species of the database alone in its class, each
+// copolymer pair, and the case the fault was found with.
+std::vector<Species> Cases()
+{
+    std::vector<Species> cases;
+    for (const std::string& m : Names(compdb::kHomopProp, 0)) cases.push_back({{m}, {}, {}, {}});
+    for (const std::string& s : Names(compdb::kSolv, 1)) cases.push_back({{}, {s}, {}, {}});
+    for (const std::string& i : Names(compdb::kIniciadores, 1)) cases.push_back({{}, {}, {i}, {}});
+    for (const std::string& c : Names(compdb::kCta, 1)) cases.push_back({{}, {}, {}, {c}});
+    for (const DbRecord& r : *Shipped().Table(compdb::kCopCte)) cases.push_back({{*TextAt(r, 0), *TextAt(r, 1)}, {}, {}, {}});
+    cases.push_back({{"Methyl methacrylate", "Vinyl acetate"}, {"Toluene"}, {"Potassium persulfate"}, {"t-Dodecyl mercaptan"}});
+    return cases;
+}
+
+}  // namespace
+
+TEST(ShippedComponentLookup, NoTypedValueBecomesZeroUnlessTheLiteratureGivesIt)
+{
+    for (const Species& s : Cases()) {
+        SCOPED_TRACE(Describe(s));
+        const CaseModel before = MakeCase(s);
+        CaseModel m = before;
+        LookUpComponents(m, Shipped());
+
+        // The elements a literature 0, or B of a single density, sets to 0.
+        std::set<std::string> zeroAllowed;
+        for (std::size_t i = 0; i < s.monomers.size(); ++i) {
+            const int j = static_cast<int>(i) + 1;
+            for (const auto& [table, key, field] : kLiteratureZeros)
+                if (key == s.monomers[i] && table == compdb::kHomopCte)
+                    for (double* at : Homopolymerization(m, field, j, 0, 0))
+                        zeroAllowed.insert(Where("RateConst", m.RateConst.data(), at));
+        }
+        auto singleDensity = [](const DbRecord* r, int a) { return r && NumberAt(*r, a) && !NumberAt(*r, a + 1); };
+        for (int cls : {kMonomer, kSolvent}) {
+            const std::vector<std::string>& names = cls == kMonomer ? s.monomers : s.solvents;
+            for (std::size_t j = 0; j < names.size(); ++j) {
+                const int slot = SpeciesSlot(cls, static_cast<int>(j) + 1);
+                if (singleDensity(Shipped().Find(compdb::kMonomero, 0, names[j]), 3))
+                    zeroAllowed.insert(Where("SpeciesProps", m.SpeciesProps.data(), &m.SpeciesProps(slot, 2)));
+            }
+        }
+        const DbRecord* polymer = nullptr;  // the last monomer found writes the polymer's
+        for (const std::string& name : s.monomers)
+            if (const DbRecord* r = Shipped().Find(compdb::kHomopProp, 0, name)) polymer = r;
+        if (singleDensity(polymer, 2)) zeroAllowed.insert(Where("PolymerProps", m.PolymerProps.data(), &m.PolymerProps(4)));
+
+        for (const Element& e : Changed(before, m)) {
+            EXPECT_TRUE(std::isfinite(e.after)) << e.where;
+            if (e.after == 0) {
+                EXPECT_TRUE(zeroAllowed.count(e.where)) << e.where << " was " << e.before << ", became 0";
+            }
+        }
+    }
+}
+
+TEST(ShippedComponentLookup, WhatARecordHoldsArrivesAtItsTarget)
+{
+    // One species at a time, so that no later species writes the same
+    // element; minutes and calories, so that values arrive as stored.
+    for (const auto& [cls, reads] : kReads) {
+        const char* listing = cls == kMonomer ? compdb::kHomopProp
+                              : cls == kSolvent ? compdb::kSolv
+                              : cls == kInitiator ? compdb::kIniciadores
+                                                  : compdb::kCta;
+        for (const std::string& name : Names(listing, cls == kMonomer ? 0 : 1)) {
+            SCOPED_TRACE(name);
+            Species s;
+            (cls == kMonomer ? s.monomers : cls == kSolvent ? s.solvents : cls == kInitiator ? s.initiators : s.agents)
+                .push_back(name);
+            const CaseModel before = MakeCase(s);
+            CaseModel m = before;
+            LookUpComponents(m, Shipped());
+            CaseModel expected = before;
+            const int slot = SpeciesSlot(cls, 1);
+            const int freeVolumeSpecies = 1;  // monomer 1, or solvent 1 of a case without monomers
+            for (const TableRead& read : reads) {
+                const DbRecord* r = Shipped().Find(read.table, read.key, name);
+                if (!r) continue;
+                for (int f : read.fields) {
+                    const std::optional<double> value = NumberAt(*r, f);
+                    for (double* at : read.target(expected, f, 1, slot, freeVolumeSpecies))
+                        if (value) *at = *value;
+                }
+                // A single density comes with B = 0.
+                if (read.table == std::string(compdb::kMonomero) && cls != kTransferAgent && NumberAt(*r, 3) &&
+                    !NumberAt(*r, 4))
+                    expected.SpeciesProps(slot, 2) = 0;
+                if (read.table == std::string(compdb::kHomopProp) && NumberAt(*r, 2) && !NumberAt(*r, 3))
+                    expected.PolymerProps(4) = 0;
+            }
+            const std::vector<Element> differences = Changed(expected, m);
+            for (const Element& d : differences) ADD_FAILURE() << d.where << ": expected " << d.before << ", got " << d.after;
+        }
+    }
+}
+
+TEST(ShippedComponentLookup, DensitiesOfMonomersAndSolventsAt20And60Celsius)
+{
+    // g/L: 20 °C from the CRC Handbook (section 3; water section 6); at
+    // 60 °C the fit of the source where the database holds one (styrene: Hui
+    // & Hamielec 1972, 924 - 0.918.(T - 273.15); water: CRC section 6),
+    // otherwise the single density the database holds, at any temperature.
+    const struct {
+        const char* name;
+        int cls;
+        double at20, at60, tolerance;
+    } densities[] = {
+        {"Styrene", kMonomer, 906.0, 868.92, 0.5},
+        {"Methyl methacrylate", kMonomer, 944.0, 944.0, 0.05},
+        {"Vinyl acetate", kMonomer, 932.0, 932.0, 0.05},
+        {"Butyl acrylate", kMonomer, 889.8, 889.8, 0.05},
+        {"Methyl acrylate", kMonomer, 953.5, 953.5, 0.05},
+        {"Acrylonitrile", kMonomer, 806.0, 806.0, 0.05},
+        {"1-Hexene", kMonomer, 673.1, 673.1, 0.05},
+        {"Toluene", kSolvent, 866.9, 866.9, 0.05},
+        {"Benzene", kSolvent, 876.5, 876.5, 0.05},
+        {"Ethylbenzene", kSolvent, 867.0, 867.0, 0.05},
+        {"Ethyl acetate", kSolvent, 900.3, 900.3, 0.05},
+        {"Hexane", kSolvent, 659.4, 659.4, 0.05},
+        {"Cyclohexane", kSolvent, 778.5, 778.5, 0.05},
+        {"Water", kSolvent, 998.21, 983.20, 0.05},
+    };
+    for (const auto& d : densities) {
+        SCOPED_TRACE(d.name);
+        Species s;
+        (d.cls == kMonomer ? s.monomers : s.solvents).push_back(d.name);
+        // A fit typed first, as a user may have it: the pair is replaced whole.
+        CaseModel m = MakeCase(s);
+        const int slot = SpeciesSlot(d.cls, 1);
+        m.SpeciesProps(slot, 1) = 1174.7;
+        m.SpeciesProps(slot, 2) = -0.918;
+        LookUpComponents(m, Shipped());
+        auto density = [&](double celsius) { return m.SpeciesProps(slot, 1) + m.SpeciesProps(slot, 2) * (celsius + 273.15); };
+        EXPECT_NEAR(density(20), d.at20, d.tolerance);
+        EXPECT_NEAR(density(60), d.at60, d.tolerance);
+    }
+    // The gases hold no density: the typed pair stays.
+    CaseModel m = MakeCase({{"Ethylene"}, {}, {}, {}});
+    LookUpComponents(m, Shipped());
+    EXPECT_EQ(m.SpeciesProps(1, 1), test::kPropBefore);
+    EXPECT_EQ(m.SpeciesProps(1, 2), test::kPropBefore);
+}

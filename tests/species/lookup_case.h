@@ -1,0 +1,65 @@
+// Cases for the component database lookup tests: named species of the four
+// classes the lookup reads, and every element the lookup may write holding a
+// typed value, so that what the lookup writes (or leaves) shows.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "case_model.h"
+#include "slot_layout.h"
+#include "species_classes.h"
+
+namespace quarvel::test {
+
+inline constexpr int kSeconds = 1, kMinutes = 2, kHours = 3;
+inline constexpr int kJoules = 1, kCalories = 2;
+
+// The typed values: every element the lookup does not write keeps these.
+inline constexpr double kRateBefore = 7.5;
+inline constexpr double kPropBefore = 3.25;
+inline constexpr double kPolymerBefore = 2.5;
+inline constexpr double kEffectBefore = 1.75;
+
+struct Species {
+    std::vector<std::string> monomers, solvents, initiators, agents;
+};
+
+inline CaseModel MakeCase(const Species& s, int timeUnit = kMinutes, int energyUnit = kCalories)
+{
+    CaseModel m;
+    SetSpeciesSlots(m);
+    NewCase(m);
+    m.ICHOICE(3) = static_cast<std::int16_t>(timeUnit);
+    m.ICHOICE(8) = static_cast<std::int16_t>(energyUnit);
+    m.RateConst.fill(kRateBefore);
+    m.SpeciesProps.fill(kPropBefore);
+    m.PolymerProps.fill(kPolymerBefore);
+    m.EffectParam.fill(kEffectBefore);
+    const std::pair<int, const std::vector<std::string>*> classes[] = {{species::kMonomer, &s.monomers},
+                                                                       {species::kSolvent, &s.solvents},
+                                                                       {species::kInitiator, &s.initiators},
+                                                                       {species::kTransferAgent, &s.agents}};
+    for (const auto& [cls, names] : classes) {
+        m.SpeciesCount(cls) = static_cast<double>(names->size());
+        for (std::size_t j = 0; j < names->size(); ++j) m.CmpNames(SpeciesSlot(cls, static_cast<int>(j) + 1)) = (*names)[j];
+    }
+    return m;
+}
+
+template <class A>
+bool Same(const A& a, const A& b)
+{
+    return std::equal(a.data(), a.data() + A::size, b.data());
+}
+
+inline bool SameData(const CaseModel& a, const CaseModel& b)
+{
+    return Same(a.RateConst, b.RateConst) && Same(a.SpeciesProps, b.SpeciesProps) &&
+           Same(a.PolymerProps, b.PolymerProps) && Same(a.EffectParam, b.EffectParam);
+}
+
+}  // namespace quarvel::test
