@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 
 const char* const kExampleName = "styrene-aibn-batch.qvc";
 
-fs::path RepositoryExamples() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "examples"; }
+fs::path RepositoryExamples() { return fs::path(QUARVEL_SOURCE_DIR) / "examples"; }
 
 // The generator is built beside the test programs.
 fs::path Generator() { return fs::read_symlink("/proc/self/exe").parent_path() / "quarvel_example_cases"; }

@@ -10,7 +10,7 @@ namespace quarvel::test {
 
 QString ExampleCaseFile()
 {
-    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const std::filesystem::path root = QUARVEL_SOURCE_DIR;
     return QString::fromStdString((root / "examples" / "styrene-aibn-batch.qvc").string());
 }
 
