@@ -66,9 +66,11 @@ ResultsShape ShapeForResults(const ResultsCounts& c)
     s.nSA = 9 + (s.reactorType == 3 ? 1 : 0) + (c.branching == 1 ? 4 : 0) + (c.kind == 2 ? 4 : 0) +
             (c.impurities > 0 ? 1 : 0);
     s.zreat = s.reactorType >= 5 ? 1 : 0;
-    s.blocksPerSite = s.phases == 1 && s.siteTypes > 1;
-    s.saBlocks = s.blocksPerSite ? s.siteTypes : s.phases;
     s.ostrelle = s.reactorType == 1 || s.reactorType == 2 || s.reactorType == 4;
+    // Ostrelle writes one moment block per site type whatever the number of
+    // phases; the other engines write one per phase.
+    s.blocksPerSite = s.siteTypes > 1 && (s.phases == 1 || s.ostrelle);
+    s.saBlocks = s.blocksPerSite ? s.siteTypes : s.phases;
     return s;
 }
 
@@ -157,15 +159,9 @@ ImportPlan PlanImport(const ResultsShape& s)
     skip(d3, 1);
     const int b = s.Base();
     if (s.ostrelle) {
-        // One block per site type. They fill the SA blocks when these are per
-        // site; otherwise the first site's block is phase 1 and the other
-        // site blocks are skipped.
-        const int siteBlocks = s.siteTypes > 1 ? s.siteTypes : 1;
-        for (int site = 1; site <= siteBlocks; ++site)
-            for (int i = 1; i <= s.nSA; ++i) {
-                if (s.blocksPerSite || site == 1) to(d3, Table::RA, b + (site - 1) * s.nSA + i, kMoment);
-                else skip(d3, 1);
-            }
+        // One block per site type, each into its own SA block.
+        const int siteBlocks = s.blocksPerSite ? s.siteTypes : 1;
+        for (int i = 1; i <= siteBlocks * s.nSA; ++i) to(d3, Table::RA, b + i, kMoment);
     } else {
         for (int i = 1; i <= s.saBlocks * s.nSA; ++i) to(d3, Table::RA, b + i, kMoment);
     }

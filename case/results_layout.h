@@ -24,8 +24,8 @@ struct ResultsShape {
     int siteTypes = 1;    // NSA = SpeciesCount(8)
     int nSA = 9;          // moment and site values per block
     int zreat = 0;        // a: 1 for reactor types 5 and 6
-    // Blocks of nSA values: one per phase, or one per site type for a
-    // one-phase case with several site types.
+    // Blocks of nSA values: one per site type when there are several and
+    // the case has one phase or runs through Ostrelle, else one per phase.
     int saBlocks = 1;
     bool blocksPerSite = false;
     // Reactor types 1, 2 and 4 run through Ostrelle, whose records carry one

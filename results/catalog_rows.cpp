@@ -30,9 +30,16 @@ std::vector<Instance> InstancesOf(const ResultsHeader& h, Each each)
     case Each::Monomer:
         for (int i = 1; i <= static_cast<int>(h.SpeciesCount(1)); ++i) out.push_back({h.CmpNames(i), i});
         break;
-    case Each::SiteType:
-        for (int s = 1; s <= static_cast<int>(h.SpeciesCount(kSpeciesClasses + 1)); ++s) out.push_back({"", s, s});
+    case Each::SiteType: {
+        // Moment blocks per phase (emulsion) hold a phase from the second
+        // block on, whatever the site types.
+        const ResultsShape shape = h.Shape();
+        for (int s = 1; s <= static_cast<int>(h.SpeciesCount(kSpeciesClasses + 1)); ++s) {
+            const bool phase = !shape.blocksPerSite && s > 1 && s <= shape.saBlocks;
+            out.push_back({(phase ? "Phase " : "Site ") + std::to_string(s), s, s});
+        }
         break;
+    }
     }
     return out;
 }
@@ -46,7 +53,6 @@ std::string CatalogRows::Text(const char* pattern, const Instance& at) const
 {
     std::string text = pattern;
     Replace(text, "{name}", at.name);
-    Replace(text, "{site}", std::to_string(at.number));
     Replace(text, "{time}", time_);
     Replace(text, "{energy}", energy_);
     return text;

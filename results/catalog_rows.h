@@ -28,8 +28,9 @@ class CatalogRows {
 public:
     explicit CatalogRows(const ResultsHeader& h);
 
-    // The pattern with "{name}" the instance's name, "{site}" its number,
-    // "{time}" and "{energy}" the file's unit words.
+    // The pattern with "{name}" the instance's name (for a site type "Site s",
+    // or "Phase s" for a moment block that holds a phase), "{time}" and
+    // "{energy}" the file's unit words.
     std::string Text(const char* pattern, const Instance& at) const;
     // The field: moment field `moment` (1..) of the instance's SA block when
     // `moment` > 0 ("" when the writer made no such block), else the pattern

@@ -14,7 +14,7 @@ constexpr int RA = kTableRA;
 constexpr int RB = kTableRB;
 
 // One catalogue row. In the header lines "{name}" is the species' or the
-// monomer's name, "{site}" the site type, "{time}" and "{energy}" the units;
+// monomer's name or the site type's caption, "{time}" and "{energy}" the units;
 // in the field "{j}" is the species' running number and "{i}" the monomer's.
 // A row with a moment number names moment field `moment` of the SA block of
 // its site type (the first block outside the per-site rows).
@@ -90,16 +90,16 @@ constexpr std::array<RowDef, 2> MeltIndexDensity(int code)
 constexpr std::array<RowDef, 10> SiteRows(int distribution)
 {
     return {{
-        {"Dead Pol.", "Moment 0", "Site {site}", RA, "", kLastValue, 1},
-        {"Dead Pol.", "Moment 1", "Site {site}", RA, "", kLastValue, 2},
-        {"Dead Pol.", "Moment 2", "Site {site}", RA, "", kLastValue, 3},
-        {"Dead Pol.", "Moment 3", "Site {site}", RA, "", kLastValue, 4},
-        {"Live Pol.", "Moment 0", "Site {site}", RA, "", kLastValue, 5},
-        {"Live Pol.", "Moment 1", "Site {site}", RA, "", kLastValue, 6},
-        {"Live Pol.", "Moment 2", "Site {site}", RA, "", kLastValue, 7},
-        {"Live Pol.", "Moment 3", "Site {site}", RA, "", kLastValue, 8},
-        {"MWD Inst.", "Tau", "Site {site}", RA, "TAU1INST", distribution},
-        {"MWD Inst.", "Betta", "Site {site}", RA, "TAU2INST", distribution},
+        {"Dead Pol.", "Moment 0", "{name}", RA, "", kLastValue, 1},
+        {"Dead Pol.", "Moment 1", "{name}", RA, "", kLastValue, 2},
+        {"Dead Pol.", "Moment 2", "{name}", RA, "", kLastValue, 3},
+        {"Dead Pol.", "Moment 3", "{name}", RA, "", kLastValue, 4},
+        {"Live Pol.", "Moment 0", "{name}", RA, "", kLastValue, 5},
+        {"Live Pol.", "Moment 1", "{name}", RA, "", kLastValue, 6},
+        {"Live Pol.", "Moment 2", "{name}", RA, "", kLastValue, 7},
+        {"Live Pol.", "Moment 3", "{name}", RA, "", kLastValue, 8},
+        {"MWD Inst.", "Tau", "{name}", RA, "TAU1INST", distribution},
+        {"MWD Inst.", "Betta", "{name}", RA, "TAU2INST", distribution},
     }};
 }
 

@@ -17,6 +17,10 @@ struct EngineRun {
     std::vector<int> counts;  // classes 1..8
     int kind;
     int branching;
+    int phases = 1;  // ICHOICE(7)
+    // A monomer that polymerizes on every site type, each at its own rate
+    // (coordination); otherwise the runs make no polymer.
+    bool polymerizes = false;
 };
 
 // A free-radical batch run, a coordination run with branching and an

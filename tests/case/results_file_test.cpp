@@ -153,6 +153,12 @@ TEST_F(ResultsTest, RecordLayoutsOfEveryReactorTypeAndSiteCount)
          1 + 4 + 11 + 18 + 5, 20,
          {{0, 1, 1, 3}, {0, 2, 1, 4}, {0, 5, 2, 2}, {0, 16, 3, 2}, {0, 24, 3, 10}, {0, 34, 4, 2}},
          {{3, "COMP1FASE2"}, {25, "SA1FASE2"}}},
+        {{"Ostrelle with two phases and two site types: a block per site", 1, 1, 2, {1, 0, 1, 0, 0, 0, 0, 2}, 0,
+          {4, 12, 1 + 2 * 9, 6 + 4, 14 + 16, 4 + 3 + 4}},
+         1 + 4 + 11 + 18 + 5, 20,
+         {{0, 1, 1, 3}, {0, 5, 2, 2}, {0, 16, 3, 2}, {0, 24, 3, 10}, {0, 25, 3, 11}, {0, 33, 3, 19},
+          {0, 34, 4, 2}, {0, 38, 4, 6}, {1, 13, 5, 14}, {1, 17, 6, 5}, {1, 19, 6, 9}},
+         {{3, "COMP1FASE2"}, {16, "SA1SITE1"}, {25, "SA1SITE2"}, {34, "SCB"}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.shape.what);
@@ -177,7 +183,7 @@ TEST_F(ResultsTest, RecordLayoutsOfEveryReactorTypeAndSiteCount)
                 EXPECT_EQ(Num(record[static_cast<std::size_t>(p.position)]), Code(p.file, r, p.line))
                     << (p.table == 0 ? "RA" : "RB") << " position " << p.position;
             }
-        if (row.shape.type == 1 && row.shape.phases == 2) {
+        if (row.shape.type == 1 && row.shape.phases == 2 && row.shape.counts[7] == 1) {
             EXPECT_EQ(raRows[0][3], "NULL");   // COMP1FASE2
             EXPECT_EQ(raRows[0][33], "NULL");  // SA9FASE2
         }

@@ -112,3 +112,43 @@ TEST(EngineResults, EveryCellIsTheFieldItNames)
             }
     }
 }
+
+// A batch run of two phases and two site types: the moment columns of each
+// site show that site's block of the engine's DATA3 records; none stays
+// empty.
+TEST(EngineResults, EverySiteKeepsItsMomentsWithTwoPhases)
+{
+    const casetest::EngineRun run{"coordination, two phases, two site types", {2, 0, 0, 0, 1, 0, 0, 2}, 2, 0, 2, true};
+    enginetest::TempFolder cwd;
+    auto m = std::make_unique<CaseModel>();
+    ASSERT_TRUE(casetest::RunEngine(run, *m, cwd.path()));
+    constexpr int kBlock = 13;  // moment and site values per site: coordination
+    const enginetest::Records data3 = enginetest::ReadRecords(3, 1 + 2 * kBlock);
+    ASSERT_EQ(data3.size(), 5u);
+    ASSERT_TRUE(WriteRunResults(*m, 1, true, "").ok());
+    const std::string path = cwd.path() + "/engine.qvr";
+
+    ResultsHeader h;
+    ASSERT_TRUE(ReadResultsHeader(path, h).ok());
+    GroupFlags moments;
+    moments(kGroupMoments) = 1;
+    TableMatrix table;
+    ASSERT_TRUE(FillRunTable(h, path, moments, 1, table).ok());
+    ASSERT_EQ(table.cols, 1 + 2 * 10);  // the time, then ten columns per site
+    for (int site = 1; site <= 2; ++site) {
+        bool moved = false;
+        for (int k = 1; k <= 8; ++k) {
+            const int col = 1 + 10 * (site - 1) + (k - 1);
+            SCOPED_TRACE("site " + std::to_string(site) + ", moment value " + std::to_string(k));
+            EXPECT_EQ(table.At(2, col), QString("Site %1").arg(site));
+            for (std::size_t r = 0; r < data3.size(); ++r) {
+                const double want = data3[r][static_cast<std::size_t>((site - 1) * kBlock + k)];
+                const auto shown = ParseUserNumber(table.At(3 + static_cast<int>(r), col));
+                ASSERT_TRUE(shown.has_value()) << "record " << r;
+                EXPECT_NEAR(*shown, want, 1e-3 * std::abs(want)) << "record " << r;
+                moved = moved || want != 0;
+            }
+        }
+        EXPECT_TRUE(moved) << "site " << site << " holds only zeros";
+    }
+}

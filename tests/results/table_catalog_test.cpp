@@ -50,10 +50,9 @@ void ExpectRows(const std::vector<TableColumn>& got, const std::vector<Expected>
     }
 }
 
-std::vector<Expected> SiteRows(int site, int firstMoment, int tau, int momentCode, int tauCode)
+// The ten rows of one moment block, under `caption` ("Site 2", "Phase 2").
+std::vector<Expected> SiteRows(const char* s, int firstMoment, int tau, int momentCode, int tauCode)
 {
-    static const std::string sites[] = {"", "Site 1", "Site 2", "Site 3", "Site 4", "Site 5"};
-    const char* s = sites[site].c_str();
     std::vector<Expected> rows;
     for (int m = 0; m < 8; ++m) {
         static const char* const moments[] = {"Moment 0", "Moment 1", "Moment 2", "Moment 3"};
@@ -103,8 +102,8 @@ TEST(TableCatalog, WorkedCaseOfTheBatchReactorHas52Columns)
         {"SCB", "", "[#/1000 C]", RA, 53, 3},
         {"LCB", "", "[#/1000 C]", RA, 54, 3},
     };
-    for (const auto& r : SiteRows(1, 17, 56, 1, 1)) want.push_back(r);
-    for (const auto& r : SiteRows(2, 35, 56, 1, 1)) want.push_back(r);
+    for (const auto& r : SiteRows("Site 1", 17, 56, 1, 1)) want.push_back(r);
+    for (const auto& r : SiteRows("Site 2", 35, 56, 1, 1)) want.push_back(r);
     for (const Expected& r : std::vector<Expected>{{"Free Volume", "", "", RA, 13, 1},
                                                     {"Polymer", "Fraction", "[L/L]", RA, 14, 1},
                                                     {"Monomer", "Fraction", "[L/L]", RA, 15, 1},
@@ -156,8 +155,8 @@ TEST(TableCatalog, WorkedCaseOfTheEmulsionReactorHas55Columns)
         {"SCB", "", "[#/1000 C]", RA, 47, 3},
         {"Branching", "", "[---]", RA, 35, 3},
     };
-    for (const auto& r : SiteRows(1, 27, 50, 1, 3)) want.push_back(r);
-    for (const auto& r : SiteRows(2, 37, 50, 1, 3)) want.push_back(r);
+    for (const auto& r : SiteRows("Site 1", 27, 50, 1, 3)) want.push_back(r);
+    for (const auto& r : SiteRows("Phase 2", 37, 50, 1, 3)) want.push_back(r);
     for (const Expected& r : std::vector<Expected>{{"Free Volume", "", "", RA, 16, 1},
                                                     {"Polymer", "Fraction", "[L/L]", RA, 17, 1},
                                                     {"Monomer", "Fraction", "[L/L]", RA, 18, 1},
@@ -221,13 +220,13 @@ TEST(TableCatalog, BranchingAddsTheBranchRowsAndLengthensTheMomentBlock)
     const auto off = BuildTableVars(HeaderOf(*MakeCase(1, 1, {1, 0, 0, 0, 0, 0, 0, 1}, 1, 0)), groups);
     ASSERT_EQ(off.size(), 1u + 13u + 10u);
     EXPECT_EQ(off[13].line1, "Density");
-    ExpectRows({off.begin() + 14, off.end()}, SiteRows(1, 13, 13 + 9 + 3, 1, 1));
+    ExpectRows({off.begin() + 14, off.end()}, SiteRows("Site 1", 13, 13 + 9 + 3, 1, 1));
 
     const auto on = BuildTableVars(HeaderOf(*MakeCase(1, 1, {1, 0, 0, 0, 0, 0, 0, 1}, 1, 1)), groups);
     ASSERT_EQ(on.size(), 1u + 15u + 10u);
     ExpectRows({on.begin() + 14, on.begin() + 16},
                {{"SCB", "", "[#/1000 C]", RA, 13 + 13, 3}, {"LCB", "", "[#/1000 C]", RA, 13 + 14, 3}});
-    ExpectRows({on.begin() + 16, on.end()}, SiteRows(1, 13, 13 + 13 + 3, 1, 1));
+    ExpectRows({on.begin() + 16, on.end()}, SiteRows("Site 1", 13, 13 + 13 + 3, 1, 1));
 }
 
 TEST(TableCatalog, ConcentrationsAreNamedFromTheirClasses)
@@ -298,10 +297,10 @@ TEST(TableCatalog, EmulsionEdgeCases)
     EXPECT_EQ(fieldOf("Branching", ""), "SA9FASE1");
 }
 
-// The moment rows of site type s read SA block s of the writer's layout:
-// a block per site type with one phase, a block per phase otherwise, in
-// which case only the first site type's moments are stored; SCB, Tau and
-// Betta follow the last block.
+// The moment rows of site type s read SA block s of the writer's layout: a
+// block per site type for one phase or a case run by Ostrelle (kinds 1, 2
+// and 4), a block per phase otherwise (emulsion), whose second block is
+// captioned as the phase it holds; SCB, Tau and Betta follow the last block.
 TEST(TableCatalog, MomentRowsFollowTheWritersBlocks)
 {
     struct Case {
@@ -310,15 +309,21 @@ TEST(TableCatalog, MomentRowsFollowTheWritersBlocks)
         std::vector<std::string> firstMoments;  // per site type
         std::vector<int> firstOrdinals;
         int tau;
+        std::vector<std::string> captions;
     };
-    // One species, free radical, branching off: 9 moment fields per block,
-    // from 1 + P + 11.
+    // One species, free radical, branching off: 9 moment fields per block
+    // (10 for emulsion), from 1 + P + 11 (+ 7 particle fields for emulsion).
     const Case cases[] = {
-        {"one phase, three site types", 1, 1, 3, {"SA1SITE1", "SA1SITE2", "SA1SITE3"}, {13, 22, 31}, 13 + 27 + 3},
-        {"two phases, two site types", 1, 2, 2, {"SA1FASE1", "SA1FASE2"}, {14, 23}, 14 + 18 + 3},
-        {"two phases, three site types", 1, 2, 3, {"SA1FASE1", "SA1FASE2", ""}, {14, 23, -1}, 14 + 18 + 3},
-        {"reactor kind 4, as kind 1", 4, 1, 2, {"SA1SITE1", "SA1SITE2"}, {13, 22}, 13 + 18 + 3},
-        {"tubular, two site types", 2, 1, 2, {"SA1SITE1", "SA1SITE2"}, {13, 22}, 13 + 18 + 3},
+        {"one phase, three site types", 1, 1, 3, {"SA1SITE1", "SA1SITE2", "SA1SITE3"}, {13, 22, 31}, 13 + 27 + 3,
+         {"Site 1", "Site 2", "Site 3"}},
+        {"two phases, two site types", 1, 2, 2, {"SA1SITE1", "SA1SITE2"}, {14, 23}, 14 + 18 + 3, {"Site 1", "Site 2"}},
+        {"two phases, three site types", 1, 2, 3, {"SA1SITE1", "SA1SITE2", "SA1SITE3"}, {14, 23, 32}, 14 + 27 + 3,
+         {"Site 1", "Site 2", "Site 3"}},
+        {"reactor kind 4, two phases", 4, 2, 2, {"SA1SITE1", "SA1SITE2"}, {14, 23}, 14 + 18 + 3, {"Site 1", "Site 2"}},
+        {"tubular, two site types", 2, 1, 2, {"SA1SITE1", "SA1SITE2"}, {13, 22}, 13 + 18 + 3, {"Site 1", "Site 2"}},
+        {"tubular, two phases", 2, 2, 2, {"SA1SITE1", "SA1SITE2"}, {14, 23}, 14 + 18 + 3, {"Site 1", "Site 2"}},
+        {"emulsion, two phases, two site types", 3, 2, 2, {"SA1FASE1", "SA1FASE2"}, {21, 31}, 21 + 20 + 3,
+         {"Site 1", "Phase 2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -326,12 +331,14 @@ TEST(TableCatalog, MomentRowsFollowTheWritersBlocks)
         const auto columns = TableCatalog(HeaderOf(*m), Groups({7}));
         ASSERT_EQ(columns.size(), 1u + 10u * static_cast<std::size_t>(c.sites));
         for (int s = 1; s <= c.sites; ++s) {
-            const TableColumn& first = columns[static_cast<std::size_t>(1 + 10 * (s - 1))];
-            EXPECT_EQ(first.field, c.firstMoments[static_cast<std::size_t>(s - 1)]);
-            EXPECT_EQ(first.ordinal, c.firstOrdinals[static_cast<std::size_t>(s - 1)]);
-            EXPECT_EQ(first.line3, "Site " + std::to_string(s));
-            EXPECT_EQ(columns[static_cast<std::size_t>(9 + 10 * (s - 1))].ordinal, c.tau);
-            EXPECT_EQ(columns[static_cast<std::size_t>(10 + 10 * (s - 1))].ordinal, c.tau + 1);
+            const auto at = [&](int k) { return columns[static_cast<std::size_t>(k + 10 * (s - 1))]; };
+            const std::size_t site = static_cast<std::size_t>(s - 1);
+            EXPECT_EQ(at(1).field, c.firstMoments[site]);
+            EXPECT_EQ(at(1).ordinal, c.firstOrdinals[site]);
+            EXPECT_EQ(at(8).ordinal, c.firstOrdinals[site] + 7);
+            for (int k = 1; k <= 10; ++k) EXPECT_EQ(at(k).line3, c.captions[site]);
+            EXPECT_EQ(at(9).ordinal, c.tau);
+            EXPECT_EQ(at(10).ordinal, c.tau + 1);
         }
         // Every named field is one the writer makes.
         for (const auto& col : columns) {
