@@ -77,7 +77,7 @@ MwdChart::MwdChart(ShellContext& context, MwdResult& menu) : ctx_(context), menu
     connect(BtReturn, &ImageButton::clicked, this, &MwdChart::Return);
 
     ClearRuns();
-    runs_ = ListStoredRuns(ctx_, menu_.ResultsPath(), *RunCombo);
+    runs_ = ListStoredRuns(ctx_, menu_.Header(), menu_.ResultsPath(), *RunCombo);
 
     catalogue_ = ChartCatalog(menu_.Header());
     QStringList ys, xs;

@@ -48,11 +48,17 @@ std::unique_ptr<ResultsHeader> MwdResult::Res_Versao25(ShellContext& ctx)
 {
     CaseModel& m = ctx.model;
     auto header = std::make_unique<ResultsHeader>();
-    const Outcome read = ReadResultsHeader(JoinPath(m.ResultsDir, m.ResultsFileName), *header);
-    if (read) return header;
-    m.ResultsFileName = kUntitledResults;
-    ctx.Message(QString::fromLatin1(msg::kResultsNotRead) + QString::fromStdString(read.message()));
-    return nullptr;
+    std::vector<LeftOutRun> leftOut;
+    const Outcome read = OpenResultsFile(JoinPath(m.ResultsDir, m.ResultsFileName), *header, leftOut);
+    if (!read) {
+        m.ResultsFileName = kUntitledResults;
+        ctx.Message(QString::fromLatin1(msg::kResultsNotRead) + QString::fromStdString(read.message()));
+        return nullptr;
+    }
+    if (!leftOut.empty())
+        ctx.Message(QString::fromLatin1(msg::kRunsLeftOut) + QLatin1Char('\n') +
+                    QString::fromStdString(DescribeLeftOut(leftOut)));
+    return header;
 }
 
 MwdResult::MwdResult(ShellContext& context, std::unique_ptr<ResultsHeader> header)

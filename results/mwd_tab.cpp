@@ -79,7 +79,7 @@ MwdTab::MwdTab(ShellContext& context, MwdResult& menu) : ctx_(context), menu_(me
     connect(BtCTable, &ImageButton::clicked, this, &MwdTab::ShowCompareTable);
     connect(BtReturn, &ImageButton::clicked, this, &MwdTab::Return);
 
-    runs_ = ListStoredRuns(ctx_, menu_.ResultsPath(), *RunCombo);
+    runs_ = ListStoredRuns(ctx_, menu_.Header(), menu_.ResultsPath(), *RunCombo);
 }
 
 GroupFlags MwdTab::Flags() const

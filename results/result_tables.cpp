@@ -114,6 +114,8 @@ Outcome FillRunTable(const ResultsHeader& h, const std::string& path, const Grou
 {
     try {
         Database db = Database::OpenReadOnly(path);
+        if (const std::string fault = RunLayoutFault(db, h.Shape(), run); !fault.empty())
+            return Outcome::Failed("run " + std::to_string(run) + ": " + fault);
         table = RunTable(TableCatalog(h, flags), RunValues::Read(db, run));
     } catch (const DbError& e) {
         return Outcome::Failed(e.what());
@@ -126,7 +128,7 @@ Outcome FillCompareTable(const ResultsHeader& h, const std::string& path, const 
 {
     try {
         Database db = Database::OpenReadOnly(path);
-        const std::vector<int> runs = StoredRuns(db);
+        const std::vector<int> runs = CheckStoredRuns(db, h.Shape()).runs;
         const std::vector<TableColumn> columns = TableCatalog(h, flags);
         const std::vector<FieldDef> ra = RaFields(h.Shape());
         const int time = FieldOrdinal(ra, "T");

@@ -42,8 +42,9 @@ double StopTime(const TableValues& ra, int timeOrdinal, int rateOrdinal);
 std::vector<QString> CompareValues(const std::vector<TableColumn>& columns, const RunValues& run, double stopTime);
 
 // FillRunTable and FillCompareTable on the results file at `path`: the
-// catalogue of the file's reactor kind for the ticked groups. A file that
-// cannot be read gives the reason.
+// catalogue of the file's reactor kind for the ticked groups, over the sound
+// runs (a run whose tables do not match the header is refused, or left out
+// of the comparison). A file that cannot be read gives the reason.
 Outcome FillRunTable(const ResultsHeader& h, const std::string& path, const GroupFlags& flags, int run,
                      TableMatrix& table);
 Outcome FillCompareTable(const ResultsHeader& h, const std::string& path, const GroupFlags& flags,

@@ -7,6 +7,7 @@
 #include "case_model.h"
 #include "database.h"
 #include "slot_layout.h"
+#include "stored_runs.h"
 
 namespace quarvel {
 
@@ -16,6 +17,7 @@ constexpr int kFirstName = 24;  // COMPONENTS ordinal of CMPNAME1
 constexpr int kOptions = 15;
 constexpr int kCatalystItems = 12;
 constexpr int kConditions = 3;
+constexpr const char* kCaseOnlyTable = "CINETICA";  // the kinetic constants of a case file
 
 class HeaderError : public std::runtime_error {
 public:
@@ -33,6 +35,27 @@ void RequireFields(const RecordReader& r, int needed)
                                           " fields; the counts of the file need " + std::to_string(needed) + ".");
 }
 
+// The option codes that shape the run tables or name the units.
+void RequireOptions(const ResultsHeader& h)
+{
+    struct Option {
+        int index;
+        const char* what;
+        int low, high;
+    };
+    static constexpr Option kOptions[] = {
+        {1, "the reactor type", 1, 6},        {2, "the polymerization kind", 1, 2},
+        {3, "the time unit", 1, 3},           {7, "the number of phases", 1, 2},
+        {8, "the energy unit", 1, 2},         {9, "the transfer to polymer code", 0, 1},
+    };
+    for (const Option& o : kOptions) {
+        const int v = h.ICHOICE(o.index);
+        Require(v >= o.low && v <= o.high, std::string(o.what) + " (ICHOICE" + std::to_string(o.index) + ") is " +
+                                               std::to_string(v) + "; it must be " + std::to_string(o.low) +
+                                               (o.high == o.low + 1 ? " or " : " to ") + std::to_string(o.high) + ".");
+    }
+}
+
 void ReadComponents(Database& db, ResultsHeader& h)
 {
     RecordReader r(db, "COMPONENTS");
@@ -43,8 +66,7 @@ void ReadComponents(Database& db, ResultsHeader& h)
     for (int i = 1; i <= kOptions; ++i) h.ICHOICE(i) = r.Int16(8 + i);
     // The counts become loop bounds and name positions.
     if (auto e = CheckSpeciesCounts(h.SpeciesCount, h.NTOT); !e.empty()) throw HeaderError(e);
-    Require(h.ICHOICE(7) == 1 || h.ICHOICE(7) == 2,
-            "the number of phases (ICHOICE7) is " + std::to_string(h.ICHOICE(7)) + "; it must be 1 or 2.");
+    RequireOptions(h);
     const bool coordination = h.ICHOICE(2) == 2;
     RequireFields(r, kFirstName + h.NTOT + 1 + (coordination ? 1 : 0));
     for (int i = 1; i <= h.NTOT; ++i) h.CmpNames(i) = r.Text(kFirstName - 1 + i);
@@ -116,6 +138,9 @@ Outcome ReadResultsHeader(const std::string& path, ResultsHeader& header)
     auto fresh = std::make_unique<ResultsHeader>();
     try {
         Database db = Database::OpenReadOnly(path);
+        // A case file starts with the same two tables.
+        Require(!db.HasTable(kCaseOnlyTable), std::string("it is a case file (it holds the table ") + kCaseOnlyTable +
+                                                  "), not a results file.");
         for (const char* table : {"COMPONENTS", "CONDINIC"})
             Require(db.HasTable(table), std::string("the file has no table ") + table + ".");
         ReadComponents(db, *fresh);
@@ -126,6 +151,25 @@ Outcome ReadResultsHeader(const std::string& path, ResultsHeader& header)
     SetCompactOffsets(*fresh);
     SetHeaderCaptions(*fresh);
     header = *fresh;
+    return Outcome::Ok();
+}
+
+Outcome OpenResultsFile(const std::string& path, ResultsHeader& header, std::vector<LeftOutRun>& leftOut)
+{
+    auto fresh = std::make_unique<ResultsHeader>();
+    if (Outcome read = ReadResultsHeader(path, *fresh); !read) return read;
+    SoundRuns sound;
+    try {
+        const Database db = Database::OpenReadOnly(path);
+        sound = CheckStoredRuns(db, fresh->Shape());
+    } catch (const DbError& e) {
+        return Outcome::Failed(e.what());
+    }
+    if (sound.runs.empty() && sound.leftOut.empty()) return Outcome::Failed("the file holds no run (no table RA1 to RA50).");
+    if (sound.runs.empty())
+        return Outcome::Failed("no run of the file has the fields its header implies.\n" + DescribeLeftOut(sound.leftOut));
+    header = *fresh;
+    leftOut = std::move(sound.leftOut);
     return Outcome::Ok();
 }
 

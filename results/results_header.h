@@ -9,10 +9,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "checked_array.h"
 #include "outcome.h"
 #include "results_layout.h"
+#include "stored_runs.h"
 
 namespace quarvel {
 
@@ -37,11 +39,18 @@ struct ResultsHeader {
 };
 
 // Reads and checks the header of the results file at `path` into `header`.
-// The file must hold COMPONENTS and CONDINIC; NTOT must be the sum of the
-// class counts, each count within its class width, 1..5 active-site types,
-// 1 or 2 phases, and the tables must hold the fields and the 50 CONDINIC
-// records the counts imply. On a failure `header` is unchanged and the
-// message says what failed.
+// The file must hold COMPONENTS and CONDINIC and not be a case file; NTOT
+// must be the sum of the class counts, each count within its class width,
+// 1..5 active-site types, the option codes that shape the run tables or
+// name the units within their ranges, and the tables must hold the fields
+// and the 50 CONDINIC records the counts imply. On a failure `header` is
+// unchanged and the message says what failed.
 Outcome ReadResultsHeader(const std::string& path, ResultsHeader& header);
+
+// The header as ReadResultsHeader reads it, then the stored runs checked
+// against the layout it implies. A file that holds no run, or none that is
+// sound, is refused with the reasons; otherwise `leftOut` gets the stored
+// runs that are not sound and why.
+Outcome OpenResultsFile(const std::string& path, ResultsHeader& header, std::vector<LeftOutRun>& leftOut);
 
 }  // namespace quarvel

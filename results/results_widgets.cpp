@@ -7,12 +7,12 @@
 
 namespace quarvel {
 
-std::vector<int> ListStoredRuns(ShellContext& ctx, const std::string& path, QComboBox& combo)
+std::vector<int> ListStoredRuns(ShellContext& ctx, const ResultsHeader& h, const std::string& path, QComboBox& combo)
 {
     std::vector<int> runs;
     try {
         const Database db = Database::OpenReadOnly(path);
-        runs = StoredRuns(db);
+        runs = CheckStoredRuns(db, h.Shape()).runs;
     } catch (const DbError& e) {
         ctx.Message(QString::fromLatin1(msg::kResultsNotRead) + QString::fromUtf8(e.what()));
     }

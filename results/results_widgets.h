@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "results_header.h"
 #include "shell_context.h"
 
 namespace quarvel {
 
-// Lists the runs stored in the results file at `path` in `combo` by their
-// numbers, the first selected, and returns them; a file that cannot be read
-// is reported and lists none.
-std::vector<int> ListStoredRuns(ShellContext& context, const std::string& path, QComboBox& combo);
+// Lists the sound runs of the results file at `path` (header `h`) in
+// `combo` by their numbers, the first selected, and returns them; a file
+// that cannot be read is reported and lists none.
+std::vector<int> ListStoredRuns(ShellContext& context, const ResultsHeader& h, const std::string& path,
+                                QComboBox& combo);
 
 // A thin blue frame.
 QFrame* Shape(QWidget* parent, const QString& name, const QRect& at);

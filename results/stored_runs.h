@@ -1,6 +1,9 @@
 // The runs a results file holds. A run is stored when its table "RA<n>"
 // exists; a run whose calculation failed has none, so the stored runs may
-// have gaps (1, 3 after a failed run 2).
+// have gaps (1, 3 after a failed run 2). A stored run is sound when both of
+// its tables hold exactly the fields, by name and in order, of the layout
+// that the file's header implies; the results screens show no other run,
+// since their columns address the fields by position.
 #pragma once
 
 #include <string>
@@ -9,6 +12,7 @@
 namespace quarvel {
 
 class Database;
+struct ResultsShape;
 
 inline constexpr int kMostStoredRuns = 50;
 
@@ -21,5 +25,23 @@ std::vector<int> StoredRuns(const Database& db);
 
 // "RA<n>" (kTableRA) and "RB<n>" (kTableRB).
 std::string RunTableName(int table, int run);
+
+// Why stored run `run` is not sound for the layout `shape`; "" when it is.
+std::string RunLayoutFault(const Database& db, const ResultsShape& shape, int run);
+
+struct LeftOutRun {
+    int run = 0;
+    std::string reason;
+};
+
+struct SoundRuns {
+    std::vector<int> runs;             // in increasing order
+    std::vector<LeftOutRun> leftOut;   // stored runs that are not sound
+};
+
+SoundRuns CheckStoredRuns(const Database& db, const ResultsShape& shape);
+
+// "Run 2: <reason>" lines, one per left-out run.
+std::string DescribeLeftOut(const std::vector<LeftOutRun>& leftOut);
 
 }  // namespace quarvel

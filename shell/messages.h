@@ -8,6 +8,9 @@ inline constexpr const char* kNoFileSelected = "No File was Selected";
 inline constexpr const char* kFileNotFound = "File not Found";
 // A results file that is not sound; followed by what failed.
 inline constexpr const char* kResultsNotRead = "Results file could not be read: ";
+// Stored runs whose tables do not match the file's header; followed by one
+// line per run with the reason.
+inline constexpr const char* kRunsLeftOut = "These runs of the results file are left out:";
 inline constexpr const char* kNoDistribution = "The molecular weight distribution cannot be computed for this run.";
 inline constexpr const char* kSelectRun = "Please Select a Run Number";
 inline constexpr const char* kPrinterError = "Printer Error";

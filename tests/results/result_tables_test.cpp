@@ -213,7 +213,7 @@ TEST_F(SmallResults, RunTableHasARowPerRecordWithRaAndRbSideBySide)
 }
 
 // What a run's tables do not hold stays empty; nothing past a table's end
-// is read.
+// is read; a run whose tables lack fields of the layout is not shown.
 TEST_F(SmallResults, ReadsStopAtWhatTheTablesHold)
 {
     // Run 1: RB has one record more than RA; field PROD of the second RA
@@ -231,7 +231,6 @@ TEST_F(SmallResults, ReadsStopAtWhatTheTablesHold)
     const GroupFlags flags = Groups({2, 3, 7});
     const auto columns = Columns(flags);
     const int prod = ColumnOf(columns, "PROD");
-    const int betta = ColumnOf(columns, "TAU2INST");
     const int mn = ColumnOf(columns, "AMN");
     const int instant = ColumnOf(columns, "MNINST");
 
@@ -243,20 +242,17 @@ TEST_F(SmallResults, ReadsStopAtWhatTheTablesHold)
     const TableMatrix empty = RunOf(2, flags);
     EXPECT_EQ(empty.rows, 3);
 
-    const TableMatrix three = RunOf(3, flags);
-    ASSERT_EQ(three.rows, 5);
-    EXPECT_EQ(three.At(3, betta), "");
-    EXPECT_EQ(three.At(3, mn), "");
-    EXPECT_EQ(three.At(3, prod), Text(Value(3, 1, 0, 3)));
+    TableMatrix three;
+    const Outcome refused = FillRunTable(Header(), path_, flags, 3, three);
+    EXPECT_EQ(refused.message(), "run 3: the file has no table RB3.");
+    EXPECT_EQ(three.rows, 0);
 
     const TableMatrix t = Compare(flags);
-    ASSERT_EQ(t.rows, 6);
+    ASSERT_EQ(t.rows, 5);
     EXPECT_EQ(t.At(3, 1 + prod), "");  // the last RA record's PROD is empty
     EXPECT_EQ(t.At(3, 1 + instant), Text(Value(1, 2, 1, 9)));  // RB as far as RA goes
+    EXPECT_EQ(t.At(4, 0), "Run 2");
     for (int c = 1; c < t.cols; ++c) EXPECT_EQ(t.At(4, c), "") << "empty run, column " << c;
-    EXPECT_EQ(t.At(5, 1 + betta), "");
-    EXPECT_EQ(t.At(5, 1 + mn), "");
-    EXPECT_EQ(t.At(5, 1 + prod), Text(Value(3, 1, 1, 3)));
 }
 
 TEST_F(SmallResults, ReactorKindsWithoutACatalogue)

@@ -1,9 +1,12 @@
 // The header of a results file read into the results screens' own model:
-// the compact layout, the catalyst only for coordination, and every file
-// that is not sound refused with what failed, the model left as it was.
+// the compact layout, the catalyst only for coordination, every file that
+// is not sound refused with what failed, the model left as it was, and run
+// tables that do not match the header left out.
 #include <gtest/gtest.h>
 
+#include "case_file_writer.h"
 #include "case_fixture.h"
+#include "result_tables.h"
 #include "results_fixture.h"
 #include "results_header.h"
 #include "slot_layout.h"
@@ -12,6 +15,8 @@
 using namespace quarvel;
 using resultstest::MakeCase;
 using resultstest::WriteHeader;
+using resultstest::AddRun;
+using resultstest::DistinctRecords;
 
 TEST(ResultsHeader, NamesAndAmountsLieInTheCompactLayout)
 {
@@ -122,4 +127,108 @@ TEST(ResultsHeader, FilesThatAreNoResultsFile)
     EXPECT_FALSE(text.ok());
     EXPECT_FALSE(text.message().empty());
     EXPECT_FALSE(ReadResultsHeader(folder.file("missing.qvr"), h).ok());
+}
+
+// Spoiled results files of two stored runs, batch case of one monomer and
+// one initiator (RA: T, COMP1FASE1, COMP2FASE1, PROD .. FRACSOL, 9 moment
+// fields, SCB .. TAU2INST = 28 fields; RB 20). Each is refused with what
+// failed, or opens with its unsound runs left out and said why; a run left
+// out shows in no table.
+TEST(ResultsHeader, RunTablesAreCheckedAgainstTheHeader)
+{
+    struct Spoiled {
+        const char* what;
+        std::vector<std::string> sql;   // applied to a sound file
+        bool caseFile;                  // a case file in place of the results file
+        const char* refused;            // part of the reason; null when the file opens
+        std::vector<int> sound;         // the runs shown when it opens
+        std::vector<LeftOutRun> leftOut;
+    };
+    const Spoiled cases[] = {
+        {"sound", {}, false, nullptr, {1, 2}, {}},
+        {"a field dropped at the end of RA1",
+         {"ALTER TABLE RA1 DROP COLUMN TAU2INST"}, false, nullptr, {2},
+         {{1, "table RA1 has 27 fields where the header implies 28; it ends before TAU2INST at position 27."}}},
+        {"a field dropped in the middle of RB2",
+         {"ALTER TABLE RB2 DROP COLUMN AMW"}, false, nullptr, {1},
+         {{2, "table RB2 has 19 fields where the header implies 20; it has AMZ at position 5 where the header "
+              "implies AMW."}}},
+        {"a field renamed", {"ALTER TABLE RA2 RENAME COLUMN PROD TO P"}, false, nullptr, {1},
+         {{2, "table RA2 has 28 fields; it has P at position 3 where the header implies PROD."}}},
+        {"a field added", {"ALTER TABLE RA1 ADD COLUMN EXTRA DOUBLE"}, false, nullptr, {2},
+         {{1, "table RA1 has 29 fields where the header implies 28; it has the extra field EXTRA at position 28."}}},
+        {"RB2 missing", {"DROP TABLE RB2"}, false, nullptr, {1}, {{2, "the file has no table RB2."}}},
+        {"a field dropped from every run",
+         {"ALTER TABLE RA1 DROP COLUMN TAU2INST", "ALTER TABLE RA2 DROP COLUMN SCB"}, false,
+         "no run of the file has the fields its header implies.\nRun 1: table RA1 has 27 fields where the header "
+         "implies 28; it ends before TAU2INST at position 27.\nRun 2: table RA2 has 27 fields",
+         {}, {}},
+        {"the phase count edited", {"UPDATE COMPONENTS SET ICHOICE7 = 2"}, false,
+         "Run 1: table RA1 has 28 fields where the header implies 39; it has PROD at position 3 where the header "
+         "implies COMP1FASE2.",
+         {}, {}},
+        {"reactor type 7", {"UPDATE COMPONENTS SET ICHOICE1 = 7"}, false,
+         "the reactor type (ICHOICE1) is 7; it must be 1 to 6.", {}, {}},
+        {"time unit 9", {"UPDATE COMPONENTS SET ICHOICE3 = 9"}, false,
+         "the time unit (ICHOICE3) is 9; it must be 1 to 3.", {}, {}},
+        {"energy unit 0", {"UPDATE COMPONENTS SET ICHOICE8 = 0"}, false,
+         "the energy unit (ICHOICE8) is 0; it must be 1 or 2.", {}, {}},
+        {"polymerization kind 3", {"UPDATE COMPONENTS SET ICHOICE2 = 3"}, false,
+         "the polymerization kind (ICHOICE2) is 3; it must be 1 or 2.", {}, {}},
+        {"transfer to polymer code 2", {"UPDATE COMPONENTS SET ICHOICE9 = 2"}, false,
+         "the transfer to polymer code (ICHOICE9) is 2; it must be 0 or 1.", {}, {}},
+        {"no run stored", {"DROP TABLE RA1", "DROP TABLE RB1", "DROP TABLE RA2", "DROP TABLE RB2"}, false,
+         "the file holds no run (no table RA1 to RA50).", {}, {}},
+        {"a case file", {}, true, "it is a case file (it holds the table CINETICA), not a results file.", {}, {}},
+    };
+    GroupFlags production;
+    production(2) = 1;
+    for (const Spoiled& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        auto m = MakeCase(1, 1, {1, 0, 1, 0, 0, 0, 0, 1});
+        std::string path = folder.file("spoiled.qvr");
+        WriteHeader(path, *m);
+        const ResultsShape shape = ShapeForResults(*m);
+        for (int run : {1, 2})
+            AddRun(path, *m, run, DistinctRecords(run, kTableRA, 3, static_cast<int>(RaFields(shape).size())),
+                   DistinctRecords(run, kTableRB, 3, static_cast<int>(RbFields(shape).size())));
+        for (const std::string& sql : c.sql) casetest::Exec(path, sql);
+        if (c.caseFile) {
+            ASSERT_TRUE(SaveCaseFile(*m, folder.path(), "case.qvc").ok());
+            path = folder.file("case.qvc");
+        }
+
+        ResultsHeader h;
+        h.NTOT = 17;
+        std::vector<LeftOutRun> leftOut{{9, "earlier"}};
+        const Outcome open = OpenResultsFile(path, h, leftOut);
+        if (c.refused) {
+            ASSERT_FALSE(open.ok());
+            EXPECT_NE(open.message().find(c.refused), std::string::npos) << open.message();
+            EXPECT_EQ(h.NTOT, 17);  // nothing read
+            EXPECT_EQ(leftOut.size(), 1u);
+            continue;
+        }
+        ASSERT_TRUE(open.ok()) << open.message();
+        ASSERT_EQ(leftOut.size(), c.leftOut.size());
+        for (std::size_t i = 0; i < leftOut.size(); ++i) {
+            EXPECT_EQ(leftOut[i].run, c.leftOut[i].run);
+            EXPECT_EQ(leftOut[i].reason, c.leftOut[i].reason);
+        }
+        // The comparison shows the sound runs only; a left-out run has no
+        // run table.
+        TableMatrix compare;
+        ASSERT_TRUE(FillCompareTable(h, path, production, compare).ok());
+        ASSERT_EQ(compare.rows, TableMatrix::kHeaderRows + static_cast<int>(c.sound.size()));
+        for (std::size_t j = 0; j < c.sound.size(); ++j)
+            EXPECT_EQ(compare.At(TableMatrix::kHeaderRows + static_cast<int>(j), 0),
+                      QString("Run %1").arg(c.sound[j]));
+        for (const LeftOutRun& out : c.leftOut) {
+            TableMatrix run;
+            const Outcome shown = FillRunTable(h, path, production, out.run, run);
+            ASSERT_FALSE(shown.ok());
+            EXPECT_EQ(shown.message(), "run " + std::to_string(out.run) + ": " + out.reason);
+        }
+    }
 }

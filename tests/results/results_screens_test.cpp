@@ -157,12 +157,22 @@ private slots:
         QTest::newRow("not found") << QStringLiteral("missing.qvr") << QStringLiteral("File not Found");
         QTest::newRow("no CONDINIC") << QStringLiteral("spoiled.qvr")
                                      << QStringLiteral("Results file could not be read: the file has no table CONDINIC.");
+        QTest::newRow("no run") << QStringLiteral("empty.qvr")
+                                << QStringLiteral("Results file could not be read: the file holds no run (no table RA1 "
+                                                  "to RA50).");
+        QTest::newRow("no sound run")
+            << QStringLiteral("phases.qvr")
+            << QStringLiteral("Results file could not be read: no run of the file has the fields its header "
+                              "implies.\nRun 1: table RA1 has 28 fields where the header implies 39; it has PROD at "
+                              "position 3 where the header implies COMP1FASE2.");
     }
     void theMenuDoesNotOpenWithoutASoundFile()
     {
         QFETCH(QString, answer);
         QFETCH(QString, message);
         casetest::Exec(MakeFile("spoiled.qvr", {1}), "DROP TABLE CONDINIC");
+        MakeFile("empty.qvr", {});
+        casetest::Exec(MakeFile("phases.qvr", {1}), "UPDATE COMPONENTS SET ICHOICE7 = 2");
         const QString path = answer.isEmpty() ? answer : QString::fromStdString(folder->file(answer.toStdString()));
         const QStringList expected = message.isEmpty() ? QStringList() : QStringList{message};
 
@@ -300,17 +310,33 @@ private slots:
         QVERIFY(!screen<MwdTab>());
     }
 
-    void withoutRunsTheTableButtonsDoNothing()
+    // A run whose tables do not match the header is said once, when the
+    // file is opened, and is in no run list; the table buttons still work
+    // for the others.
+    void runsThatDoNotMatchTheHeaderAreLeftOut()
     {
-        MakeFile("calc.qvr", {});
-        CaseMenuWithResults("calc.qvr")->BtRes->Click();
+        casetest::Exec(MakeFile("calc.qvr", {1, 2, 3}), "ALTER TABLE RA2 DROP COLUMN TAU2INST");
+        MwdReac* reac = screen<MwdReac>();
+        chosenFiles << QString::fromStdString(folder->file("calc.qvr"));
+        reac->BtRAn->Click();
+        QVERIFY(screen<MwdResult>());
+        QCOMPARE(TakeMessages(),
+                 QStringList{QStringLiteral("These runs of the results file are left out:\nRun 2: table RA2 has 27 "
+                                            "fields where the header implies 28; it ends before TAU2INST at "
+                                            "position 27.")});
         MwdTab* tab = TableDefinition();
-        QCOMPARE(tab->RunCombo->count(), 0);
-        tab->BtSTable->Click();
+        QStringList listed;
+        for (int i = 0; i < tab->RunCombo->count(); ++i) listed << tab->RunCombo->itemText(i);
+        QCOMPARE(listed, (QStringList{"1", "3"}));
         tab->BtCTable->Click();
-        QVERIFY(!screen<MwdTable>());
-        QCOMPARE(visible(), static_cast<QWidget*>(tab));
-        QVERIFY(TakeMessages().isEmpty());
+        MwdTable* table = screen<MwdTable>();
+        QVERIFY(table);
+        QCOMPARE(table->TableGrid->Rows(), 3 + 2);
+        QCOMPARE(table->TableGrid->TextMatrix(4, 0), QStringLiteral("Run 3"));
+        table->BtReturn->Click();
+        tab->BtReturn->Click();
+        screen<MwdResult>()->BtChart->Click();
+        QVERIFY(TakeMessages().isEmpty());  // said once
     }
 
     // A block selected with the mouse and the keyboard goes to the
