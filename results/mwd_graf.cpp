@@ -180,21 +180,18 @@ void MwdGraf::Print()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);  // positions from the page's corner
-    const PrinterChoice choice = ctx_.dialogs.choosePrinter(printer);
-    if (choice == PrinterChoice::Cancelled) return;
-    if (choice == PrinterChoice::Print) {
-        Copy();
-        QPainter painter;
-        if (painter.begin(&printer)) {
-            // The chart laid out at the printed size, not stretched.
-            QChart* chart = Graph1->chart();
-            const QSizeF shown = chart->size();
-            chart->resize(QSizeF(Twips(kPrintedChartWidth), Twips(kPrintedChartHeight)));
-            if (chart->layout()) chart->layout()->activate();
-            Graph1->scene()->render(&painter, PrintRect(printer), QRectF(chart->pos(), chart->size()));
-            chart->resize(shown);
-            if (painter.end()) return;
-        }
+    if (ctx_.dialogs.choosePrinter(printer) == PrinterChoice::Cancelled) return;
+    Copy();
+    QPainter painter;
+    if (painter.begin(&printer)) {
+        // The chart laid out at the printed size, not stretched.
+        QChart* chart = Graph1->chart();
+        const QSizeF shown = chart->size();
+        chart->resize(QSizeF(Twips(kPrintedChartWidth), Twips(kPrintedChartHeight)));
+        if (chart->layout()) chart->layout()->activate();
+        Graph1->scene()->render(&painter, PrintRect(printer), QRectF(chart->pos(), chart->size()));
+        chart->resize(shown);
+        if (painter.end()) return;
     }
     ctx_.Message(QString::fromLatin1(msg::kPrinterError));
 }

@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace quarvel {
 
@@ -48,9 +47,10 @@ Dialogs Dialogs::Standard(QWidget* parent)
         return dialog.selectedFiles().constFirst();
     };
     d.choosePrinter = [parent](QPrinter& printer) {
-        if (QPrinterInfo::availablePrinters().isEmpty()) return PrinterChoice::NoPrinter;
+        // The dialog lists "Print to File (PDF)" with the printers, so a
+        // machine without a printer prints to a file.
         QPrintDialog dialog(&printer, parent);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         return dialog.exec() == QDialog::Accepted ? PrinterChoice::Print : PrinterChoice::Cancelled;

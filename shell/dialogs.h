@@ -19,15 +19,15 @@ struct FileRequest {
     QString filter;  // "Data File (*.qvc)|*.qvc"
 };
 
-// What the printer dialog answered: print on the printer it set up, the
-// user cancelled, or there is no printer to print on.
-enum class PrinterChoice { Print, Cancelled, NoPrinter };
+// What the printer dialog answered: print on the printer it set up (a
+// printer or a PDF file), or the user cancelled.
+enum class PrinterChoice { Print, Cancelled };
 
 struct Dialogs {
     std::function<void(const QString& text)> message;
     std::function<QString(const FileRequest& request)> chooseFile;
-    // The printer dialog on `printer` (no printing to a file, no page range,
-    // no selection).
+    // The printer dialog on `printer`: the printers and printing to a PDF
+    // file; no page range, no selection.
     std::function<PrinterChoice(QPrinter& printer)> choosePrinter;
 
     // The real dialogs, parented to the main window.

@@ -1,15 +1,22 @@
 // The chart definition, the drawn chart and the chart viewer, driven as the
 // user drives them, with the printer dialog answered by a PDF printer.
+#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLegend>
+#include <QLineEdit>
 #include <QLineSeries>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <QValueAxis>
 
 #include "chart_drawing.h"
+#include "dialogs.h"
 #include "mwd_chart.h"
 #include "mwd_graf.h"
 #include "mwd_reac.h"
@@ -113,6 +120,20 @@ class ChartScreens : public QObject, public test::ScreenFixture {
         return box;
     }
 
+    // Answers the next printer dialog once it is shown.
+    static void AnswerPrintDialog(std::function<void(QPrintDialog&)> answer)
+    {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            poll->stop();
+            poll->deleteLater();
+            answer(*dialog);
+        });
+        poll->start(10);
+    }
+
 private slots:
     void init()
     {
@@ -120,7 +141,7 @@ private slots:
         folder = std::make_unique<test::TempFolder>();
         fileCase = MakeCase(1, 1, {1, 0, 1, 0, 0, 0, 0, 1});
         ctx().dialogs.choosePrinter = [this](QPrinter& p) { return printer(p); };
-        printer = [](QPrinter&) { return PrinterChoice::NoPrinter; };
+        printer = [](QPrinter&) { return PrinterChoice::Cancelled; };
     }
     void cleanup()
     {
@@ -411,10 +432,6 @@ private slots:
     {
         MakeFile(2);
         MwdGraf* graf = Draw(ChartDefinition(), QStringLiteral("Production"));
-        printer = [](QPrinter&) { return PrinterChoice::NoPrinter; };
-        graf->BtPrint->Click();
-        QCOMPARE(TakeMessages(), QStringList{QStringLiteral("Printer Error")});
-
         // A printer that cannot start the page.
         const QString unwritable = QString::fromStdString(folder->file("missing/folder/chart.pdf"));
         printer = [&](QPrinter& p) {
@@ -434,6 +451,41 @@ private slots:
         graf->BtPrint->Click();
         QVERIFY(TakeMessages().isEmpty());
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    // The program's own printer choice on a machine without a printer: it
+    // offers printing to a PDF file, and the chart is printed there; Cancel
+    // prints nothing.
+    void printsToAPdfFileWithoutAPrinter()
+    {
+        if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed");
+        MakeFile(2);
+        MwdGraf* graf = Draw(ChartDefinition(), QStringLiteral("Production"));
+        ctx().dialogs.choosePrinter = Dialogs::Standard(graf).choosePrinter;
+        const QString pdf = QString::fromStdString(folder->file("chart.pdf"));
+        QStringList offered;
+        AnswerPrintDialog([&](QPrintDialog& dialog) {
+            const auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+            for (int i = 0; printers && i < printers->count(); ++i) offered << printers->itemText(i);
+            dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+            dialog.accept();
+        });
+        graf->BtPrint->Click();
+        QVERIFY(TakeMessages().isEmpty());
+        QCOMPARE(offered, QStringList{QStringLiteral("Print to File (PDF)")});
+        QFile printed(pdf);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        QVERIFY(printed.read(5) == "%PDF-");
+        QVERIFY(printed.size() > 2000);  // a page with the chart on it
+
+        const QString cancelled = QString::fromStdString(folder->file("cancelled.pdf"));
+        AnswerPrintDialog([&](QPrintDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(cancelled);
+            dialog.reject();
+        });
+        graf->BtPrint->Click();
+        QVERIFY(TakeMessages().isEmpty());
+        QVERIFY(!QFile::exists(cancelled));
     }
 
     void returnsLeadBackToTheResultsMenu()
