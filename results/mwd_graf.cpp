@@ -11,6 +11,7 @@
 
 #include "artwork.h"
 #include "chart_drawing.h"
+#include "curve_thinning.h"
 #include "messages.h"
 #include "screen_names.h"
 #include "screen_size.h"
@@ -90,7 +91,10 @@ MwdGraf::MwdGraf(ShellContext& context, QWidget& definition) : ctx_(context), de
 void MwdGraf::Draw(const PlotData& plot)
 {
     QChart* chart = Graph1->chart();
-    DrawRunsChart(*chart, plot);
+    // No more points than the chart's pixel columns show, peaks kept.
+    PlotData shown = plot;
+    ThinPlot(shown, Graph1->width());
+    DrawRunsChart(*chart, shown);
     const QList<QAbstractSeries*> series = chart->series();
     for (int j = 0; j < series.size(); ++j)
         if (auto* line = qobject_cast<QLineSeries*>(series[j]))

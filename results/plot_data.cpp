@@ -5,6 +5,7 @@
 #include "catalog_rows.h"
 #include "database.h"
 #include "messages.h"
+#include "stored_runs.h"
 
 namespace quarvel {
 
@@ -179,8 +180,13 @@ Outcome BuildPlot(const ResultsHeader& h, const std::string& path, const std::ve
             const Outcome special = SetPlotSpecial(made, h, x, y, runs.front(), RunValues::Read(db, runs.front()));
             if (!special) return special;
         } else {
+            // Each run's two fields only.
+            std::vector<int> ra, rb;
+            for (const ChartVariable* v : {&x, &y}) (v->table == kTableRB ? rb : ra).push_back(v->ordinal);
             std::vector<RunValues> values;
-            for (int run : runs) values.push_back(RunValues::Read(db, run));
+            for (int run : runs)
+                values.push_back({TableValues::Read(db, RunTableName(kTableRA, run), ra),
+                                  TableValues::Read(db, RunTableName(kTableRB, run), rb)});
             SetPlotNormal(made, x, y, runs, values);
         }
     } catch (const DbError& e) {

@@ -1,6 +1,9 @@
 #include "result_tables.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include "database.h"
 #include "stored_runs.h"
@@ -10,15 +13,15 @@ namespace quarvel {
 
 namespace {
 
-QString TextOf(const std::optional<double>& value) { return value ? ShowUserNumber(*value) : QString(); }
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 void WriteHeader(TableMatrix& t, const std::vector<TableColumn>& columns, int firstCol)
 {
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const int col = firstCol + static_cast<int>(c);
-        t.At(0, col) = QString::fromStdString(columns[c].line1);
-        t.At(1, col) = QString::fromStdString(columns[c].line2);
-        t.At(2, col) = QString::fromStdString(columns[c].line3);
+        t.SetText(0, col, QString::fromStdString(columns[c].line1));
+        t.SetText(1, col, QString::fromStdString(columns[c].line2));
+        t.SetText(2, col, QString::fromStdString(columns[c].line3));
     }
 }
 
@@ -64,17 +67,30 @@ void TableMatrix::Resize(int r, int c)
 {
     rows = r;
     cols = c;
-    cells.assign(static_cast<std::size_t>(r) * static_cast<std::size_t>(c), QString());
+    values_.assign(static_cast<std::size_t>(r) * static_cast<std::size_t>(c), kNone);
+    texts_.clear();
 }
 
-QString& TableMatrix::At(int r, int c)
+std::size_t TableMatrix::Index(int r, int c) const
 {
-    return cells.at(static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c));
+    if (r < 0 || r >= rows || c < 0 || c >= cols) throw std::out_of_range("table cell outside the table");
+    return static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c);
 }
 
-const QString& TableMatrix::At(int r, int c) const
+void TableMatrix::SetText(int r, int c, QString text) { texts_[Index(r, c)] = std::move(text); }
+
+void TableMatrix::SetValue(int r, int c, const std::optional<double>& value)
 {
-    return cells.at(static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c));
+    const std::size_t at = Index(r, c);
+    texts_.erase(at);
+    values_[at] = value.value_or(kNone);
+}
+
+QString TableMatrix::At(int r, int c) const
+{
+    const std::size_t at = Index(r, c);
+    if (const auto text = texts_.find(at); text != texts_.end()) return text->second;
+    return std::isnan(values_[at]) ? QString() : ShowUserNumber(values_[at]);
 }
 
 TableMatrix RunTable(const std::vector<TableColumn>& columns, const RunValues& run)
@@ -89,7 +105,7 @@ TableMatrix RunTable(const std::vector<TableColumn>& columns, const RunValues& r
         const TableValues& values = run.Table(column.table);
         const int shown = RecordsOf(run, column.table);
         for (int r = 0; r < shown; ++r)
-            t.At(TableMatrix::kHeaderRows + r, static_cast<int>(c)) = TextOf(values.At(r, column.ordinal));
+            t.SetValue(TableMatrix::kHeaderRows + r, static_cast<int>(c), values.At(r, column.ordinal));
     }
     return t;
 }
@@ -105,7 +121,10 @@ std::vector<QString> CompareValues(const std::vector<TableColumn>& columns, cons
 {
     std::vector<QString> values;
     values.reserve(columns.size());
-    for (const TableColumn& c : columns) values.push_back(TextOf(CompareValue(c, run, stopTime)));
+    for (const TableColumn& c : columns) {
+        const std::optional<double> v = CompareValue(c, run, stopTime);
+        values.push_back(v ? ShowUserNumber(*v) : QString());
+    }
     return values;
 }
 
@@ -116,7 +135,13 @@ Outcome FillRunTable(const ResultsHeader& h, const std::string& path, const Grou
         Database db = Database::OpenReadOnly(path);
         if (const std::string fault = RunLayoutFault(db, h.Shape(), run); !fault.empty())
             return Outcome::Failed("run " + std::to_string(run) + ": " + fault);
-        table = RunTable(TableCatalog(h, flags), RunValues::Read(db, run));
+        // Only the fields the columns show are read.
+        const std::vector<TableColumn> columns = TableCatalog(h, flags);
+        std::vector<int> ra, rb;
+        for (const TableColumn& c : columns) (c.table == kTableRB ? rb : ra).push_back(c.ordinal);
+        const RunValues values{TableValues::Read(db, RunTableName(kTableRA, run), ra),
+                               TableValues::Read(db, RunTableName(kTableRB, run), rb)};
+        table = RunTable(columns, values);
     } catch (const DbError& e) {
         return Outcome::Failed(e.what());
     }
@@ -139,9 +164,9 @@ Outcome FillCompareTable(const ResultsHeader& h, const std::string& path, const 
         for (std::size_t j = 0; j < runs.size(); ++j) {
             const int row = TableMatrix::kHeaderRows + static_cast<int>(j);
             const RunValues values = RunValues::Read(db, runs[j]);
-            t.At(row, 0) = QStringLiteral("Run ") + QString::number(runs[j]);
+            t.SetText(row, 0, QStringLiteral("Run ") + QString::number(runs[j]));
             const std::vector<QString> cells = CompareValues(columns, values, StopTime(values.ra, time, rate));
-            for (std::size_t c = 0; c < cells.size(); ++c) t.At(row, static_cast<int>(c) + 1) = cells[c];
+            for (std::size_t c = 0; c < cells.size(); ++c) t.SetText(row, static_cast<int>(c) + 1, cells[c]);
         }
         table = std::move(t);
     } catch (const DbError& e) {

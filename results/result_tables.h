@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "outcome.h"
@@ -15,17 +17,28 @@
 
 namespace quarvel {
 
-struct TableMatrix {
+// Values are kept as numbers and turned into text when a cell is read, so a
+// run of many records stays compact; the header lines and the run labels
+// are texts.
+class TableMatrix {
+public:
     static constexpr int kHeaderRows = 3;
     static constexpr int kColumnWidth = 2000;  // twips, every column
 
     int rows = 0;
     int cols = 0;
-    std::vector<QString> cells;  // row by row
 
     void Resize(int r, int c);
-    QString& At(int r, int c);
-    const QString& At(int r, int c) const;
+    void SetText(int r, int c, QString text);
+    void SetValue(int r, int c, const std::optional<double>& value);
+    // The cell's text, a value in the general number form; "" when empty.
+    QString At(int r, int c) const;
+
+private:
+    std::size_t Index(int r, int c) const;
+
+    std::vector<double> values_;  // row by row; NaN: none
+    std::unordered_map<std::size_t, QString> texts_;
 };
 
 // The table of stored run `run`: one column per catalogue row, one row per

@@ -1,35 +1,80 @@
 #include "run_values.h"
 
+#include <cmath>
+#include <limits>
+
 #include "database.h"
 #include "stored_runs.h"
 
 namespace quarvel {
 
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+// The value of a field, or NaN when it is empty or not a number (the
+// database reads only finite numbers).
+double ValueOf(const RecordReader& r, int i)
+{
+    if (r.IsEmpty(i)) return kNone;
+    try {
+        return r.Number(i);
+    } catch (const DbError&) {
+        return kNone;
+    }
+}
+
+}  // namespace
+
+TableValues::TableValues(const std::vector<std::vector<std::optional<double>>>& records)
+    : records_(static_cast<int>(records.size()))
+{
+    for (const auto& r : records) width_ = std::max(width_, static_cast<int>(r.size()));
+    for (int i = 0; i < width_; ++i) place_.push_back(i);
+    values_.assign(records.size() * static_cast<std::size_t>(width_), kNone);
+    for (std::size_t k = 0; k < records.size(); ++k)
+        for (std::size_t i = 0; i < records[k].size(); ++i)
+            if (records[k][i]) values_[k * static_cast<std::size_t>(width_) + i] = *records[k][i];
+}
+
 TableValues TableValues::Read(Database& db, const std::string& table)
 {
-    std::vector<std::vector<std::optional<double>>> records;
     if (!db.HasTable(table)) return TableValues();
+    std::vector<int> all(db.Fields(table).size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+    return Read(db, table, all);
+}
+
+TableValues TableValues::Read(Database& db, const std::string& table, const std::vector<int>& ordinals)
+{
+    TableValues t;
+    if (!db.HasTable(table)) return t;
     RecordReader r(db, table);
-    while (r.Next()) {
-        std::vector<std::optional<double>>& values = records.emplace_back(static_cast<std::size_t>(r.FieldCount()));
-        for (int i = 0; i < r.FieldCount(); ++i) {
-            if (r.IsEmpty(i)) continue;
-            try {
-                values[static_cast<std::size_t>(i)] = r.Number(i);
-            } catch (const DbError&) {
-                // Not a number: the cell stays empty.
-            }
+    std::vector<int> kept;  // ordinals the table has, in block order
+    t.place_.assign(static_cast<std::size_t>(r.FieldCount()), -1);
+    for (int o : ordinals)
+        if (o >= 0 && o < r.FieldCount() && t.place_[static_cast<std::size_t>(o)] < 0) {
+            t.place_[static_cast<std::size_t>(o)] = static_cast<int>(kept.size());
+            kept.push_back(o);
         }
+    t.width_ = static_cast<int>(kept.size());
+    while (r.Next()) {
+        ++t.records_;
+        for (int o : kept) t.values_.push_back(ValueOf(r, o));
     }
-    return TableValues(std::move(records));
+    t.values_.shrink_to_fit();
+    return t;
 }
 
 std::optional<double> TableValues::At(int record, int ordinal) const
 {
-    if (record < 0 || record >= Records() || ordinal < 0) return std::nullopt;
-    const auto& values = records_[static_cast<std::size_t>(record)];
-    if (ordinal >= static_cast<int>(values.size())) return std::nullopt;
-    return values[static_cast<std::size_t>(ordinal)];
+    if (record < 0 || record >= records_ || ordinal < 0 || ordinal >= static_cast<int>(place_.size()))
+        return std::nullopt;
+    const int at = place_[static_cast<std::size_t>(ordinal)];
+    if (at < 0) return std::nullopt;
+    const double v = values_[static_cast<std::size_t>(record) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(at)];
+    if (std::isnan(v)) return std::nullopt;
+    return v;
 }
 
 RunValues RunValues::Read(Database& db, int run)

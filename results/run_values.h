@@ -1,7 +1,8 @@
-// The records of a run's tables read for the result tables, guarded: a
-// missing table reads as no records, an empty field or one that does not
-// hold a number as no value, and a value is looked up only inside the
-// records and fields the table has.
+// The records of a run's tables read for the result tables and charts,
+// guarded: a missing table reads as no records, an empty field or one that
+// does not hold a number as no value, and a value is looked up only inside
+// the records and fields the table has. The values lie in one block of
+// doubles, record after record, so a run of many records stays compact.
 #pragma once
 
 #include <optional>
@@ -16,20 +17,25 @@ class TableValues {
 public:
     // Every record of `table` (none when the file has no such table).
     static TableValues Read(Database& db, const std::string& table);
+    // The same with only the fields at `ordinals` kept; the others read as
+    // no value.
+    static TableValues Read(Database& db, const std::string& table, const std::vector<int>& ordinals);
 
-    int Records() const { return static_cast<int>(records_.size()); }
+    int Records() const { return records_; }
     // The value of field `ordinal` in record `record` (0-based); none outside
-    // the table, for a field the record lacks, or for an empty field.
+    // the table, for a field the record lacks or that was not kept, or for
+    // an empty field.
     std::optional<double> At(int record, int ordinal) const;
 
     // Built in code, for tests.
-    explicit TableValues(std::vector<std::vector<std::optional<double>>> records = {})
-        : records_(std::move(records))
-    {
-    }
+    explicit TableValues(const std::vector<std::vector<std::optional<double>>>& records = {});
 
 private:
-    std::vector<std::vector<std::optional<double>>> records_;
+    int records_ = 0;
+    // Per field ordinal, its place in a record's block; -1 when not kept.
+    std::vector<int> place_;
+    int width_ = 0;
+    std::vector<double> values_;  // NaN: no value
 };
 
 // Tables RA<run> and RB<run>.

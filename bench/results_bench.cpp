@@ -1,0 +1,176 @@
+// The table and chart logic on a long results file: five runs of 200,000
+// records each (a batch run of one monomer and one initiator: 29 RA and 20
+// RB fields per record). Opens the run table of run 1 with every column
+// group, and draws a chart of the production over time of the five runs on
+// a chart of the viewer's size. Reports the peak memory each step needs
+// above what the process held before it, beside the time.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QChart>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QLineSeries>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "chart_catalog.h"
+#include "chart_drawing.h"
+#include "curve_thinning.h"
+#include "database.h"
+#include "plot_data.h"
+#include "result_tables.h"
+#include "results_fixture.h"
+#include "results_layout.h"
+#include "temp_folder.h"
+
+using namespace quarvel;
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr int kRecords = 200000;
+constexpr int kChartWidth = 625;  // pixels of the viewer's chart, 9375 x 5895 twips
+constexpr int kChartHeight = 393;
+
+// A size of /proc/self/status in MB: "VmHWM" the resident set's peak since
+// the last reset, "VmRSS" the resident set now (Linux).
+double StatusMegabytes(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
+    return 0;
+}
+double PeakMegabytes() { return StatusMegabytes("VmHWM"); }
+double ResidentMegabytes() { return StatusMegabytes("VmRSS"); }
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// Curves of a slow run with a sharp peak in its rate: values that do not
+// repeat, so nothing is shared between cells.
+double Value(int run, int field, int k)
+{
+    const double t = k * 0.05;
+    const double peak = std::exp(-std::pow((k - 1000.0 * (run + 1)) / 50.0, 2));
+    return (1 + field) * (1 - std::exp(-t / (500.0 * run))) + 0.3 * peak + 1e-9 * k;
+}
+
+struct LongFile {
+    test::TempFolder folder;
+    std::string path = folder.file("long.qvr");
+    ResultsHeader header;
+
+    LongFile()
+    {
+        const auto m = resultstest::MakeCase(1, 1, {1, 0, 1, 0, 0, 0, 0, 1});
+        resultstest::WriteHeader(path, *m);
+        const ResultsShape shape = ShapeForResults(*m);
+        Database db = Database::Open(path);
+        db.Begin();
+        for (int run = 1; run <= kRuns; ++run)
+            for (int table : {kTableRA, kTableRB}) {
+                const std::string name = (table == kTableRA ? "RA" : "RB") + std::to_string(run);
+                db.CreateTable(name, table == kTableRA ? RaFields(shape) : RbFields(shape));
+                RecordWriter w(db, name);
+                for (int k = 0; k < kRecords; ++k) {
+                    w.Set(0, k * 0.05);
+                    for (int f = 1; f < w.FieldCount(); ++f) w.Set(f, Value(run, f, k));
+                    w.Update();
+                }
+            }
+        db.Commit();
+        db.Close();
+        if (!ReadResultsHeader(path, header).ok()) throw std::runtime_error("the long file's header");
+    }
+};
+
+LongFile& File()
+{
+    static LongFile file;
+    return file;
+}
+
+int RowOf(const std::vector<ChartVariable>& catalogue, const std::string& caption)
+{
+    for (std::size_t r = 0; r < catalogue.size(); ++r)
+        if (catalogue[r].caption == caption) return static_cast<int>(r);
+    throw std::runtime_error("no chart row " + caption);
+}
+
+void OpenRunTable(benchmark::State& state)
+{
+    LongFile& file = File();
+    GroupFlags all;
+    for (int g = 1; g <= 9; ++g) all(g) = 1;
+    double peak = 0;
+    for (auto _ : state) {
+        const double before = ResidentMegabytes();
+        ResetPeak();
+        TableMatrix table;
+        if (!FillRunTable(file.header, file.path, all, 1, table).ok()) state.SkipWithError("run table");
+        benchmark::DoNotOptimize(table.rows);
+        peak = std::max(peak, PeakMegabytes() - before);
+        state.counters["rows"] = table.rows;
+        state.counters["columns"] = table.cols;
+    }
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(OpenRunTable)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void DrawFiveRunChart(benchmark::State& state)
+{
+    LongFile& file = File();
+    const std::vector<ChartVariable> catalogue = ChartCatalog(file.header);
+    const int y = RowOf(catalogue, "Production");
+    const int x = RowOf(catalogue, "Time");
+    double peak = 0;
+    for (auto _ : state) {
+        const double before = ResidentMegabytes();
+        ResetPeak();
+        PlotData plot;
+        if (!BuildPlot(file.header, file.path, catalogue, y, x, {1, 2, 3, 4, 5}, plot).ok())
+            state.SkipWithError("plot");
+        QChart chart;
+        chart.resize(kChartWidth, kChartHeight);
+        ThinPlot(plot, kChartWidth);  // as the viewer draws it
+        DrawRunsChart(chart, plot);
+        qsizetype points = 0;
+        for (QAbstractSeries* s : chart.series())
+            if (auto* line = qobject_cast<QLineSeries*>(s)) points += line->count();
+        peak = std::max(peak, PeakMegabytes() - before);
+        state.counters["points"] = static_cast<double>(points);
+        // QUARVEL_KEEP_CHART=<file.png> keeps the chart for looking at.
+        if (qEnvironmentVariableIsSet("QUARVEL_KEEP_CHART")) {
+            state.PauseTiming();
+            QGraphicsScene scene;
+            scene.addItem(&chart);
+            QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            scene.render(&painter, QRectF(), chart.geometry());
+            painter.end();
+            scene.removeItem(&chart);
+            image.save(qEnvironmentVariable("QUARVEL_KEEP_CHART"));
+            state.ResumeTiming();
+        }
+    }
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(DrawFiveRunChart)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    File();  // made before any timing
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
