@@ -1,5 +1,6 @@
-// Rounding through the number masks of the results file: a value is shown as
-// text through its mask and the number that text shows is what is stored.
+// Rounding through number masks: a value is shown as text through its mask
+// and the number that text shows is what is kept. (Results files of earlier
+// versions hold their values rounded so; the import now stores them whole.)
 //   "#.0000", "#.00000", "#.00", "#.000"  fixed: 4, 5, 2, 3 decimal places
 //   "0.000E+00", "#.000E+00"              scientific: 4 significant digits
 // Rounding works on the decimal digits of the value as written and takes an

@@ -70,7 +70,8 @@ bool ReadTimePoint(std::array<std::unique_ptr<EngineOutputFile>, kEngineFiles>& 
                                          ").");
             if (target.table == ValueTarget::Table::Skip) continue;
             auto& values = target.table == ValueTarget::Table::RA ? ra : rb;
-            values[static_cast<std::size_t>(target.position)] = ApplyMask(number, target.mask);
+            // Stored as the engine wrote it: the nearest double to its text.
+            values[static_cast<std::size_t>(target.position)] = ToDouble(number);
         }
     }
     return true;

@@ -1,7 +1,7 @@
 // The results file (*.qvr) of a calculation: the case header COMPONENTS and
 // CONDINIC, and per imported run n the tables "RA<n>" and "RB<n>" filled
-// from the six engine output files of that run, every value rounded through
-// its number mask.
+// from the six engine output files of that run, every value as the engine
+// wrote it.
 #pragma once
 
 #include <string>

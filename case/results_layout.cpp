@@ -7,13 +7,6 @@ namespace quarvel {
 
 namespace {
 
-const NumberMask kFixed4 = ParseMask("#.0000");
-const NumberMask kFixed5 = ParseMask("#.00000");
-const NumberMask kMoment = ParseMask("0.000E+00");
-const NumberMask kRatio = ParseMask("#.000E+00");
-const NumberMask kAverage = ParseMask("#.00");
-const NumberMask kProperty = ParseMask("#.000");
-
 const char* const kRates[] = {"PROD",    "TXREAC",  "TXCALR",  "TXCALRREM", "TEMPREAT", "TEMPJAC",
                               "VOLREAT", "VLIVRE",  "FRACPOL", "FRACMON",   "FRACSOL"};
 const char* const kParticles[] = {"NP", "VPOL", "VSOL", "VPST", "VMON", "DIAMPART", "NBAR"};
@@ -123,36 +116,33 @@ ImportPlan PlanImport(const ResultsShape& s)
     const auto skip = [](std::vector<ValueTarget>& v, int n) {
         for (int i = 0; i < n; ++i) v.push_back({});
     };
-    const auto to = [](std::vector<ValueTarget>& v, Table t, int pos, NumberMask mask) {
-        v.push_back({t, pos, mask});
-    };
+    const auto to = [](std::vector<ValueTarget>& v, Table t, int pos) { v.push_back({t, pos}); };
 
     // DATA1: time (or position), a second value, the concentrations.
     auto& d1 = plan.files[0];
     if (s.reactorType == 2) {
         skip(d1, 1);
-        to(d1, Table::RA, 0, kFixed4);
+        to(d1, Table::RA, 0);
     } else if (s.zreat) {
-        to(d1, Table::RA, 0, kFixed4);
-        to(d1, Table::RA, 1, kFixed4);
+        to(d1, Table::RA, 0);
+        to(d1, Table::RA, 1);
     } else {
-        to(d1, Table::RA, 0, kFixed4);
+        to(d1, Table::RA, 0);
         skip(d1, 1);
     }
     // Ostrelle writes the one phase it computes; the fields of a second
     // phase stay empty.
     const int concentrationPhases = s.ostrelle ? 1 : s.phases;
     for (int k = 1; k <= concentrationPhases; ++k)
-        for (int i = 1; i <= s.species; ++i) to(d1, Table::RA, s.zreat + (k - 1) * s.species + i, kFixed5);
+        for (int i = 1; i <= s.species; ++i) to(d1, Table::RA, s.zreat + (k - 1) * s.species + i);
 
     // DATA2: production, rates, temperatures, volumes, fractions; particles.
     auto& d2 = plan.files[1];
     skip(d2, 1);
     const int rates = s.zreat + s.phases * s.species;
-    for (int i = 1; i <= 11; ++i) to(d2, Table::RA, rates + i, kFixed4);
+    for (int i = 1; i <= 11; ++i) to(d2, Table::RA, rates + i);
     if (s.reactorType == 3)
-        for (int i = 1; i <= kParticleFields; ++i)
-            to(d2, Table::RA, rates + 11 + i, i == kParticleFields ? kFixed5 : kFixed4);
+        for (int i = 1; i <= kParticleFields; ++i) to(d2, Table::RA, rates + 11 + i);
 
     // DATA3: the moment and site states.
     auto& d3 = plan.files[2];
@@ -161,33 +151,33 @@ ImportPlan PlanImport(const ResultsShape& s)
     if (s.ostrelle) {
         // One block per site type, each into its own SA block.
         const int siteBlocks = s.blocksPerSite ? s.siteTypes : 1;
-        for (int i = 1; i <= siteBlocks * s.nSA; ++i) to(d3, Table::RA, b + i, kMoment);
+        for (int i = 1; i <= siteBlocks * s.nSA; ++i) to(d3, Table::RA, b + i);
     } else {
-        for (int i = 1; i <= s.saBlocks * s.nSA; ++i) to(d3, Table::RA, b + i, kMoment);
+        for (int i = 1; i <= s.saBlocks * s.nSA; ++i) to(d3, Table::RA, b + i);
     }
 
     // DATA4: branching, tau and beta; per-site tau and beta skipped.
     auto& d4 = plan.files[3];
     skip(d4, 1);
     const int branching = b + s.saBlocks * s.nSA;
-    for (int i = 1; i <= 5; ++i) to(d4, Table::RA, branching + i, i <= 3 ? kFixed4 : kRatio);
+    for (int i = 1; i <= 5; ++i) to(d4, Table::RA, branching + i);
     const int extras = s.siteTypes > 1 ? s.siteTypes : 0;
     skip(d4, 2 * extras);
 
     // DATA5: averages; per-site averages skipped.
     auto& d5 = plan.files[4];
-    for (int i = 0; i < 14; ++i) to(d5, Table::RB, i, kAverage);
+    for (int i = 0; i < 14; ++i) to(d5, Table::RB, i);
     skip(d5, 8 * extras);
 
     // DATA6: melt index, density, diameter, conversions, compositions.
     auto& d6 = plan.files[5];
     skip(d6, 1);
-    for (int i = 0; i < 3; ++i) to(d6, Table::RB, 14 + i, kProperty);
+    for (int i = 0; i < 3; ++i) to(d6, Table::RB, 14 + i);
     const int nm = s.monomers;
-    for (int i = 1; i <= nm; ++i) to(d6, Table::RB, 16 + i, kProperty);
-    for (int i = 1; i <= nm; ++i) to(d6, Table::RB, 16 + nm + i, kProperty);
+    for (int i = 1; i <= nm; ++i) to(d6, Table::RB, 16 + i);
+    for (int i = 1; i <= nm; ++i) to(d6, Table::RB, 16 + nm + i);
     skip(d6, nm * extras);
-    for (int i = 1; i <= nm; ++i) to(d6, Table::RB, 16 + 2 * nm + i, kProperty);
+    for (int i = 1; i <= nm; ++i) to(d6, Table::RB, 16 + 2 * nm + i);
     skip(d6, nm * extras);
 
     plan.raFields = static_cast<int>(RaFields(s).size());

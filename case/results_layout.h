@@ -1,6 +1,6 @@
 // Layout of the run tables "RA<n>" and "RB<n>" of the results file and the
 // plan that maps each value of one record of the six engine output files to
-// its field and number mask.
+// its field.
 #pragma once
 
 #include <array>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "database.h"
-#include "number_masks.h"
 
 #include "ostrelle.h"
 
@@ -70,7 +69,6 @@ struct ValueTarget {
     enum class Table { Skip, RA, RB };
     Table table = Table::Skip;
     int position = 0;
-    NumberMask mask;
 };
 
 // For each file 1..6, one target per line of its record.

@@ -1,12 +1,14 @@
 // The results file: the header copy, the run tables and the import of the
-// six engine output files, every value rounded through its mask.
+// six engine output files, every value as the engine wrote it.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "case_file_writer.h"
 #include "case_fixture.h"
 #include "case_model.h"
+#include "database.h"
 #include "results_file.h"
 #include "slot_layout.h"
 
@@ -15,8 +17,7 @@ using casetest::Column;
 
 namespace {
 
-// Value of line i of record r of file f: four significant digits at most,
-// so every mask stores it unchanged and it tells where it came from.
+// Value of line i of record r of file f: it tells where it came from.
 double Code(int f, int r, int i) { return f * 1000 + r * 100 + i; }
 std::string CodeText(int f, int r, int i) { return std::to_string(static_cast<int>(Code(f, r, i))); }
 
@@ -190,40 +191,49 @@ TEST_F(ResultsTest, RecordLayoutsOfEveryReactorTypeAndSiteCount)
     }
 }
 
-TEST_F(ResultsTest, ValuesAreRoundedThroughTheirMasks)
+// Every value is stored as the engine wrote it, also where the number masks
+// of earlier versions kept fewer digits than the value has: a rate of
+// polymerization of 2e-5 kg/s, a site concentration of 2e-6 mol/L, the
+// volume of a 10 mL reactor.
+TEST_F(ResultsTest, ValuesAreStoredAsTheEngineWroteThem)
 {
     Prepare({"", 1, 1, 1, {1, 1, 1, 0, 0, 0, 0, 1}, 0, {}});
     std::vector<std::vector<std::vector<std::string>>> files = {
-        {{"12.345678", "0", "0.000004", "0.123456", "-0.125"}},
-        {{"0", "1.00005", "2", "3", "0", "350.123449", "300", "1", "0.5", "0.25", "0.125", "0.0625"}},
-        {{"0", "0.00012346", "1.5E+20", "-2.0005E-05", "0", "1", "2", "3", "4", "5"}},
-        {{"0", "0.12345", "2", "3", "1.23456E-03", "0.99995"}},
-        {{"12.345678", "987.654", "0.005", "1", "2", "987.654", "3", "4", "5", "6", "7", "8", "9", "10"}},
-        {{"0", "0.0005", "2", "3", "99.9995", "0.33333", "0.6666666"}},
+        {{"12.345678901234567", "0", "0.000004", "2E-06", "-0.125"}},
+        {{"0", "1.00005", "2.0123456789012E-05", "3", "0", "350.123449", "300", "1E-05", "0.5", "0.25",
+          "0.125", "0.0625"}},
+        {{"0", "0.00012346", "1.5E+20", "-2.0005E-05", "4.9E-324", "1", "2", "3", "4", "5"}},
+        {{"0", "0.12345", "2", "3", "1.23456789E-03", "0.99995"}},
+        {{"12.345678", "987.654321", "0.005", "1", "2", "987.654", "3", "4", "5", "6", "7", "8", "9", "10"}},
+        {{"0", "0.0005", "2", "3", "99.9995", "0.333333333333333", "1.7976931348623157E+308"}},
     };
     casetest::WriteEngineFiles(folder.path(), files, "\n");  // LF line ends read as well
     ASSERT_TRUE(Import(1).ok());
-    const auto a = Table("RA1")[0];
-    const auto b = Table("RB1")[0];
-    EXPECT_EQ(Num(a[0]), 12.3457);     // "#.0000"
-    EXPECT_EQ(Num(a[1]), 0);           // "#.00000": 0.000004 shows .00000
-    EXPECT_EQ(Num(a[2]), 0.12346);
-    EXPECT_EQ(Num(a[3]), -0.125);
-    EXPECT_EQ(Num(a[4]), 1.0001);      // PROD: a half goes up
-    EXPECT_EQ(Num(a[8]), 350.1234);
-    EXPECT_EQ(Num(a[15]), 1.235E-04);  // "0.000E+00"
-    EXPECT_EQ(Num(a[16]), 1.5E+20);
-    EXPECT_EQ(Num(a[17]), -2.001E-05);
-    EXPECT_EQ(Num(a[24]), 0.1235);     // SCB "#.0000", a half goes up
-    EXPECT_EQ(Num(a[27]), 1.235E-03);  // TAU1INST "#.000E+00"
-    EXPECT_EQ(Num(a[28]), 1.000);      // 0.99995 to four digits
-    EXPECT_EQ(Num(b[0]), 12.35);       // "#.00"
-    EXPECT_EQ(Num(b[2]), 0.01);        // 0.005: the half goes up
-    EXPECT_EQ(Num(b[5]), 987.65);      // AMW
-    EXPECT_EQ(Num(b[14]), 0.001);      // AMI "#.000", a half goes up
-    EXPECT_EQ(Num(b[17]), 100);        // CONV1 99.9995
-    EXPECT_EQ(Num(b[18]), 0.333);
-    EXPECT_EQ(Num(b[19]), 0.667);
+
+    // RA and RB read back through the database layer: the doubles as stored.
+    const auto read = [&](const std::string& table) {
+        Database db = Database::OpenReadOnly(results);
+        RecordReader r(db, table);
+        r.NextRequired();
+        std::vector<double> values;
+        for (int i = 0; i < r.FieldCount(); ++i) values.push_back(r.Number(i));
+        return values;
+    };
+    const std::vector<double> a = read("RA1");
+    const std::vector<double> b = read("RB1");
+    // {stored value, engine text}: the text's own double, bit for bit.
+    const std::vector<std::pair<double, const char*>> expected = {
+        {a[0], "12.345678901234567"}, {a[1], "0.000004"},   {a[2], "2E-06"},       {a[3], "-0.125"},
+        {a[4], "1.00005"},            {a[5], "2.0123456789012E-05"},               {a[8], "350.123449"},
+        {a[10], "1E-05"},             {a[15], "0.00012346"}, {a[16], "1.5E+20"},   {a[17], "-2.0005E-05"},
+        {a[18], "4.9E-324"},          {a[24], "0.12345"},   {a[27], "1.23456789E-03"}, {a[28], "0.99995"},
+        {b[0], "12.345678"},          {b[1], "987.654321"}, {b[2], "0.005"},       {b[14], "0.0005"},
+        {b[17], "99.9995"},           {b[18], "0.333333333333333"}, {b[19], "1.7976931348623157E+308"},
+    };
+    for (const auto& [stored, text] : expected) EXPECT_EQ(stored, std::strtod(text, nullptr)) << text;
+    // Below the resolution of the masks, and not zero.
+    EXPECT_EQ(a[1], 4e-6);
+    EXPECT_EQ(a[5], 2.0123456789012e-05);
 }
 
 TEST_F(ResultsTest, HeaderCopiesTheCaseTablesAndRunOneReplacesAnOlderFile)

@@ -1,7 +1,8 @@
 // Results files made by the engine and the import, shown as tables: every
 // cell of the one-run table is the value of the field its column names,
 // read from the file by that name, and every cell of the comparison table
-// is the value its code picks from those records.
+// is the value its code picks from those records. Files written by earlier
+// versions, whose values went through number masks, read the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +12,11 @@
 #include "database.h"
 #include "engine_case.h"
 #include "engine_runs.h"
+#include "number_masks.h"
 #include "result_tables.h"
 #include "results_file.h"
+#include "results_fixture.h"
+#include "results_layout.h"
 #include "user_numbers.h"
 
 using namespace quarvel;
@@ -32,6 +36,37 @@ NamedRecords ReadByName(const std::string& path, const std::string& table)
             if (!r.IsEmpty(i)) rec[r.fields()[static_cast<std::size_t>(i)].name] = r.Number(i);
     }
     return out;
+}
+
+// The mask through which earlier versions stored a field of RA or RB.
+const char* OldMask(bool rb, int ordinal, const std::string& name)
+{
+    if (rb) return ordinal <= 13 ? "#.00" : "#.000";
+    if (name.rfind("COMP", 0) == 0 || name == "NBAR") return "#.00000";
+    if (name.rfind("SA", 0) == 0) return "0.000E+00";
+    if (name.rfind("TAU", 0) == 0) return "#.000E+00";
+    return "#.0000";
+}
+
+// Runs 1 and 2 of the file at `from` rewritten into a new file at `to` with
+// every value through its old mask, as earlier versions stored them.
+void WriteMaskedCopy(const std::string& from, const std::string& to, const CaseModel& m)
+{
+    resultstest::WriteHeader(to, m);
+    Database db = Database::OpenReadOnly(from);
+    for (int run : {1, 2}) {
+        resultstest::Records tables[2];
+        for (int t = 0; t < 2; ++t) {
+            RecordReader r(db, (t == 0 ? "RA" : "RB") + std::to_string(run));
+            while (r.Next()) {
+                auto& rec = tables[t].emplace_back();
+                for (int i = 0; i < r.FieldCount(); ++i)
+                    rec.push_back(ApplyMask(
+                        r.Number(i), ParseMask(OldMask(t == 1, i, r.fields()[static_cast<std::size_t>(i)].name))));
+            }
+        }
+        resultstest::AddRun(to, m, run, tables[0], tables[1]);
+    }
 }
 
 // The value a comparison code picks, from the records by field name.
@@ -54,13 +89,58 @@ std::optional<double> Pick(const NamedRecords& records, const std::string& field
     return std::nullopt;
 }
 
-}  // namespace
-
-TEST(EngineResults, EveryCellIsTheFieldItNames)
+// Every cell of the run table of run 1 and of the comparison of runs 1 and 2
+// (the same records) is the value its column names, read by field name.
+void ExpectCellsAreTheirFields(const std::string& path)
 {
     GroupFlags all;
     for (int g = 1; g <= 9; ++g) all(g) = 1;
 
+    ResultsHeader h;
+    ASSERT_TRUE(ReadResultsHeader(path, h).ok());
+    const std::vector<TableColumn> columns = TableCatalog(h, all);
+    ASSERT_GT(columns.size(), 30u);
+    const NamedRecords ra = ReadByName(path, "RA1");
+    const NamedRecords rb = ReadByName(path, "RB1");
+    ASSERT_EQ(ra.size(), 5u);
+
+    TableMatrix table;
+    ASSERT_TRUE(FillRunTable(h, path, all, 1, table).ok());
+    ASSERT_EQ(table.rows, 3 + 5);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const TableColumn& col = columns[c];
+        SCOPED_TRACE(col.line1 + " / " + col.line2 + " / " + col.line3 + " = " + col.field);
+        ASSERT_GE(col.ordinal, 0);
+        const NamedRecords& records = col.table == kTableRB ? rb : ra;
+        for (std::size_t k = 0; k < records.size(); ++k) {
+            ASSERT_TRUE(records[k].count(col.field));
+            EXPECT_EQ(table.At(3 + static_cast<int>(k), static_cast<int>(c)),
+                      ShowUserNumber(records[k].at(col.field)));
+        }
+    }
+
+    double stop = 0;
+    for (std::size_t k = 1; k < ra.size(); ++k)
+        if (ra[k].at("TXREAC") == 0) {
+            stop = ra[k].at("T");
+            break;
+        }
+    TableMatrix compare;
+    ASSERT_TRUE(FillCompareTable(h, path, all, compare).ok());
+    ASSERT_EQ(compare.rows, 3 + 2);
+    for (int row : {3, 4})
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const TableColumn& col = columns[c];
+            const auto want = Pick(col.table == kTableRB ? rb : ra, col.field, col.code, stop);
+            ASSERT_TRUE(want.has_value()) << col.field;
+            EXPECT_EQ(compare.At(row, 1 + static_cast<int>(c)), ShowUserNumber(*want)) << col.field;
+        }
+}
+
+}  // namespace
+
+TEST(EngineResults, EveryCellIsTheFieldItNames)
+{
     for (const auto& run : casetest::kEngineRuns) {
         SCOPED_TRACE(run.what);
         enginetest::TempFolder cwd;  // the engine writes into the current folder
@@ -69,47 +149,13 @@ TEST(EngineResults, EveryCellIsTheFieldItNames)
         // The same engine output stored as runs 1 and 2.
         ASSERT_TRUE(WriteRunResults(*m, 1, true, "").ok());
         ASSERT_TRUE(WriteRunResults(*m, 2, false, "").ok());
-        const std::string path = cwd.path() + "/engine.qvr";
-
-        ResultsHeader h;
-        ASSERT_TRUE(ReadResultsHeader(path, h).ok());
-        const std::vector<TableColumn> columns = TableCatalog(h, all);
-        ASSERT_GT(columns.size(), 30u);
-        const NamedRecords ra = ReadByName(path, "RA1");
-        const NamedRecords rb = ReadByName(path, "RB1");
-        ASSERT_EQ(ra.size(), 5u);
-
-        TableMatrix table;
-        ASSERT_TRUE(FillRunTable(h, path, all, 1, table).ok());
-        ASSERT_EQ(table.rows, 3 + 5);
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            const TableColumn& col = columns[c];
-            SCOPED_TRACE(col.line1 + " / " + col.line2 + " / " + col.line3 + " = " + col.field);
-            ASSERT_GE(col.ordinal, 0);
-            const NamedRecords& records = col.table == kTableRB ? rb : ra;
-            for (std::size_t k = 0; k < records.size(); ++k) {
-                ASSERT_TRUE(records[k].count(col.field));
-                EXPECT_EQ(table.At(3 + static_cast<int>(k), static_cast<int>(c)),
-                          ShowUserNumber(records[k].at(col.field)));
-            }
-        }
-
-        double stop = 0;
-        for (std::size_t k = 1; k < ra.size(); ++k)
-            if (ra[k].at("TXREAC") == 0) {
-                stop = ra[k].at("T");
-                break;
-            }
-        TableMatrix compare;
-        ASSERT_TRUE(FillCompareTable(h, path, all, compare).ok());
-        ASSERT_EQ(compare.rows, 3 + 2);
-        for (int row : {3, 4})
-            for (std::size_t c = 0; c < columns.size(); ++c) {
-                const TableColumn& col = columns[c];
-                const auto want = Pick(col.table == kTableRB ? rb : ra, col.field, col.code, stop);
-                ASSERT_TRUE(want.has_value()) << col.field;
-                EXPECT_EQ(compare.At(row, 1 + static_cast<int>(c)), ShowUserNumber(*want)) << col.field;
-            }
+        const std::string imported = cwd.path() + "/engine.qvr";
+        ExpectCellsAreTheirFields(imported);
+        // The same runs as an earlier version stored them.
+        const std::string masked = cwd.path() + "/masked.qvr";
+        WriteMaskedCopy(imported, masked, *m);
+        ASSERT_NE(ReadByName(masked, "RA1"), ReadByName(imported, "RA1"));
+        ExpectCellsAreTheirFields(masked);
     }
 }
 

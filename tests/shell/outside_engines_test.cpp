@@ -312,14 +312,14 @@ TEST_F(OutsideEngines, FluidizedBedRunsWhileTheNextRunHasAFirstAmount)
         FillBedRun(run, 1);
         for (int s = 2; s <= 22; ++s) m->InitAmount(run, s) = 50 + s;
     }
-    m->InitAmount(1, 1) = 1.1234567;  // stored as the mask shows it
+    m->InitAmount(1, 1) = 1.1234567;  // stored with every digit
 
     Calculate();
 
     EXPECT_EQ(report.imported, (std::vector<int>{1, 2}));
     EXPECT_TRUE(report.notImported.empty()) << report.failure.toStdString();
     ExpectBedRunArrived(1, {1.1234567});
-    EXPECT_DOUBLE_EQ(Run("RA", 1)(0, "COMP1FASE1"), 1.12346);
+    EXPECT_EQ(Run("RA", 1)(0, "COMP1FASE1"), 1.1234567);
     ExpectBedRunArrived(2, {Amount(2, 1)});
     EXPECT_FALSE(HasRun(3));
     EXPECT_FALSE(HasRun(4));
