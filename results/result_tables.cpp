@@ -110,13 +110,6 @@ TableMatrix RunTable(const std::vector<TableColumn>& columns, const RunValues& r
     return t;
 }
 
-double StopTime(const TableValues& ra, int timeOrdinal, int rateOrdinal)
-{
-    for (int r = 1; r < ra.Records(); ++r)
-        if (ra.At(r, rateOrdinal) == 0.0) return ra.At(r, timeOrdinal).value_or(0.0);
-    return 0.0;
-}
-
 std::vector<QString> CompareValues(const std::vector<TableColumn>& columns, const RunValues& run, double stopTime)
 {
     std::vector<QString> values;

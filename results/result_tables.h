@@ -46,10 +46,6 @@ private:
 // record, and RB records beyond RA's are not shown.
 TableMatrix RunTable(const std::vector<TableColumn>& columns, const RunValues& run);
 
-// Stop time of a run: the time of the first RA record from the second on
-// whose rate of polymerization (field TXREAC) is 0; 0 when there is none.
-double StopTime(const TableValues& ra, int timeOrdinal, int rateOrdinal);
-
 // The comparison row of one run: the value of each column by its code, as
 // text; empty where the run has no such value.
 std::vector<QString> CompareValues(const std::vector<TableColumn>& columns, const RunValues& run, double stopTime);

@@ -1,5 +1,6 @@
 #include "run_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -83,5 +84,19 @@ RunValues RunValues::Read(Database& db, int run)
 }
 
 const TableValues& RunValues::Table(int table) const { return table == kTableRB ? rb : ra; }
+
+double StopTime(const TableValues& ra, int timeOrdinal, int rateOrdinal)
+{
+    const int records = ra.Records();
+    if (records == 0) return 0.0;
+    double largest = 0.0;
+    for (int r = 0; r < records; ++r)
+        if (const auto rate = ra.At(r, rateOrdinal)) largest = std::max(largest, *rate);
+    const double stopped = kStoppedRate * largest;
+    for (int r = 1; r < records; ++r)
+        if (const auto rate = ra.At(r, rateOrdinal); rate && *rate <= stopped)
+            return ra.At(r, timeOrdinal).value_or(0.0);
+    return ra.At(records - 1, timeOrdinal).value_or(0.0);
+}
 
 }  // namespace quarvel

@@ -45,4 +45,15 @@ struct RunValues {
     const TableValues& Table(int table) const;
 };
 
+// A rate of polymerization at most this fraction of the run's largest rate
+// means the polymerization has stopped.
+inline constexpr double kStoppedRate = 1e-6;
+
+// Stop time of a run, from its RA records: the time of the first record from
+// the second on whose rate of polymerization (field TXREAC) is at most
+// kStoppedRate of the run's largest rate; the time of the last record when
+// none is. The rule holds in any time unit and for rates of any size. 0 for
+// a run without records or a record without its time.
+double StopTime(const TableValues& ra, int timeOrdinal, int rateOrdinal);
+
 }  // namespace quarvel

@@ -119,9 +119,13 @@ void ExpectCellsAreTheirFields(const std::string& path)
         }
     }
 
-    double stop = 0;
+    // Stopped at the first record after the first whose rate is at most a
+    // millionth of the largest; else at the last record.
+    double largest = 0;
+    for (const auto& r : ra) largest = std::max(largest, r.at("TXREAC"));
+    double stop = ra.back().at("T");
     for (std::size_t k = 1; k < ra.size(); ++k)
-        if (ra[k].at("TXREAC") == 0) {
+        if (ra[k].at("TXREAC") <= 1e-6 * largest) {
             stop = ra[k].at("T");
             break;
         }

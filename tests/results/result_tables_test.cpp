@@ -88,7 +88,8 @@ GroupFlags Groups(std::initializer_list<int> groups)
 
 TEST_F(SmallResults, ValueCodesAndTheStopTime)
 {
-    // Run 1: the rate is 0 only in the first record, which is never tested.
+    // Run 1: the rate is 0 only in the first record, which is never tested;
+    // the polymerization never stops.
     Records ra1 = Ra(1, 3);
     for (auto [k, rate] : {std::pair{0, 0.0}, {1, 3.0}, {2, 4.0}}) ra1[k][rate_] = rate;
     AddRun(path_, *model_, 1, ra1, Rb(1, 3));
@@ -101,7 +102,7 @@ TEST_F(SmallResults, ValueCodesAndTheStopTime)
         ra2[k][heat_] = -1.0 - k;
     }
     AddRun(path_, *model_, 2, ra2, Rb(2, 4));
-    // Run 3: a single record at time 5.
+    // Run 3: a single record at time 5, its stop time.
     Records ra3 = Ra(3, 1);
     ra3[0][0] = 5.0;
     ra3[0][rate_] = 0.0;
@@ -138,32 +139,49 @@ TEST_F(SmallResults, ValueCodesAndTheStopTime)
     EXPECT_EQ(t.At(4, mn), Text(Value(2, 2, 2, mnField)));
     EXPECT_EQ(t.At(4, instant), Text(Value(2, 2, 3, instantField)));
 
-    // Run 1: stop time 0, the values of the first record.
-    EXPECT_EQ(t.At(3, time), "0");
-    EXPECT_EQ(t.At(3, mn), Text(Value(1, 2, 0, mnField)));
+    // Run 1: stop time 20, the values of the last record.
+    EXPECT_EQ(t.At(3, time), "20");
+    EXPECT_EQ(t.At(3, mn), Text(Value(1, 2, 2, mnField)));
     EXPECT_EQ(t.At(3, rate), "4");
 
-    // Run 3: first and last from its one record; no record at stop time 0.
+    // Run 3: first, last and the stop-time values from its one record.
     EXPECT_EQ(t.At(5, first), Text(Value(3, 1, 0, 1)));
     EXPECT_EQ(t.At(5, last), Text(Value(3, 1, 0, prodField)));
-    EXPECT_EQ(t.At(5, time), "0");
-    EXPECT_EQ(t.At(5, mn), "0");
+    EXPECT_EQ(t.At(5, time), "5");
+    EXPECT_EQ(t.At(5, mn), Text(Value(3, 2, 0, mnField)));
     EXPECT_EQ(t.At(5, instant), Text(Value(3, 2, 0, instantField)));
 }
 
+// The polymerization has stopped at the first record from the second on
+// whose rate is at most 1e-6 of the run's largest; at the last record when
+// no rate falls so low.
 TEST_F(SmallResults, StopTimeScan)
 {
-    const auto rows = [](std::vector<std::pair<double, std::optional<double>>> timeRate) {
-        Records r;
-        for (auto [t, rate] : timeRate) r.push_back({t, rate});
-        return TableValues(r);
+    const struct {
+        const char* what;
+        std::vector<std::pair<double, std::optional<double>>> timeRate;
+        double stop;
+        int rateField = 1;
+    } cases[] = {
+        {"rates 5, 2, 0, 0", {{0, 5}, {10, 2}, {20, 0}, {30, 0}}, 20},
+        {"a rate below a millionth of the largest, not 0", {{0, 5}, {10, 2}, {20, 4e-6}, {30, 1e-7}}, 20},
+        {"a millionth of the largest exactly", {{0, 1}, {10, 0.5}, {20, 1e-6}}, 20},
+        {"just above a millionth", {{0, 5}, {10, 2}, {20, 6e-6}, {30, 1e-7}}, 30},
+        {"the same run in seconds, rates of 2e-5 kg/s", {{0, 2e-5}, {600, 1e-5}, {1200, 1e-12}}, 1200},
+        {"the largest rate comes late", {{0, 1}, {10, 1e-7}, {20, 100}}, 10},
+        {"0 only in the first record, which is never tested", {{0, 0}, {10, 3}, {20, 4}}, 20},
+        {"the rate never falls", {{0, 5}, {10, 4}, {20, 3}}, 20},
+        {"a record without a rate is not tested", {{0, 5}, {10, std::nullopt}, {20, 0}}, 20},
+        {"never polymerizes: stopped from the second record", {{0, 0}, {10, 0}, {20, 0}}, 10},
+        {"a single record", {{5, 5}}, 5},
+        {"no records", {}, 0},
+        {"no rate field: the last record", {{0, 5}, {10, 0}}, 10, 7},
     };
-    EXPECT_EQ(StopTime(rows({{0, 5}, {10, 2}, {20, 0}, {30, 0}}), 0, 1), 20);
-    EXPECT_EQ(StopTime(rows({{0, 0}, {10, 2}}), 0, 1), 0);
-    EXPECT_EQ(StopTime(rows({{0, 5}, {10, std::nullopt}, {20, 0}}), 0, 1), 20);
-    EXPECT_EQ(StopTime(rows({{0, 5}}), 0, 1), 0);
-    EXPECT_EQ(StopTime(rows({}), 0, 1), 0);
-    EXPECT_EQ(StopTime(rows({{0, 5}, {10, 0}}), 0, 7), 0);  // no such field
+    for (const auto& c : cases) {
+        Records records;
+        for (auto [t, rate] : c.timeRate) records.push_back({t, rate});
+        EXPECT_EQ(StopTime(TableValues(records), 0, c.rateField), c.stop) << c.what;
+    }
 }
 
 TEST_F(SmallResults, RunsAreFoundByTheirTablesWithGaps)

@@ -1,0 +1,36 @@
+// The example case of the repository calculated by the engine in this
+// process into a results file, as the calculation screen makes it, with
+// runs of our own added after the example's four.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+
+namespace resultstest {
+
+// A run added to the example: held at `celsius` with `aibn` mol/L AIBN.
+struct AddedRun {
+    double celsius;
+    double aibn;
+};
+
+// The hot run of the distribution tests: the initiator is spent within
+// minutes and the chains made afterwards are far longer.
+inline constexpr AddedRun kHotRun{100, 0.2};
+
+class ExampleResults {
+public:
+    // Calculates the example's runs 1..4 and then `added` as runs 5, 6, ...
+    explicit ExampleResults(const std::vector<AddedRun>& added = {});
+    const std::string& path() const { return path_; }
+    int runs() const { return runs_; }
+
+private:
+    quarvel::test::TempFolder folder_;
+    std::string path_;
+    int runs_ = 0;
+};
+
+}  // namespace resultstest
