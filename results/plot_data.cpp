@@ -1,6 +1,8 @@
 #include "plot_data.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "catalog_rows.h"
 #include "database.h"
@@ -32,6 +34,40 @@ double Carry(const TableValues& t, int record, int ordinal, double& last)
 {
     if (const auto v = t.At(record, ordinal)) last = *v;
     return last;
+}
+
+Outcome NoDistribution(const char* reason)
+{
+    return Outcome::Failed(std::string(msg::kNoDistribution) + " " + reason);
+}
+
+// The chain-length grid of the distribution: its step and its points.
+struct DistributionGrid {
+    double step = 0;
+    int points = 0;
+};
+
+DistributionGrid GridOf(const CatalogRows& rows, const RunValues& values, int records, double mw, double mwmon)
+{
+    const int rateField = rows.Ordinal(kTableRA, "TXREAC");
+    const int mnField = rows.Ordinal(kTableRB, "MNINST");
+    const int mwField = rows.Ordinal(kTableRB, "MWINST");
+    double longest = mw;
+    double shortest = std::numeric_limits<double>::infinity();
+    for (int k = 0; k < records; ++k) {
+        if (const auto v = values.rb.At(k, mwField); v && std::isfinite(*v)) longest = std::max(longest, *v);
+        const auto rate = values.ra.At(k, rateField);
+        const auto mn = values.rb.At(k, mnField);
+        if (rate && *rate > 0 && mn && *mn > 0) shortest = std::min(shortest, *mn);
+    }
+    const double reach = kDistributionReach * longest / mwmon;
+    if (!std::isfinite(reach)) return {};
+    double step = reach / (kLeastDistributionPoints - 1);
+    if (std::isfinite(shortest)) step = std::min(step, shortest / mwmon / kStepsPerShortestChain);
+    const double wanted = std::ceil(reach / step) + 1;
+    const int points = wanted >= kMostDistributionPoints ? kMostDistributionPoints
+                                                          : std::max(kLeastDistributionPoints, static_cast<int>(wanted));
+    return {reach / (points - 1), points};
 }
 
 }  // namespace
@@ -90,35 +126,42 @@ void SetPlotSpecial_Gen(PlotData& plot, const ChartVariable& y, const RunValues&
 
 Outcome SetPlotSpecial_MWD(PlotData& plot, const ResultsHeader& h, int run, const RunValues& values)
 {
-    const Outcome refused = Outcome::Failed(msg::kNoDistribution);
     const CatalogRows rows(h);
     const TableValues& ra = values.ra;
     const TableValues& rb = values.rb;
     const int records = CurveRecords(values, kTableRA, kTableRB);
-    if (records < 2) return refused;
+    if (records < 2) return NoDistribution("The run has fewer than two records.");
     // The final averages.
     const auto mw = rb.At(records - 1, rows.Ordinal(kTableRB, "AMW"));
     const auto mwmon = rb.At(records - 1, rows.Ordinal(kTableRB, "MWMON"));
-    if (!mw || !mwmon || !(*mw > 0) || !(*mwmon > 0)) return refused;
+    if (!mw || !(*mw > 0)) return NoDistribution("Its last record holds no final Mw.");
+    if (!mwmon || !(*mwmon > 0))
+        return NoDistribution("Its last record holds no molecular weight of the monomer units.");
     const int time = rows.Ordinal(kTableRA, "T");
     const auto t1 = ra.At(0, time);
     const auto t2 = ra.At(1, time);
-    if (!t1 || !t2) return refused;
+    if (!t1 || !t2) return NoDistribution("Its first two records hold no times.");
+    const Outcome infinite = NoDistribution("Its stored values give no finite distribution.");
     const double dt = *t2 - *t1;
-    const double dr = *mw / *mwmon * 3 / 100;
+    if (!std::isfinite(dt)) return infinite;
+    const DistributionGrid grid = GridOf(rows, values, records, *mw, *mwmon);
+    if (grid.points == 0) return infinite;
+    const double dr = grid.step;
 
     const int prodField = rows.Ordinal(kTableRA, "PROD");
     const int rateField = rows.Ordinal(kTableRA, "TXREAC");
     const int tauField = rows.Ordinal(kTableRA, "TAU1INST");
     const int betaField = rows.Ordinal(kTableRA, "TAU2INST");
-    std::vector<double> w(kDistributionPoints + 1, 0.0);
+    std::vector<double> w(static_cast<std::size_t>(grid.points) + 1, 0.0);
     double prod = 0, rate = 0, tau = 0, beta = 0;
     for (int k = 0; k < records; ++k) {
         Carry(ra, k, prodField, prod);
         Carry(ra, k, rateField, rate);
         Carry(ra, k, tauField, tau);
         Carry(ra, k, betaField, beta);
-        for (int i = 1; i <= kDistributionPoints; ++i) {
+        // A record that makes no polymer adds nothing.
+        if (rate == 0) continue;
+        for (int i = 1; i <= grid.points; ++i) {
             const double r = dr * (i - 1);
             // The polymer made in the step times the instantaneous weight
             // chain-length distribution at r, in this order of evaluation.
@@ -131,14 +174,18 @@ Outcome SetPlotSpecial_MWD(PlotData& plot, const ResultsHeader& h, int run, cons
         }
     }
 
-    plot.curves.assign(1, Curve{});
-    Curve& c = plot.curves.front();
+    Curve c;
     c.run = run;
     c.name = RunName(run);
-    for (int i = 1; i <= kDistributionPoints; ++i) {
-        c.xs.push_back(*mwmon * dr * (i - 1));
-        c.ys.push_back(prod == 0 ? 0.0 : w[static_cast<std::size_t>(i)] / prod);
+    for (int i = 1; i <= grid.points; ++i) {
+        const double x = *mwmon * dr * (i - 1);
+        const double y = prod == 0 ? 0.0 : w[static_cast<std::size_t>(i)] / prod;
+        // Extreme stored values may give points no chart can show.
+        if (!std::isfinite(x) || !std::isfinite(y)) return infinite;
+        c.xs.push_back(x);
+        c.ys.push_back(y);
     }
+    plot.curves.assign(1, std::move(c));
     plot.xTitle = "Molecular Weight [g/mol]";
     return Outcome::Ok();
 }

@@ -36,9 +36,18 @@ struct PlotData {
     std::string xTitle, yTitle;
 };
 
-// Grid of the distribution: chain lengths 0, 3 %, ..., 297 % of the final
-// weight-average chain length.
-inline constexpr int kDistributionPoints = 100;
+// Grid of the distribution: equal steps of chain length from 0 to
+// kDistributionReach times the largest instantaneous weight-average chain
+// length of the run's records (the final one when that is larger), so the
+// long chains made late in a run are on it; the step resolves the shortest
+// chains the run makes, kStepsPerShortestChain steps per the smallest
+// instantaneous number-average chain length of a record that makes
+// polymer. At least kLeastDistributionPoints points, at most
+// kMostDistributionPoints.
+inline constexpr double kDistributionReach = 3;
+inline constexpr int kStepsPerShortestChain = 20;
+inline constexpr int kLeastDistributionPoints = 100;
+inline constexpr int kMostDistributionPoints = 20000;
 
 // One curve per run: X from variable x, Y from variable y, both from the
 // run's records ("Run <n>").
@@ -49,8 +58,9 @@ void SetPlotSpecial_X(PlotData& plot, const ChartVariable& x, int code, int run,
 // Their Y values: field y + j - 1 for curve j.
 void SetPlotSpecial_Gen(PlotData& plot, const ChartVariable& y, const RunValues& values);
 // The molecular weight distribution of one run, or why it cannot be
-// computed (fewer than two records, no positive final Mw or monomer
-// molecular weight).
+// computed: the message names the reason (fewer than two records, no final
+// Mw or monomer molecular weight, no times, stored values that give no
+// finite distribution).
 Outcome SetPlotSpecial_MWD(PlotData& plot, const ResultsHeader& h, int run, const RunValues& values);
 // A variable with a special code: its curves, or the distribution.
 Outcome SetPlotSpecial(PlotData& plot, const ResultsHeader& h, const ChartVariable& x, const ChartVariable& y,

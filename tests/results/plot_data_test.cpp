@@ -1,7 +1,7 @@
 // Plot data: curves of ordinary variables from each run's own records, the
 // curves of several fields of one run, and the molecular weight
 // distribution against an independent evaluation and a fixture computed by
-// hand, with the runs it refuses.
+// hand, its grid, and the runs it refuses with their reasons.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -141,10 +141,12 @@ TEST_F(PlotDataTest, SeveralFieldsOfOneRun)
 
 // Termination by disproportionation only (beta = 0) at constant tau: the
 // accumulated weight distribution is the most probable one,
-// tau^2 r (1 + tau)^-r, times the polymer made over the final production.
+// tau^2 r (1 + tau)^-r, times the polymer made over the final production,
+// at every point of a grid of equal steps from 0 to 3 Mw, the step at most
+// a twentieth of Mn.
 TEST_F(PlotDataTest, DistributionIsTheMostProbableOneAtConstantTau)
 {
-    const double tau = 2.5e-3, mwmon = 104.15, mw = 2 * mwmon / tau;
+    const double tau = 2.5e-3, mwmon = 104.15, mn = mwmon / tau, mw = 2 * mn;
     std::vector<Named> ra, rb;
     double made = 0;
     const double dt = 10;
@@ -152,7 +154,7 @@ TEST_F(PlotDataTest, DistributionIsTheMostProbableOneAtConstantTau)
         const double rate = 0.02 * std::exp(-0.05 * k);
         if (k > 0) made += rate * dt;
         ra.push_back({{"T", 3.0 + dt * k}, {"PROD", 0.01 * k}, {"TXREAC", rate}, {"TAU1INST", tau}, {"TAU2INST", 0}});
-        rb.push_back({{"T", 3.0 + dt * k}, {"AMW", mw}, {"MWMON", mwmon}});
+        rb.push_back({{"T", 3.0 + dt * k}, {"AMW", mw}, {"MWMON", mwmon}, {"MNINST", mn}, {"MWINST", mw}});
     }
     made += ra[0]["TXREAC"] * dt;  // every record adds its step, the first too
     const double prod = ra.back()["PROD"];
@@ -164,14 +166,16 @@ TEST_F(PlotDataTest, DistributionIsTheMostProbableOneAtConstantTau)
     EXPECT_EQ(plot.xTitle, "Molecular Weight [g/mol]");
     EXPECT_EQ(plot.yTitle, "Molecular Weight Distribution");
     const auto points = plot.curves[0].Points();
-    ASSERT_EQ(points.size(), 100u);
-    const double dr = mw / mwmon * 3 / 100;
-    for (int i = 1; i <= 100; ++i) {
-        const double r = dr * (i - 1);
+    ASSERT_GE(points.size(), 100u);
+    const double step = points[1].x;
+    EXPECT_LE(step, mn / 20 * (1 + 1e-12));
+    EXPECT_NEAR(points.back().x, 3 * mw, 1e-9 * mw);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const ChartPoint& p = points[i];
+        EXPECT_NEAR(p.x, step * static_cast<double>(i), 1e-9 * mw) << i;
+        const double r = p.x / mwmon;
         const double want = tau * tau * r * std::pow(1 + tau, -r) * made / prod;
-        const ChartPoint& p = points[static_cast<std::size_t>(i - 1)];
-        EXPECT_NEAR(p.x, mwmon * r, 1e-9 * mwmon * r) << i;
-        if (i == 1) {
+        if (i == 0) {
             EXPECT_EQ(p.y, 0.0);
         } else {
             EXPECT_NEAR(p.y / want, 1.0, 1e-9) << "point " << i;
@@ -180,14 +184,14 @@ TEST_F(PlotDataTest, DistributionIsTheMostProbableOneAtConstantTau)
 }
 
 // Three records one time unit apart from t = 5, rates 1, 2, 3, tau = beta
-// = 0.5, final production 6, Mw 1000, monomer 100 g/mol: dr = 0.3 and each
-// record adds Rp (0.5 + 0.25 (r - 1)) r / 2^r.
+// = 0.5, final production 6, Mw 990, monomer 100 g/mol: 100 points to 3 Mw,
+// dr = 0.3, and each record adds Rp (0.5 + 0.25 (r - 1)) r / 2^r.
 TEST_F(PlotDataTest, DistributionOfAThreeRecordRunByHand)
 {
     std::vector<Named> ra, rb;
     for (int k = 0; k < 3; ++k) {
         ra.push_back({{"T", 5.0 + k}, {"PROD", 2.0 * k + 2}, {"TXREAC", k + 1.0}, {"TAU1INST", 0.5}, {"TAU2INST", 0.5}});
-        rb.push_back({{"T", 5.0 + k}, {"AMW", 1000}, {"MWMON", 100}});
+        rb.push_back({{"T", 5.0 + k}, {"AMW", 990}, {"MWMON", 100}});
     }
     PlotData plot;
     ASSERT_TRUE(SetPlotSpecial(plot, header_, Var("Time"), Var("Molecular Weight Distribution"), 1, Run(ra, rb)).ok());
@@ -203,7 +207,52 @@ TEST_F(PlotDataTest, DistributionOfAThreeRecordRunByHand)
     // r = 3: 1.0 * 3 / 8.
     EXPECT_NEAR(p[10].x, 300, 1e-12);
     EXPECT_NEAR(p[10].y, 0.375, 1e-14);
-    EXPECT_NEAR(p[99].x, 99 * 100 * 0.3, 1e-9);
+    EXPECT_NEAR(p[99].x, 2970, 1e-9);
+}
+
+// Where the grid ends and how fine it is: 3 times the longest chains of
+// any record, equal steps of at most a twentieth of the shortest chains of
+// a record that makes polymer, 100 points at least and 20000 at most.
+TEST_F(PlotDataTest, DistributionGridReachesTheLongestChains)
+{
+    const struct {
+        const char* what;
+        std::vector<double> mwinst, mninst, rates;
+        double end;      // the last X
+        double maxStep;  // 0: the 100 points of the final Mw alone
+        int points = 0;  // 0: as the step gives
+    } cases[] = {
+        {"final Mw only", {}, {}, {1, 1, 1}, 3000, 0, 100},
+        {"a late record makes chains 10 times longer", {1000, 1000, 10000}, {}, {1, 1, 1}, 30000, 0, 100},
+        {"the instantaneous Mw never exceeds the final one", {500, 600, 700}, {}, {1, 1, 1}, 3000, 0, 100},
+        {"short chains early: steps of Mn / 20", {1000, 2000, 20000}, {100, 1000, 10000}, {1, 1, 1}, 60000, 5},
+        {"chains of a record that makes no polymer do not count", {1000, 2000, 20000}, {1, 1000, 10000},
+         {0, 1, 1}, 60000, 50},
+        {"at most 20000 points", {1000, 1000, 1000}, {1e-3, 1000, 1000}, {1, 1, 1}, 3000, 0, 20000},
+    };
+    for (const auto& c : cases) {
+        std::vector<Named> ra, rb;
+        for (int k = 0; k < 3; ++k) {
+            ra.push_back({{"T", 1.0 * k}, {"PROD", 6}, {"TXREAC", c.rates[k]}, {"TAU1INST", 1e-3}, {"TAU2INST", 0}});
+            rb.push_back({{"T", 1.0 * k}, {"AMW", 1000}, {"MWMON", 100}});
+            if (!c.mwinst.empty()) rb.back()["MWINST"] = c.mwinst[k];
+            if (!c.mninst.empty()) rb.back()["MNINST"] = c.mninst[k];
+        }
+        PlotData plot;
+        ASSERT_TRUE(SetPlotSpecial(plot, header_, Var("Time"), Var("Molecular Weight Distribution"), 1, Run(ra, rb)).ok())
+            << c.what;
+        const auto points = plot.curves[0].Points();
+        ASSERT_GE(points.size(), 100u) << c.what;
+        EXPECT_EQ(points.front().x, 0) << c.what;
+        EXPECT_NEAR(points.back().x, c.end, 1e-9 * c.end) << c.what;
+        if (c.points) {
+            EXPECT_EQ(points.size(), static_cast<std::size_t>(c.points)) << c.what;
+        }
+        if (c.maxStep) {
+            EXPECT_LE(points[1].x, c.maxStep * (1 + 1e-12)) << c.what;
+            EXPECT_GT(points[1].x, c.maxStep * 0.99) << c.what;
+        }
+    }
 }
 
 TEST_F(PlotDataTest, DistributionEdgeCases)
@@ -225,41 +274,58 @@ TEST_F(PlotDataTest, DistributionEdgeCases)
         return out;
     };
     // No production at the end: Y = 0; tau = beta = 0: Y = 0, X still spans
-    // 0..2.97 Mw.
+    // 0..3 Mw.
     for (double y : ys(run(3, 0, 0.5, 1, 1000, 100))) EXPECT_EQ(y, 0.0);
     for (double y : ys(run(3, 5, 0, 1, 1000, 100))) EXPECT_EQ(y, 0.0);
     PlotData plot;
     ASSERT_TRUE(SetPlotSpecial(plot, header_, Var("Time"), mwd, 1, run(3, 5, 0, 1, 1000, 100)).ok());
-    EXPECT_NEAR(plot.curves[0].Points().back().x, 2.97 * 1000, 1e-9);
+    EXPECT_NEAR(plot.curves[0].Points().back().x, 3 * 1000, 1e-9);
 
     // A term that overflows is skipped: a record with an enormous rate adds
     // nothing.
     std::vector<Named> ra, rb;
     for (int k = 0; k < 3; ++k) {
         ra.push_back({{"T", 1.0 * k}, {"PROD", 6}, {"TXREAC", k == 1 ? 1e308 : 1.0}, {"TAU1INST", 0.5}, {"TAU2INST", 0.5}});
-        rb.push_back({{"T", 1.0 * k}, {"AMW", 1000}, {"MWMON", 100}});
+        rb.push_back({{"T", 1.0 * k}, {"AMW", 990}, {"MWMON", 100}});
     }
     const auto skipped = ys(Run(ra, rb));
     EXPECT_NEAR(skipped[10], 2 * 1.0 * 3 / 8 / 6, 1e-14);
 
-    // Refused: one record, no positive final Mw or monomer weight.
+    // Refused, each with its reason.
+    const char* const fewer = "The run has fewer than two records.";
+    const char* const noMw = "Its last record holds no final Mw.";
+    const char* const noMonomer = "Its last record holds no molecular weight of the monomer units.";
+    const char* const infinite = "Its stored values give no finite distribution.";
+    std::vector<Named> timeless = {{{"PROD", 5}}, {{"PROD", 5}}};
     const struct {
         const char* what;
         RunValues values;
+        const char* reason;
     } refused[] = {
-        {"one record", run(1, 5, 0.5, 1, 1000, 100)},
-        {"no records", run(0, 5, 0.5, 1, 1000, 100)},
-        {"Mw 0", run(3, 5, 0.5, 1, 0, 100)},
-        {"monomer weight 0", run(3, 5, 0.5, 1, 1000, 0)},
-        {"negative Mw", run(3, 5, 0.5, 1, -5, 100)},
-        {"no RB", Run({{{"T", 0}}, {{"T", 1}}}, {})},
+        {"one record", run(1, 5, 0.5, 1, 1000, 100), fewer},
+        {"no records", run(0, 5, 0.5, 1, 1000, 100), fewer},
+        {"Mw 0", run(3, 5, 0.5, 1, 0, 100), noMw},
+        {"negative Mw", run(3, 5, 0.5, 1, -5, 100), noMw},
+        {"no RB", Run({{{"T", 0}}, {{"T", 1}}}, {}), fewer},
+        {"no Mw in the last record", Run({{{"T", 0}}, {{"T", 1}}}, {{{"MWMON", 100}}, {{"MWMON", 100}}}), noMw},
+        {"monomer weight 0", run(3, 5, 0.5, 1, 1000, 0), noMonomer},
+        {"no times", Run(timeless, {{{"AMW", 1000}, {"MWMON", 100}}, {{"AMW", 1000}, {"MWMON", 100}}}),
+         "Its first two records hold no times."},
+        {"a final Mw beyond any grid", run(3, 5, 0.5, 1, 1e308, 100), infinite},
+        {"a production of 1e-320 against polymer made", run(3, 1e-320, 0.5, 1, 1000, 100), infinite},
+        {"a time step beyond the doubles", Run({{{"T", -1e308}}, {{"T", 1e308}}},
+                                               {{{"AMW", 1000}, {"MWMON", 100}}, {{"AMW", 1000}, {"MWMON", 100}}}),
+         infinite},
     };
     for (const auto& r : refused) {
         PlotData before;
         before.curves.resize(2);
         const Outcome o = SetPlotSpecial(before, header_, Var("Time"), mwd, 1, r.values);
         EXPECT_FALSE(o.ok()) << r.what;
-        EXPECT_EQ(o.message(), "The molecular weight distribution cannot be computed for this run.");
+        EXPECT_EQ(o.message(), std::string("The molecular weight distribution cannot be computed for this run. ") +
+                                   r.reason)
+            << r.what;
+        EXPECT_EQ(before.curves.size(), 2u) << r.what;
     }
 }
 
@@ -305,6 +371,7 @@ TEST_F(PlotDataTest, PlotOfTheResultsFile)
 
     // Run 2 has one record: no distribution; the plot stays as it was.
     const Outcome refused = BuildPlot(header_, path, catalogue_, mwd, time, {2}, plot);
-    EXPECT_EQ(refused.message(), "The molecular weight distribution cannot be computed for this run.");
+    EXPECT_EQ(refused.message(),
+              "The molecular weight distribution cannot be computed for this run. The run has fewer than two records.");
     EXPECT_EQ(plot.curves.size(), 2u);
 }
