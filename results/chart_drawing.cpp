@@ -1,6 +1,8 @@
 #include "chart_drawing.h"
 
 #include <QLegend>
+#include <algorithm>
+#include <cmath>
 #include <QLineSeries>
 #include <QValueAxis>
 
@@ -10,11 +12,25 @@ namespace {
 
 constexpr int kTitlePoints = 12;
 constexpr int kLegendPoints = 10;
+constexpr qreal kPointMarker = 9;  // pixels across, the marker of a lone point
 
 QFont WithPoints(QFont font, int points)
 {
     font.setPointSize(points);
     return font;
+}
+
+// A range showing every value from low to high; a single value lies in the
+// middle of its range.
+void ShowRange(QValueAxis& axis, double low, double high)
+{
+    if (high > low) {
+        axis.setRange(low, high);
+    } else {
+        const double pad = std::max(1.0, std::abs(low) / 10);
+        axis.setRange(low - pad, low + pad);
+    }
+    axis.applyNiceNumbers();
 }
 
 }  // namespace
@@ -52,7 +68,13 @@ void DrawRunsChart(QChart& chart, const PlotData& plot)
         QPen pen(CurveColour(static_cast<int>(j) + 1));
         pen.setWidth(2);
         series->setPen(pen);
-        for (const ChartPoint& p : plot.curves[j].Points()) {
+        const std::vector<ChartPoint> points = plot.curves[j].Points();
+        // A curve of one point has no line to draw: its point is marked.
+        if (points.size() == 1) {
+            series->setPointsVisible(true);
+            series->setMarkerSize(kPointMarker);
+        }
+        for (const ChartPoint& p : points) {
             series->append(p.x, p.y);
             xMin = any ? std::min(xMin, p.x) : p.x;
             xMax = any ? std::max(xMax, p.x) : p.x;
@@ -65,10 +87,8 @@ void DrawRunsChart(QChart& chart, const PlotData& plot)
         series->attachAxis(y);
     }
     if (any) {
-        x->setRange(xMin, xMax > xMin ? xMax : xMin + 1);
-        y->setRange(yMin, yMax > yMin ? yMax : yMin + 1);
-        x->applyNiceNumbers();
-        y->applyNiceNumbers();
+        ShowRange(*x, xMin, xMax);
+        ShowRange(*y, yMin, yMax);
     }
 
     QLegend* legend = chart.legend();

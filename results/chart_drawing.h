@@ -1,7 +1,8 @@
 // Puts plot data on a chart: one line series per curve in the curve
 // colours (black, red, green, blue, grey), value axes with 12 point titles,
 // and for two curves or more a 10 point legend at the bottom naming each
-// curve; one curve has no legend.
+// curve; one curve has no legend. A curve of a single point shows it as a
+// marker.
 #pragma once
 
 #include <QChart>

@@ -306,9 +306,36 @@ private slots:
         Choose(chart->RunCombo, QStringLiteral("2"));
         Draw(chart, QStringLiteral("Molecular Weight Distribution"));
         QVERIFY(!screen<MwdGraf>());
-        QCOMPARE(TakeMessages(),
-                 QStringList{QStringLiteral("The molecular weight distribution cannot be computed for this run.")});
+        QCOMPARE(TakeMessages(), QStringList{QStringLiteral("The molecular weight distribution cannot be computed for "
+                                                            "this run. The run has fewer than two records.")});
         QCOMPARE(chart->ChartRunCount, std::int16_t(1));
+    }
+
+    // A run of one record among several is drawn as a point of its colour
+    // in the plot, not only as a legend entry.
+    void aRunOfOneRecordIsAVisiblePoint()
+    {
+        MakeFile(3, 2);
+        MwdChart* chart = ChartDefinition();
+        AddRuns(chart, {1, 2});
+        MwdGraf* graf = Draw(chart, QStringLiteral("Production"));
+        const auto series = Series(graf);
+        QCOMPARE(series.size(), 2);
+        QCOMPARE(series[1]->count(), 1);
+        QVERIFY(series[1]->pointsVisible());
+        QVERIFY(!series[0]->pointsVisible());
+        graf->Graph1->resize(800, 600);
+        QCoreApplication::processEvents();
+        const QImage image = graf->Graph1->grab().toImage();
+        const QRect plotArea = graf->Graph1->chart()->plotArea().toAlignedRect().adjusted(-6, -6, 6, 6);
+        int red = 0;
+        for (int py = plotArea.top(); py <= plotArea.bottom(); ++py)
+            for (int px = plotArea.left(); px <= plotArea.right(); ++px) {
+                const QColor c = image.pixelColor(px, py);
+                if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++red;
+            }
+        QVERIFY2(red >= 12, qPrintable(QString::number(red)));
+        graf->BtReturn->Click();
     }
 
     // A press left of the plot area picks the Y axis: its title goes into
