@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -14,6 +15,16 @@ QString NameFilterOf(const QString& filter)
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i];
     return out.join(QStringLiteral(";;"));
+}
+
+QString WithFilterExtension(const QString& path, const QString& filter)
+{
+    const QFileInfo file(path);
+    if (file.fileName().isEmpty() || !file.suffix().isEmpty()) return path;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (parts.size() < 2 || !parts[1].startsWith(QStringLiteral("*."))) return path;
+    const QString extension = parts[1].mid(1).section(QLatin1Char(';'), 0, 0);
+    return path.endsWith(QLatin1Char('.')) ? path.chopped(1) + extension : path + extension;
 }
 
 void SetUpFileDialog(QFileDialog& dialog, const FileRequest& r)

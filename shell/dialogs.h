@@ -37,6 +37,11 @@ struct Dialogs {
 // "Data File (*.qvc)|*.qvc" as the file dialog's name filter.
 QString NameFilterOf(const QString& filter);
 
+// A file name chosen to save to, with the filter's extension added when the
+// name has none ("case" becomes "case.qvc"), as a desktop file dialog with a
+// file-type filter does. An empty path stays empty.
+QString WithFilterExtension(const QString& path, const QString& filter);
+
 // Gives the program's file dialog the request's mode, filter and start
 // folder: no overwrite prompt, an existing file for Open.
 void SetUpFileDialog(QFileDialog& dialog, const FileRequest& request);

@@ -135,9 +135,9 @@ void MwdCalc::Start()
         ctx_.Message(type == 2 ? QStringLiteral("Reactor Length not Defined") : QStringLiteral("Polymerization Time not Defined"));
         return;
     }
-    const QString path = ctx_.dialogs.chooseFile(
-        {FileRequest::Save, QString::fromStdString(m.CaseDir), QStringLiteral("Results File (*.qvr)|*.qvr")});
-    const QFileInfo file(path);
+    const FileRequest request{FileRequest::Save, QString::fromStdString(m.CaseDir),
+                              QStringLiteral("Results File (*.qvr)|*.qvr")};
+    const QFileInfo file(WithFilterExtension(ctx_.dialogs.chooseFile(request), request.filter));
     if (file.fileName().isEmpty()) {
         ctx_.Message(QStringLiteral("No File was Selected"));
         return;

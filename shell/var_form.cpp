@@ -96,7 +96,8 @@ void VarForm::New()
 QString VarForm::ChooseCaseFile(FileRequest::Mode mode)
 {
     FileRequest request{mode, QString::fromStdString(ctx_.model.CaseDir), QStringLiteral("Data File (*.qvc)|*.qvc")};
-    const QString path = ctx_.dialogs.chooseFile(request);
+    QString path = ctx_.dialogs.chooseFile(request);
+    if (mode == FileRequest::Save) path = WithFilterExtension(path, request.filter);
     if (QFileInfo(path).fileName().isEmpty()) {
         ctx_.Message(QStringLiteral("No File has been Selected"));
         return QString();

@@ -346,6 +346,40 @@ private slots:
         QCOMPARE(back.CmpNames(1).str(), std::string("methyl methacrylate"));
     }
 
+    // A name without an extension gets the filter's, as a desktop file dialog
+    // with a file-type filter does, so the saved case shows in the Open
+    // dialog; a name with an extension keeps it. A failed Save to a new name
+    // leaves no file behind.
+    void saveAddsTheCaseExtensionAndAFailedSaveLeavesNoFile()
+    {
+        VarForm* menu = enterCaseMenu();
+        QTemporaryDir own;
+        const auto at = [&own](const char* name) { return own.filePath(QString::fromLatin1(name)); };
+        const auto files = [&own] { return QDir(own.path()).entryList(QDir::Files | QDir::Hidden); };
+        model->CmpNames(1) = "styrene";
+        chosenFiles << at("styrene") << at("styrene.v2") << at("dot.");
+        menu->Save();
+        QCOMPARE(QString::fromStdString(model->CaseFileName), QStringLiteral("styrene.qvc"));
+        menu->Save();
+        menu->Save();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join("; ")));
+        QCOMPARE(files(),
+                 (QStringList{"dot.qvc", "styrene.qvc", "styrene.v2"}));
+        QCOMPARE(QDir(own.path()).entryList(QStringList{"*.qvc"}, QDir::Files), (QStringList{"dot.qvc", "styrene.qvc"}));
+        CaseModel back;
+        QVERIFY(ReadCaseFile(back, own.path().toStdString(), "styrene.qvc").ok());
+        QCOMPARE(back.CmpNames(1).str(), std::string("styrene"));
+
+        model->InitAmount(1, 1) = std::numeric_limits<double>::quiet_NaN();
+        chosenFiles << at("broken");
+        menu->Save();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith("Case file could not be saved: "), qPrintable(messages[0]));
+        QCOMPARE(files(),
+                 (QStringList{"dot.qvc", "styrene.qvc", "styrene.v2"}));
+        QCOMPARE(QString::fromStdString(model->CaseFileName), QStringLiteral("dot.qvc"));
+    }
+
     void openingEnablesStepsAndNeverDisablesThem()
     {
         VarForm* menu = enterCaseMenu();
@@ -647,6 +681,20 @@ private slots:
         calc->BtReturn->Click();
         QCOMPARE(visible(), screen<VarForm>());
         QCOMPARE(model->TimeSettings(2), 120.0);
+    }
+
+    // The results file name gets ".qvr" when it has no extension.
+    void calculationAddsTheResultsExtension()
+    {
+        QTemporaryDir results;
+        MwdCalc* calc = openCalculation(std::make_shared<LinkedEngine>());
+        calc->TxtTime->setText("120");
+        chosenFiles << QDir(results.path()).filePath("styrene");
+        calc->BtStart->Click();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join("; ")));
+        QCOMPARE(QString::fromStdString(model->ResultsFileName), QStringLiteral("styrene.qvr"));
+        QCOMPARE(QDir(results.path()).entryList(QStringList{"*.qvr"}, QDir::Files), QStringList{"styrene.qvr"});
+        QVERIFY(!QFile::exists(QDir(results.path()).filePath("styrene")));
     }
 
     void calculationRefusesACaseFileOrAFolderItCannotWriteBeforeAnyRun()
