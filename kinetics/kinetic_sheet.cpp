@@ -57,7 +57,11 @@ void KineticSheet::Fill(KeptGrid& kept, CellMap map)
 
 bool KineticSheet::Collect(KeptGrid& kept)
 {
-    if (CollectCells(*kept.grid, kept.map)) return false;
+    failed_ = nullptr;
+    if (CollectCells(*kept.grid, kept.map)) {
+        failed_ = kept.grid;
+        return false;
+    }
     const GridFillScope quiet(*kept.grid);
     Home(*kept.grid);
     return true;

@@ -103,6 +103,9 @@ public:
     // DefMwdConst: every grid back into the case in the fixed order; at the
     // first cell that is not a number the message, DataError = 1 and false.
     bool DefMwdConst();
+    // The grid of the last cell that was not a number (made current there),
+    // or null when the last reading succeeded.
+    FlexGrid* FailedGrid() const { return failed_; }
 
 private:
     struct KeptGrid {
@@ -120,6 +123,7 @@ private:
     int gelPosition_ = 0;
     int glassPosition_ = 0;
     int freeVolumePosition_ = 0;
+    FlexGrid* failed_ = nullptr;
     KeptGrid form_, inicEf_, prop_, desorp_, transf_, tpol_, term_, desat_, reativ_, imp_, desor_;
     KeptGrid ebal_, eg_, ev_, vl_;
 };

@@ -252,12 +252,7 @@ void MwdConst::BuildTabs()
     FrameTPol->hide();
     BtNextCT = new ImageButton(QStringLiteral("BtNextCT"), artwork::Button(QStringLiteral("Next"), 140, 34), p);
     BtNextCT->move(612, 80);
-    connect(BtNextCT, &ImageButton::clicked, this, [this] {
-        QTableWidget& transfer = Table(QStringLiteral("TransfGrid"));
-        const bool showTransfer = transfer.isHidden();
-        FrameTPol->setVisible(!showTransfer);
-        transfer.setVisible(showTransfer);
-    });
+    connect(BtNextCT, &ImageButton::clicked, this, [this] { ShowTransferGrid(Table(QStringLiteral("TransfGrid")).isHidden()); });
 
     // 3 Termination, with the phase legend.
     p = SSTab1->page(kTerminationTab);
@@ -328,6 +323,30 @@ void MwdConst::BuildTabs()
     }
 }
 
+void MwdConst::ShowTransferGrid(bool transfer)
+{
+    FrameTPol->setVisible(!transfer);
+    Table(QStringLiteral("TransfGrid")).setVisible(transfer);
+}
+
+void MwdConst::ShowFailedGrid()
+{
+    const FlexGrid* failed = sheet_->FailedGrid();
+    for (auto& [name, table] : tables_) {
+        if (&table->Grid() != failed) continue;
+        // The failing cell stays current whatever showing its tab does.
+        const int row = table->Grid().Row();
+        const int col = table->Grid().Col();
+        if (FrameTPol->isAncestorOf(table) && FrameTPol->isHidden()) ShowTransferGrid(false);
+        if (name == QLatin1String("TransfGrid") && table->isHidden()) ShowTransferGrid(true);
+        for (int tab = 0; tab < SSTab1->count(); ++tab)
+            if (SSTab1->page(tab)->isAncestorOf(table)) SSTab1->setCurrentIndex(tab);
+        table->Grid().SetRow(row);
+        table->Grid().SetCol(col);
+        table->setFocus();
+    }
+}
+
 void MwdConst::SiteClick(int index, int position)
 {
     const int tab = SSTab1->currentIndex();
@@ -335,6 +354,7 @@ void MwdConst::SiteClick(int index, int position)
         FitCaptionColumns();
         return;
     }
+    ShowFailedGrid();
     // The old site stays, with the typed text, and so does its entry.
     if (tab < kSiteTabs) ShowQuietly(*CmbSite[static_cast<std::size_t>(index)], sheet_->CurSite(tab + 1) - 1);
 }
@@ -401,7 +421,10 @@ void MwdConst::Return()
 {
     CaseModel& m = ctx_.model;
     m.DataError = 0;
-    if (!sheet_->DefMwdConst()) return;
+    if (!sheet_->DefMwdConst()) {
+        ShowFailedGrid();
+        return;
+    }
     if (RaiseStageForKinetics(m))
         if (VarForm* menu = ctx_.host.Loaded<VarForm>()) menu->EnableStepsForStage(kStageKinetics);
     VarForm::ReturnTo(ctx_, this);

@@ -65,6 +65,10 @@ private:
     void ShowModels();
     void FitGrid(QTableWidget& table);
     void FitCaptionColumns();
+    // After a failed reading: the tab (and page) of the failing grid, whose
+    // failing cell is current, with the keyboard focus.
+    void ShowFailedGrid();
+    void ShowTransferGrid(bool transfer);
 
     ShellContext& ctx_;
     std::map<QString, DataGrid*> tables_;

@@ -189,6 +189,49 @@ private slots:
         QCOMPARE(ctx().model.RateConst(Propagation(1), 1, 1, kFactor), 145.0);
     }
 
+    // A failing cell on another tab than the one shown: Return shows that
+    // tab (and the double-bond page it lies on) with that cell current and
+    // the grid focused, whichever tab the user was on.
+    void returnShowsTheTabAndCellThatFailed()
+    {
+        struct Case {
+            const char* grid;
+            int tab;
+            int row;
+            int col;
+        };
+        for (const Case c : {Case{"PropGrid", kPropagationTab, 2, 1}, Case{"TermGrid", kTerminationTab, 2, 1},
+                             Case{"GridTPol", kTransferTab, 4, 2}, Case{"EBalGrid", kEnergyBalanceTab, 1, 1}}) {
+            Stop();
+            Start([](ShellContext& ctx) { RegisterKineticsScreens(ctx); });
+            prepare({.monomers = 1, .initiators = 1});
+            main->activateWindow();  // the focus is checked
+            QVERIFY(QTest::qWaitForWindowActive(main.get()));
+            MwdConst* k = open();
+            showTab(k, c.tab);
+            if (QLatin1String(c.grid) == QLatin1String("GridTPol")) QTest::mouseClick(k->BtNextCT, Qt::LeftButton);
+            type(k, c.grid, c.row, c.col, QStringLiteral("1x"));
+            if (QLatin1String(c.grid) == QLatin1String("GridTPol")) QTest::mouseClick(k->BtNextCT, Qt::LeftButton);
+            showTab(k, kSimulationOptionsTab);
+            QTest::mouseClick(k->BtReturn, Qt::LeftButton);
+            QCOMPARE(TakeMessages(), QStringList{QString::fromLatin1(msg::kKineticsNonNumerical)});
+            QCOMPARE(visible(), k);
+            QCOMPARE(k->SSTab1->currentIndex(), c.tab);
+            QTableWidget& t = k->Table(QString::fromLatin1(c.grid));
+            QVERIFY2(t.isVisible(), c.grid);
+            QVERIFY2(t.hasFocus(), c.grid);
+            QCOMPARE(k->Grid(QString::fromLatin1(c.grid)).Row(), c.row);
+            QCOMPARE(k->Grid(QString::fromLatin1(c.grid)).Col(), c.col);
+            // The cell can be put right at once: typing goes into it.
+            QTest::keyClicks(&t, QStringLiteral("2"));
+            QTest::keyClick(&t, Qt::Key_Return);
+            QCOMPARE(cell(k, c.grid, c.row, c.col), QStringLiteral("2"));
+            QTest::mouseClick(k->BtReturn, Qt::LeftButton);
+            QVERIFY2(messages.isEmpty(), qPrintable(messages.join("; ")));
+            QCOMPARE(visible(), menu);
+        }
+    }
+
     // Return unloads the screen from inside the click of its own button: the
     // screen leaves the window at once and is destroyed after the click.
     void returnByTheMouseDestroysTheScreenAfterTheClick()
