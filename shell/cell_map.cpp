@@ -9,11 +9,13 @@ void ShowCells(FlexGrid& grid, const CellMap& map)
     for (const CellRef& c : map) grid.SetTextMatrix(c.row, c.col, ShowUserNumber(*c.value));
 }
 
-std::optional<GridCell> CollectCells(FlexGrid& grid, const CellMap& map)
+std::optional<GridCell> ReadCells(FlexGrid& grid, const CellMap& map, CellReading reading)
 {
     for (const CellRef& c : map) {
-        const std::optional<double> v = ParseUserNumber(grid.TextMatrix(c.row, c.col));
-        if (!v) {
+        const QString text = grid.TextMatrix(c.row, c.col);
+        if (reading == CellReading::Keep && (text.trimmed().isEmpty() || text == ShowUserNumber(*c.value))) continue;
+        const std::optional<double> v = ParseUserNumber(text);
+        if (!v || (c.nonNegative && *v < 0)) {
             grid.SetRow(c.row);
             grid.SetCol(c.col);
             return GridCell{c.row, c.col};
@@ -22,5 +24,7 @@ std::optional<GridCell> CollectCells(FlexGrid& grid, const CellMap& map)
     }
     return std::nullopt;
 }
+
+std::optional<GridCell> CollectCells(FlexGrid& grid, const CellMap& map) { return ReadCells(grid, map, CellReading::Collect); }
 
 }  // namespace quarvel

@@ -16,6 +16,7 @@ struct CellRef {
     int row = 0;
     int col = 0;
     double* value = nullptr;  // an element of the case model
+    bool nonNegative = false;  // an amount: a negative value is refused like a letter
 };
 
 using CellMap = std::vector<CellRef>;
@@ -30,9 +31,15 @@ struct GridCell {
 void ShowCells(FlexGrid& grid, const CellMap& map);
 
 // Reads the cells in map order and stores each value at once. At the first
-// cell that is not a number (the empty text included) it stops, makes that
-// cell current and returns it; values stored before it stay, later ones keep
-// their previous values.
+// cell that is not a number (the empty text included), or is negative where
+// the map refuses that, it stops, makes that cell current and returns it;
+// values stored before it stay, later ones keep their previous values.
 std::optional<GridCell> CollectCells(FlexGrid& grid, const CellMap& map);
+
+// Collect: CollectCells. Keep: what was typed is stored before a screen
+// refills the grid; a cell that is empty or still shows its element's value
+// leaves the element exactly as it is.
+enum class CellReading { Collect, Keep };
+std::optional<GridCell> ReadCells(FlexGrid& grid, const CellMap& map, CellReading reading);
 
 }  // namespace quarvel

@@ -1,5 +1,6 @@
 #include "emulsion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "slot_layout.h"
@@ -96,6 +97,19 @@ EmulsionGrids BuildEmulsionGrids(CaseModel& m)
             AddParameter(e.grids[2], QString::fromStdString(m.CmpNames(i)) + QStringLiteral(" Critical Conversion"),
                          &m.EmulsionParam(5, i));
     return e;
+}
+
+bool EmulsionGridsHold(const std::array<MappedGrid, 3>& shown, CaseModel& m)
+{
+    const EmulsionGrids needed = BuildEmulsionGrids(m);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (!needed.shown[i]) continue;  // a hidden grid asks for nothing
+        for (const CellRef& c : needed.grids[i].cells) {
+            const auto& held = shown[i].cells;
+            if (std::none_of(held.begin(), held.end(), [&](const CellRef& h) { return h.value == c.value; })) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace quarvel

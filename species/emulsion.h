@@ -37,4 +37,8 @@ struct EmulsionGrids {
 // The three grids by the codes stored in the model now.
 EmulsionGrids BuildEmulsionGrids(CaseModel& m);
 
+// True when the grids shown hold every parameter that the codes and counts
+// stored in the model now ask for in a grid that is shown.
+bool EmulsionGridsHold(const std::array<MappedGrid, 3>& shown, CaseModel& m);
+
 }  // namespace quarvel

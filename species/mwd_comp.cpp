@@ -242,6 +242,7 @@ void MwdComp::BuildCatalystTab(QWidget* page)
     FrameCat = Frame(page, QStringLiteral("FrameCat"), QRect(5, 5, 655, 322), false);
     Label(FrameCat, QStringLiteral("Catalyst"), QRect(10, 10, 80, 26));
     CatText = TextBox(FrameCat, QStringLiteral("CatText"), QRect(90, 10, 200, 26));
+    CatText->setMaxLength(static_cast<int>(kNameLength));  // what a case file stores
     Label(FrameCat, QStringLiteral("Number of Active Sites Types"), QRect(320, 10, 240, 26));
     SAList = SpinList(FrameCat, QStringLiteral("SAList"), QRect(570, 10, 48, 26));
     SAList->setRange(1, kMaxSiteTypes);
@@ -333,10 +334,10 @@ void MwdComp::SetTabEm()
     }
 }
 
-bool MwdComp::GetTabEm()
+bool MwdComp::GetTabEm(CellReading reading)
 {
-    for (const MappedGrid& g : emulsion_)
-        if (CollectCells(GridEm[static_cast<std::size_t>(&g - emulsion_.data())]->Grid(), g.cells)) return false;
+    for (std::size_t i = 0; i < emulsion_.size(); ++i)
+        if (!ReadGrid(reading, GridEm[i], emulsion_[i].cells)) return false;
     return true;
 }
 
@@ -360,11 +361,21 @@ void MwdComp::NextEmPage()
     BtNextEm->raise();
 }
 
-bool MwdComp::ReadEmulsion()
+bool MwdComp::ReadEmulsion(CellReading reading)
 {
     if (ctx_.model.ICHOICE(1) != 3) return true;
+    if (reading == CellReading::Keep) return GetTabEm(reading);
     GetTabEmOpt();
-    return GetTabEm();
+    if (EmulsionGridsHold(emulsion_, ctx_.model)) return GetTabEm();
+    // The parameters of the codes chosen were never asked for: what the
+    // page holds is stored, then it is built for the codes and shown.
+    if (!GetTabEm()) return false;
+    SetTabEm();
+    FrameEm02->show();
+    FrameEm02->raise();
+    BtNextEm->raise();
+    failedAt_ = GridEm[0];
+    return false;
 }
 
 void MwdComp::BuildPrePolymerizationTab(QWidget* page)
@@ -406,11 +417,17 @@ void MwdComp::RouteKeys()
     // while the components tab is shown; in the general profile every data
     // grid routes them the same way. The batch profile's data grids keep
     // their own copy, paste and cut.
-    std::vector<DataGrid*> routed = {GridComp[0], GridComp[1]};
-    if (profile_ == SpeciesProfile::General) {
-        for (DataGrid* g : {GridInit, GridOPSBat, GridOPLF, GridTimeT, GridPol, GridPFis, GridCat, GridOPPreP}) routed.push_back(g);
-        for (DataGrid* g : GridEm) routed.push_back(g);
-    }
+    // Names take at most the length a case file stores.
+    for (DataGrid* g : GridComp)
+        g->Grid().OnKey([this, g](int key) {
+            if (key == kKeyCopy || key == kKeyPaste || key == kKeyCut)
+                ClipboardKey(key);
+            else
+                NameKeyEdit(g->Grid(), key, ctx_.gridEdit);
+        });
+    if (profile_ != SpeciesProfile::General) return;
+    std::vector<DataGrid*> routed = {GridInit, GridOPSBat, GridOPLF, GridTimeT, GridPol, GridPFis, GridCat, GridOPPreP};
+    for (DataGrid* g : GridEm) routed.push_back(g);
     for (DataGrid* g : routed) g->RouteClipboardKeys([this](int key) { ClipboardKey(key); });
 }
 
@@ -530,6 +547,20 @@ void MwdComp::SetTabCat()
 
 void MwdComp::SiteTypesScrolled(int value)
 {
+    // The name and the values of the sites that remain are kept; a value
+    // that is not a number keeps the count and the grid as they were.
+    failedAt_ = nullptr;
+    ctx_.model.DataError = 0;
+    collecting_ = true;
+    const bool kept = RunEntryStages(ctx_.model, {{4, StageMessage(4), [this] { return ReadCatalyst(CellReading::Keep); }}},
+                                     [this](const QString& text) { ctx_.Message(text); });
+    collecting_ = false;
+    if (!kept) {
+        const QSignalBlocker quiet(SAList);
+        SAList->setValue(Count(ctx_.model.SpeciesCount(species::kSiteTypes)));
+        ShowFailure();
+        return;
+    }
     ctx_.model.SpeciesCount(species::kSiteTypes) = value;
     SetTabCat();
 }
@@ -546,6 +577,7 @@ void MwdComp::LayOutEmptyRunGrids()
 
 void MwdComp::Update()
 {
+    if (!ReadStages(CellReading::Keep)) return;
     GetComp();
     if (profile_ == SpeciesProfile::General && !GetCompDB(ctx_.model, ComponentDb))
         ctx_.Message(QString::fromLatin1(msg::kComponentDatabaseNotFound));
@@ -594,24 +626,21 @@ void MwdComp::SetTabPreP()
 
 void MwdComp::SetTabPrePG()
 {
-    // The captions follow the type; the cells keep what the user typed.
-    const MappedGrid g = PrePolymerizationGrid(ctx_.model);
-    QtFlexGrid& grid = GridOPPreP->Grid();
-    if (grid.Rows() != g.layout.rows) return;
-    for (int r = 1; r < g.layout.rows; ++r) grid.SetTextMatrix(r, 0, g.layout.rowCaptions[static_cast<std::size_t>(r)]);
+    // The captions follow the type, also after a species count changed since
+    // the fill; the cells keep what the user typed.
+    ShowRowCaptions(GridOPPreP->Grid(), prepol_, PrePolymerizationGrid(ctx_.model));
 }
 
-bool MwdComp::ReadPrePolymerization()
+bool MwdComp::ReadPrePolymerization(CellReading reading)
 {
-    if (ctx_.model.ICHOICE(5) != 1 || prepol_.cells.empty()) return true;
-    if (CollectCells(GridOPPreP->Grid(), prepol_.cells)) return false;
-    const std::optional<double> height = ParseUserNumber(RPrePTxt[0]->text());
-    const std::optional<double> diameter = ParseUserNumber(RPrePTxt[1]->text());
-    if (!height || !diameter) {
-        (height ? RPrePTxt[1] : RPrePTxt[0])->setFocus();
-        return false;
-    }
-    StorePrePolymerizationGeometry(ctx_.model, *height, *diameter);
+    CaseModel& m = ctx_.model;
+    if (m.ICHOICE(5) != 1 || prepol_.cells.empty()) return true;
+    if (!ReadGrid(reading, GridOPPreP, prepol_.cells)) return false;
+    double height = m.PrePolData(1, 25);
+    double diameter = m.PrePolData(1, 26);
+    if (!ReadBox(reading, RPrePTxt[0], ShowUserNumber(height), [&](double v) { height = v; })) return false;
+    if (!ReadBox(reading, RPrePTxt[1], ShowUserNumber(diameter), [&](double v) { diameter = v; })) return false;
+    StorePrePolymerizationGeometry(m, height, diameter);
     return true;
 }
 
@@ -661,10 +690,11 @@ void MwdComp::ProgrammeMessage(const char* programme, const QString& detail)
     if (collecting_) ctx_.model.DataError = 1;
 }
 
-bool MwdComp::GetTabReatBat_Runs()
+bool MwdComp::GetTabReatBat_Runs(CellReading reading)
 {
     if (steps_.cells.empty()) return true;
-    if (!CollectCells(GridOPSBat->Grid(), steps_.cells)) return true;
+    if (!ReadCells(GridOPSBat->Grid(), steps_.cells, reading)) return true;
+    failedAt_ = GridOPSBat;
     ProgrammeMessage(msg::kReactorProgramming);
     return false;
 }
@@ -721,13 +751,14 @@ void MwdComp::CyclesSwitched(bool on)
     FrameTemp->setVisible(on);
 }
 
-bool MwdComp::GetTabTemp_Runs()
+bool MwdComp::GetTabTemp_Runs(CellReading reading)
 {
     if (cycles_.cells.empty()) return true;
-    const auto failed = CollectCells(GridTimeT->Grid(), cycles_.cells);
+    const auto failed = ReadCells(GridTimeT->Grid(), cycles_.cells, reading);
     // Runs read whole get their ramps; the failing run keeps its old one.
     StoreRamps(ctx_.model, curTempStep_, failed ? failed->col - 1 : kRuns);
     if (!failed) return true;
+    failedAt_ = GridTimeT;
     ProgrammeMessage(msg::kTemperatureProgramming);
     return false;
 }
@@ -765,76 +796,120 @@ void MwdComp::SetTabPol()
     ShowMappedGrid(GridPol->Grid(), polymer_);
 }
 
-bool MwdComp::ReadComponentsAndReactor()
+bool MwdComp::ReadGrid(CellReading reading, DataGrid* grid, const CellMap& cells)
+{
+    if (!ReadCells(grid->Grid(), cells, reading)) return true;
+    failedAt_ = grid;
+    return false;
+}
+
+bool MwdComp::ReadBox(CellReading reading, QLineEdit* box, const QString& shown, const std::function<void(double)>& store)
+{
+    if (reading == CellReading::Keep && (box->text().trimmed().isEmpty() || box->text() == shown)) return true;
+    const std::optional<double> v = ParseUserNumber(box->text());
+    if (!v) {
+        failedAt_ = box;
+        return false;
+    }
+    store(*v);
+    return true;
+}
+
+void MwdComp::ShowFailure()
+{
+    if (!failedAt_) return;
+    // The tab of the failing grid or box; the failing cell stays current
+    // whatever showing the tab does.
+    auto* grid = qobject_cast<DataGrid*>(failedAt_);
+    const int row = grid ? grid->Grid().Row() : 0;
+    const int col = grid ? grid->Grid().Col() : 0;
+    for (int tab = 0; tab < TabComp->count(); ++tab)
+        if (TabComp->page(tab)->isAncestorOf(failedAt_)) TabComp->setCurrentIndex(tab);
+    if (grid) {
+        grid->Grid().SetRow(row);
+        grid->Grid().SetCol(col);
+    }
+    failedAt_->setFocus();
+}
+
+bool MwdComp::ReadComponentsAndReactor(CellReading reading)
 {
     CaseModel& m = ctx_.model;
-    if (CollectCells(GridPFis->Grid(), properties_.cells)) return false;
-    const auto box = [](QLineEdit* text) {
-        const std::optional<double> v = ParseUserNumber(text->text());
-        if (!v) text->setFocus();
-        return v;
-    };
-    const std::optional<double> area = box(RDText);
-    if (!area) return false;
-    m.ReactorData(3) = AreaOf(*area);
-    const std::optional<double> height = box(RHText);
-    if (!height) return false;
-    m.ReactorData(4) = *height;
-    m.ReactorData(5) = *area;
+    const bool collect = reading == CellReading::Collect;
+    if (!ReadGrid(reading, GridPFis, properties_.cells)) return false;
+    // The diameter box gives the cross-section area and the diameter.
+    const QString diameter = DiameterText(m.ReactorData(3));
+    if (!ReadBox(reading, RDText, diameter, [&](double d) { m.ReactorData(3) = AreaOf(d); })) return false;
+    if (!ReadBox(reading, RHText, ShowUserNumber(m.ReactorData(4)), [&](double h) { m.ReactorData(4) = h; })) return false;
+    if (!ReadBox(reading, RDText, diameter, [&](double d) { m.ReactorData(5) = d; })) return false;
     const int kind = ReactorKind();
-    if (kind >= 1 && kind <= 3) return GetTabReatBat_Runs() && GetNmbReatBat();
+    if (kind >= 1 && kind <= 3) return GetTabReatBat_Runs(reading) && (!collect || GetNmbReatBat());
     if (kind == 5 || kind == 6) {
-        if (CollectCells(GridOPLF->Grid(), bed_.cells)) return false;
-        CompleteBedGeometry(m);
+        if (!ReadGrid(reading, GridOPLF, bed_.cells)) return false;
+        if (collect) CompleteBedGeometry(m);
     }
     return true;
 }
 
-bool MwdComp::ReadPolymerAndTemperature()
+bool MwdComp::ReadPolymerAndTemperature(CellReading reading)
 {
     CaseModel& m = ctx_.model;
-    if (CollectCells(GridPol->Grid(), polymer_.cells)) return false;
-    if (m.ICHOICE(1) <= 3 && OptTimeT[1]->isChecked() && !(GetTabTemp_Runs() && GetNmbTemp())) return false;
-    if (profile_ == SpeciesProfile::General) {
+    const bool collect = reading == CellReading::Collect;
+    if (!ReadGrid(reading, GridPol, polymer_.cells)) return false;
+    if (m.ICHOICE(1) <= 3 && OptTimeT[1]->isChecked() && !(GetTabTemp_Runs(reading) && (!collect || GetNmbTemp())))
+        return false;
+    if (collect && profile_ == SpeciesProfile::General) {
         if (m.ICHOICE(1) == 2) m.TimeSettings(2) = m.ReactorData(4);
         m.TimeSettings(1) = 0;
     }
     return true;
 }
 
-bool MwdComp::ReadInitialConditions()
+bool MwdComp::ReadInitialConditions(CellReading reading)
 {
-    if (CollectCells(GridInit->Grid(), initial_.cells)) return false;
-    StoreGasConstantAndMode(ctx_.model, !ReagSpOpt[0]->isChecked());
+    if (!ReadGrid(reading, GridInit, initial_.cells)) return false;
+    if (reading == CellReading::Collect) StoreGasConstantAndMode(ctx_.model, !ReagSpOpt[0]->isChecked());
     return true;
 }
 
-bool MwdComp::ReadCatalyst()
+bool MwdComp::ReadCatalyst(CellReading reading)
 {
-    if (ctx_.model.ICHOICE(2) != 2) return true;
-    ctx_.model.CATNAME = CatText->text().toStdString();
-    return CollectCatalyst(GridCat->Grid(), catalyst_, ctx_.model);
+    CaseModel& m = ctx_.model;
+    if (m.ICHOICE(2) != 2) return true;
+    if (reading == CellReading::Collect || !CatText->text().trimmed().isEmpty()) m.CATNAME = CatText->text().toStdString();
+    if (reading == CellReading::Keep) return ReadGrid(reading, GridCat, catalyst_.grid.cells);
+    if (CollectCatalyst(GridCat->Grid(), catalyst_, ctx_.model)) return true;
+    failedAt_ = GridCat;
+    return false;
 }
 
-void MwdComp::GetData()
+bool MwdComp::ReadStages(CellReading reading)
 {
     const std::map<int, std::function<bool()>> readers = {
-        {1, [this] { return ReadInitialConditions(); }},
-        {2, [this] { return ReadComponentsAndReactor(); }},
-        {3, [this] { return ReadPolymerAndTemperature(); }},
-        {4, [this] { return ReadCatalyst(); }},
-        {5, [this] { return ReadPrePolymerization(); }},
-        {6, [this] { return ReadEmulsion(); }},
+        {1, [this, reading] { return ReadInitialConditions(reading); }},
+        {2, [this, reading] { return ReadComponentsAndReactor(reading); }},
+        {3, [this, reading] { return ReadPolymerAndTemperature(reading); }},
+        {4, [this, reading] { return ReadCatalyst(reading); }},
+        {5, [this, reading] { return ReadPrePolymerization(reading); }},
+        {6, [this, reading] { return ReadEmulsion(reading); }},
     };
-    collecting_ = true;
-    RunEntryStages(ctx_.model, SpeciesStages(profile_, readers), [this](const QString& text) { ctx_.Message(text); });
+    failedAt_ = nullptr;
+    ctx_.model.DataError = 0;
+    collecting_ = true;  // a programme's own message sets DataError
+    const bool read =
+        RunEntryStages(ctx_.model, SpeciesStages(profile_, readers), [this](const QString& text) { ctx_.Message(text); });
     collecting_ = false;
+    if (!read) ShowFailure();
+    return read;
 }
+
+void MwdComp::GetData() { ReadStages(CellReading::Collect); }
 
 void MwdComp::Return()
 {
     CaseModel& m = ctx_.model;
     m.DataError = 0;
+    GetComp();
     GetData();
     if (m.DataError == 1) return;
     if (m.ETAPA < kStageSpecies) m.ETAPA = kStageSpecies;

@@ -101,12 +101,12 @@ public:
     // Tab 2: geometry boxes and the step programme or the bed grid; the
     // shown step into the model (false after its own message); step counts.
     void SetTabReat();
-    bool GetTabReatBat_Runs();
+    bool GetTabReatBat_Runs(CellReading reading = CellReading::Collect);
     bool GetNmbReatBat();
     // Tab 3: the switch, the cycle grid; the shown cycle with its ramps into
     // the model (false after its own message); cycle counts.
     void SetTabTemp();
-    bool GetTabTemp_Runs();
+    bool GetTabTemp_Runs(CellReading reading = CellReading::Collect);
     bool GetNmbTemp();
     // Tabs 5 and 4.
     void SetTabPFis();
@@ -121,7 +121,7 @@ public:
     void SetTabEmOpt();
     void GetTabEmOpt();
     void SetTabEm();
-    bool GetTabEm();
+    bool GetTabEm(CellReading reading = CellReading::Collect);
     void NextEmPage();
     int CurStep() const { return curStep_; }
     int CurTempStep() const { return curTempStep_; }
@@ -131,9 +131,12 @@ public:
     // still there.
     void PickFromComponentDb(int grid, int row);
 
-    // Update; the general profile looks the species up in the component
-    // database, found by ComponentDb (beside the program), first.
+    // Update: what tabs 1 to 7 hold back into the model (a value that is not
+    // a number stops it with the collection's messages, nothing refilled),
+    // the names, in the general profile the component database lookup
+    // (found by ComponentDb, beside the program), then the refill.
     void Update();
+    // Return: the names of tab 0, then the staged collection.
     void Return();
     // GetMwdCompBatData / GetMwdCompData: every tab into the model in the
     // profile's stage order; DataError = 1 after a failure.
@@ -163,12 +166,21 @@ private:
     // Lays out the initial-conditions and catalyst grids for the current
     // counts without values, as a case without accepted species shows them.
     void LayOutEmptyRunGrids();
-    bool ReadInitialConditions();
-    bool ReadCatalyst();
-    bool ReadComponentsAndReactor();
-    bool ReadPolymerAndTemperature();
-    bool ReadPrePolymerization();
-    bool ReadEmulsion();
+    // The stages' readers. Collect is Return's reading; Keep stores what was
+    // typed before a refill (empty cells hold no value) and computes nothing.
+    bool ReadInitialConditions(CellReading reading);
+    bool ReadCatalyst(CellReading reading);
+    bool ReadComponentsAndReactor(CellReading reading);
+    bool ReadPolymerAndTemperature(CellReading reading);
+    bool ReadPrePolymerization(CellReading reading);
+    bool ReadEmulsion(CellReading reading);
+    // The stages with the readers in that reading; false after a failure,
+    // shown on the failing grid's tab.
+    bool ReadStages(CellReading reading);
+    bool ReadGrid(CellReading reading, DataGrid* grid, const CellMap& cells);
+    // A text box read as a cell that shows `shown`.
+    bool ReadBox(CellReading reading, QLineEdit* box, const QString& shown, const std::function<void(double)>& store);
+    void ShowFailure();
     void BuildEmulsionFrame(QWidget* page);
     void PrePolymerizationSwitched(bool on);
     void ShowStep();
@@ -189,6 +201,7 @@ private:
     int curStep_ = 1;
     int curTempStep_ = 1;
     bool collecting_ = false;
+    QWidget* failedAt_ = nullptr;  // the grid or box of the last failed reading
 };
 
 // Registers MwdCompBat and MwdComp with the shell.

@@ -1,6 +1,7 @@
 #include "mwd_db.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -9,6 +10,7 @@
 #include "artwork.h"
 #include "component_picker.h"
 #include "messages.h"
+#include "name_grids.h"
 #include "screen_size.h"
 #include "screen_style.h"
 
@@ -45,6 +47,7 @@ MwdDB::MwdDB(QWidget* screen, const std::vector<std::string>& names, std::functi
     column->setSpacing(2);
     CmbDBText = new QLineEdit(CmbDB);
     CmbDBText->setObjectName(QStringLiteral("CmbDBText"));
+    CmbDBText->setMaxLength(static_cast<int>(kNameLength));
     CmbDBList = new QListWidget(CmbDB);
     CmbDBList->setObjectName(QStringLiteral("CmbDBList"));
     CmbDBList->addItems(SortedNames(names));
@@ -62,6 +65,7 @@ MwdDB::MwdDB(QWidget* screen, const std::vector<std::string>& names, std::functi
     });
     connect(BtReturn, &ImageButton::clicked, this, &MwdDB::Return);
     if (CmbDBList->count() > 0) CmbDBList->setCurrentRow(0);
+    CmbDBText->installEventFilter(this);
 
     // In front of the screen, centred on it.
     move(screen->mapToGlobal(screen->rect().center()) - rect().center());
@@ -87,6 +91,18 @@ void MwdDB::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+bool MwdDB::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == CmbDBText && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            QCoreApplication::sendEvent(CmbDBList, event);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void OpenComponentPicker(ShellContext& ctx, QWidget* screen, DataGrid* nameGrid, int gridIndex, int row,
                          const ComponentDbFolders& folders)
 {
@@ -101,7 +117,7 @@ void OpenComponentPicker(ShellContext& ctx, QWidget* screen, DataGrid* nameGrid,
     QPointer<DataGrid> target = nameGrid;
     auto* picker = new MwdDB(screen, PickerNames(*db, *source), [target, row, col](const QString& name) {
         if (!target || row >= target->Grid().Rows() || col >= target->Grid().Cols()) return;
-        target->Grid().SetTextMatrix(row, col, name);
+        target->Grid().SetTextMatrix(row, col, CutToName(name));
     });
     picker->show();
 }

@@ -1,6 +1,7 @@
 // The component database picker MwdDB: a small borderless window over the
 // species screen, window-modal, listing names of the component database in
 // CmbDB, an edit field above a list that is always open. Choosing an entry
+// (with the mouse, or with the arrow keys in the edit field or the list)
 // puts it into the edit field; the return button, Enter or a double click on
 // an entry hands the edit field's text (chosen or typed) to the screen and
 // closes the picker. It is a child of the species screen, so it closes with it.
@@ -39,6 +40,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Up, Down, Page Up and Page Down in the edit field move in the list.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::function<void(const QString&)> write_;

@@ -1,5 +1,8 @@
 #include "name_grids.h"
 
+#include <QList>
+
+#include "grid_helpers.h"
 #include "slot_layout.h"
 #include "species_classes.h"
 
@@ -36,6 +39,15 @@ void ShowNames(FlexGrid& grid, const NameGrid& names, const CaseModel& m)
     ApplyLayout(grid, names.layout);
     for (const NameRow& r : names.rows)
         grid.SetTextMatrix(r.row, kNameColumn, QString::fromStdString(m.CmpNames(r.slot)));
+}
+
+QString CutToName(const QString& text) { return QString::fromStdString(CutToNameLength(text.toStdString())); }
+
+void NameKeyEdit(FlexGrid& grid, int keyAscii, GridEditState& state)
+{
+    const bool extends = state.EditActive == 1 && keyAscii >= 32 && keyAscii != 127;
+    if (extends && static_cast<std::size_t>(state.EditBuffer.toUcs4().size()) >= kNameLength) return;
+    GridKeyEdit(grid, keyAscii, state);
 }
 
 int ReadNames(FlexGrid& grid, const NameGrid& names, CaseModel& m)

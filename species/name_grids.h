@@ -8,6 +8,7 @@
 
 #include "case_model.h"
 #include "flex_grid.h"
+#include "grid_edit_state.h"
 #include "grid_layout.h"
 
 namespace quarvel {
@@ -31,6 +32,13 @@ NameGrid BuildNameGrid(const CaseModel& m, int grid);
 
 // Lays the grid out and writes the names of its slots into column 1.
 void ShowNames(FlexGrid& grid, const NameGrid& names, const CaseModel& m);
+
+// A name as the model stores it: at most kNameLength characters.
+QString CutToName(const QString& text);
+
+// GridKeyEdit for a name cell: a character that would make the name longer
+// than kNameLength is not taken, so what the grid shows is what is stored.
+void NameKeyEdit(FlexGrid& grid, int keyAscii, GridEditState& state);
 
 // Stores each row's text as the name of its slot, exactly as typed, and
 // leaves the last row read current. Returns the number of rows read.

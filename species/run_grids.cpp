@@ -1,5 +1,8 @@
 #include "run_grids.h"
 
+#include <map>
+#include <set>
+
 #include "captions.h"
 #include "slot_layout.h"
 
@@ -37,6 +40,20 @@ void ShowMappedGrid(FlexGrid& grid, const MappedGrid& g)
     ShowCells(grid, g.cells);
 }
 
+void ShowRowCaptions(FlexGrid& grid, const MappedGrid& shown, const MappedGrid& fresh)
+{
+    std::map<const double*, int> freshRows;
+    for (const CellRef& c : fresh.cells) freshRows.emplace(c.value, c.row);
+    std::set<int> done;
+    for (const CellRef& c : shown.cells) {
+        if (done.count(c.row) || c.row >= grid.Rows()) continue;
+        const auto found = freshRows.find(c.value);
+        if (found == freshRows.end() || found->second >= static_cast<int>(fresh.layout.rowCaptions.size())) continue;
+        grid.SetTextMatrix(c.row, 0, fresh.layout.rowCaptions[static_cast<std::size_t>(found->second)]);
+        done.insert(c.row);
+    }
+}
+
 double GasConstant(const CaseModel& m) { return m.ICHOICE(8) == 2 ? kGasConstantCal : kGasConstantJ; }
 
 MappedGrid InitialConditionsGrid(CaseModel& m)
@@ -46,7 +63,7 @@ MappedGrid InitialConditionsGrid(CaseModel& m)
     MappedGrid g{RunColumns(n + 3, false), {}};
     for (const SpeciesVisit& v : walk) {
         g.layout.rowCaptions.push_back(QString::fromStdString(m.CmpNames(v.slot)));
-        for (int r = 1; r <= kRuns; ++r) g.cells.push_back({v.compact, r, &m.InitAmount(r, v.slot)});
+        for (int r = 1; r <= kRuns; ++r) g.cells.push_back({v.compact, r, &m.InitAmount(r, v.slot), true});
     }
     g.layout.rowCaptions.push_back(QStringLiteral("Temperature [K]"));
     g.layout.rowCaptions.push_back(QStringLiteral("Pressure [atm]"));

@@ -29,11 +29,17 @@ struct MappedGrid {
 // as one fill.
 void ShowMappedGrid(FlexGrid& grid, const MappedGrid& g);
 
+// The row captions of `fresh` written into the grid filled as `shown`, each
+// on the row that holds the same elements; the cells keep what was typed and
+// a row that `fresh` lacks keeps its caption.
+void ShowRowCaptions(FlexGrid& grid, const MappedGrid& shown, const MappedGrid& fresh);
+
 // The gas constant of the case's energy unit.
 double GasConstant(const CaseModel& m);
 
 // Initial amounts of every species with a count (hidden classes included),
 // row after row, each over runs 1..50; then OpCond(r, 1) and OpCond(r, 2).
+// An amount is never negative: the grid refuses one like a letter.
 MappedGrid InitialConditionsGrid(CaseModel& m);
 
 // Stage 1 after the grid: the gas constant of the energy unit into every

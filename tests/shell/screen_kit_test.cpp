@@ -91,6 +91,63 @@ TEST(CellMap, StopsAtTheFirstBadCellInMapOrder)
     }
 }
 
+// Keep stores what was typed before a refill: a cell that is empty or still
+// shows its element's value leaves the element as it is, bit for bit; any
+// other text is read as Collect reads it.
+TEST(CellMap, KeepStoresOnlyWhatWasTyped)
+{
+    MappedGrid f;
+    for (const CellRef& c : f.map) *c.value = -1;
+    const double third = 0.1 + 0.2;  // shown as 0.3, held as 0.30000000000000004
+    f.m.InitAmount(1, 2) = third;
+    ShowCells(f.grid, f.map);
+    f.grid.SetTextMatrix(1, 1, "4.5");
+    f.grid.SetTextMatrix(1, 2, "  ");
+    f.grid.SetTextMatrix(2, 2, "7");
+    EXPECT_FALSE(ReadCells(f.grid, f.map, CellReading::Keep).has_value());
+    EXPECT_EQ(f.m.InitAmount(1, 1), 4.5);
+    EXPECT_EQ(f.m.InitAmount(1, 2), third);  // cell (2, 1), untouched
+    EXPECT_EQ(f.m.InitAmount(2, 1), -1);     // cell (1, 2), emptied
+    EXPECT_EQ(f.m.InitAmount(2, 2), 7);
+    // Collect fails at the first empty cell, Keep at a letter.
+    EXPECT_EQ(ReadCells(f.grid, f.map, CellReading::Collect), (GridCell{1, 2}));
+    f.grid.SetTextMatrix(1, 2, "x");
+    EXPECT_EQ(ReadCells(f.grid, f.map, CellReading::Keep), (GridCell{1, 2}));
+    EXPECT_EQ(f.grid.Row(), 1);
+    EXPECT_EQ(f.grid.Col(), 2);
+}
+
+// A cell mapped as an amount refuses a negative value like a letter, in both
+// readings; zero and a negative value in a cell that may hold one pass.
+TEST(CellMap, AnAmountIsNeverNegative)
+{
+    struct Case {
+        const char* text;
+        bool refused;
+    };
+    for (const Case c : {Case{"-9.36", true}, Case{"-1e-300", true}, Case{"0", false}, Case{"-0", false}, Case{"9.36", false}}) {
+        for (const CellReading reading : {CellReading::Collect, CellReading::Keep}) {
+            MemoryGrid grid(3, 3);
+            CaseModel m;
+            m.InitAmount(1, 1) = 5;
+            const CellMap map = {{1, 1, &m.OpCond(1, 1)}, {1, 2, &m.InitAmount(1, 1), true}, {2, 1, &m.OpCond(1, 2)}};
+            grid.SetTextMatrix(1, 1, "-20");
+            grid.SetTextMatrix(1, 2, c.text);
+            grid.SetTextMatrix(2, 1, "1");
+            const std::optional<GridCell> failed = ReadCells(grid, map, reading);
+            EXPECT_EQ(failed.has_value(), c.refused) << c.text;
+            EXPECT_EQ(m.OpCond(1, 1), -20) << c.text;
+            if (c.refused) {
+                EXPECT_EQ(*failed, (GridCell{1, 2}));
+                EXPECT_EQ(m.InitAmount(1, 1), 5) << c.text;
+                EXPECT_EQ(m.OpCond(1, 2), 0) << c.text;
+            } else {
+                EXPECT_EQ(m.OpCond(1, 2), 1) << c.text;
+            }
+        }
+    }
+}
+
 TEST(EntryStages, TheFirstFailureEndsWithBothMessages)
 {
     CaseModel m;

@@ -75,6 +75,46 @@ private slots:
         QTRY_VERIFY(p.isNull());
     }
 
+    // The arrow keys in the edit field move the highlight in the list, which
+    // puts its name into the field; Enter or Return then writes that entry.
+    void arrowKeysInTheEditFieldChooseTheEntryThatEnterWrites()
+    {
+        for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+            QPointer<MwdDB> p = Open({"Acrylonitrile", "Butadiene", "Ethylene", "Styrene"});
+            QVERIFY(p->CmbDBText->hasFocus());
+            QTest::keyClick(p->CmbDBText, Qt::Key_Down);
+            QTest::keyClick(p->CmbDBText, Qt::Key_Down);
+            QTest::keyClick(p->CmbDBText, Qt::Key_Down);
+            QCOMPARE(p->CmbDBList->currentRow(), 3);
+            QTest::keyClick(p->CmbDBText, Qt::Key_Up);
+            QCOMPARE(p->CmbDBList->currentRow(), 2);
+            QVERIFY(p->CmbDBList->currentItem()->isSelected());
+            QCOMPARE(p->CmbDBText->text(), QStringLiteral("Ethylene"));
+            QVERIFY(p->CmbDBText->hasFocus());
+            QTest::keyClick(p->CmbDBText, enter);
+            QCOMPARE(written.last(), QStringLiteral("Ethylene"));
+            QTRY_VERIFY(p.isNull());
+        }
+        // In the list itself the same.
+        QPointer<MwdDB> p = Open({"Acrylonitrile", "Butadiene"});
+        p->CmbDBList->setFocus();
+        QTest::keyClick(p->CmbDBList, Qt::Key_Down);
+        QTest::keyClick(p->CmbDBList, Qt::Key_Return);
+        QCOMPARE(written.last(), QStringLiteral("Butadiene"));
+        QTRY_VERIFY(p.isNull());
+    }
+
+    // The edit field takes at most the 30 characters a name is stored with.
+    void aTypedNameStopsAtThirtyCharacters()
+    {
+        QPointer<MwdDB> p = Open({"Styrene"});
+        p->CmbDBText->clear();
+        QTest::keyClicks(p->CmbDBText, QStringLiteral("2,2'-Azobis(2-methylpropionitrile) initiator"));
+        QTest::keyClick(p->CmbDBText, Qt::Key_Return);
+        QCOMPARE(written.last(), QStringLiteral("2,2'-Azobis(2-methylpropionitr"));
+        QTRY_VERIFY(p.isNull());
+    }
+
     void theScreenBehindTakesNoClickWhileItIsOpen()
     {
         int clicks = 0;

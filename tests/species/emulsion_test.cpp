@@ -64,5 +64,32 @@ TEST(EmulsionGrids, RowsFollowTheEmulsifiersAndTheCodes)
     EXPECT_FALSE(e.keepThird);
 }
 
+// The grids built for the codes of their fill hold what those codes ask
+// for; new codes or a new emulsifier ask for parameters they do not hold.
+TEST(EmulsionGrids, HoldWhatTheCodesTheyWereBuiltForAskFor)
+{
+    CaseModel m;
+    SpeciesCase(m, 3, 1, {2, 0, 0, 0, 1});
+    m.EmulsionParam(2, 5) = 1;
+    const std::array<MappedGrid, 3> shown = BuildEmulsionGrids(m).grids;
+    EXPECT_TRUE(EmulsionGridsHold(shown, m));
+    m.EmulsionParam(2, 3) = 1;  // aggregates, but their grid stays hidden
+    EXPECT_TRUE(EmulsionGridsHold(shown, m));
+    struct Case {
+        int column;
+        double code;
+    };
+    for (const Case c : {Case{2, 2}, Case{2, 1}, Case{5, 2}}) {
+        const double before = m.EmulsionParam(2, c.column);
+        m.EmulsionParam(2, c.column) = c.code;
+        EXPECT_FALSE(EmulsionGridsHold(shown, m)) << c.column << " " << c.code;
+        EXPECT_TRUE(EmulsionGridsHold(BuildEmulsionGrids(m).grids, m)) << c.column << " " << c.code;
+        m.EmulsionParam(2, c.column) = before;
+    }
+    m.SpeciesCount(5) = 2;  // a second emulsifier, no Update
+    EXPECT_FALSE(EmulsionGridsHold(shown, m));
+    EXPECT_TRUE(EmulsionGridsHold(BuildEmulsionGrids(m).grids, m));
+}
+
 }  // namespace
 }  // namespace quarvel

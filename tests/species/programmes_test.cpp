@@ -255,5 +255,32 @@ TEST(PrePolymerization, RowsCaptionsAndElements)
     EXPECT_EQ(m.PrePolData(50, 27), 3.1415);
 }
 
+// The type's captions reach a grid filled before a species count changed: each
+// row gets the caption of what it holds, the typed cells stay.
+TEST(PrePolymerization, CaptionsFollowTheTypeOnTheRowsShown)
+{
+    CaseModel m;
+    SpeciesCase(m, 5, 2, {1, 0, 0, 1});
+    m.ICHOICE(6) = 2;
+    const MappedGrid shown = PrePolymerizationGrid(m);
+    MemoryGrid grid(shown.layout.rows, shown.layout.cols);
+    ShowMappedGrid(grid, shown);
+    grid.SetTextMatrix(3, 4, "0.7");
+    m.SpeciesCount(1) = 2;  // a second monomer, no Update: one row more
+    m.ICHOICE(6) = 1;
+    ShowRowCaptions(grid, shown, PrePolymerizationGrid(m));
+    EXPECT_EQ(grid.Rows(), 7);
+    EXPECT_EQ(grid.TextMatrix(3, 0), "Catalyst [g/L]");
+    EXPECT_EQ(grid.TextMatrix(4, 0), shown.layout.rowCaptions[4]);
+    EXPECT_EQ(grid.TextMatrix(2, 0), "S12");
+    EXPECT_EQ(grid.TextMatrix(3, 4), "0.7");
+    // A row the new layout lacks keeps its caption.
+    m.SpeciesCount(4) = 0;
+    m.ICHOICE(6) = 2;
+    ShowRowCaptions(grid, shown, PrePolymerizationGrid(m));
+    EXPECT_EQ(grid.TextMatrix(2, 0), "S12");
+    EXPECT_EQ(grid.TextMatrix(3, 0), shown.layout.rowCaptions[3]);
+}
+
 }  // namespace
 }  // namespace quarvel

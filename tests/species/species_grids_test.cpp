@@ -6,6 +6,7 @@
 
 #include "locale_guard.h"
 #include "memory_grid.h"
+#include "grid_helpers.h"
 #include "messages.h"
 #include "name_grids.h"
 #include "run_grids.h"
@@ -73,6 +74,30 @@ TEST(NameGrids, NamesAreStoredAsTypedAndOtherSlotsKeepTheirs)
     EXPECT_EQ(grid.Col(), 1);
 }
 
+// Typed names stop at the length a case file stores, counted in characters,
+// not bytes; Backspace and a new cell start work as in any grid.
+TEST(NameGrids, TypingStopsAtThirtyCharacters)
+{
+    MemoryGrid grid(2, 2);
+    grid.SetRow(1);
+    grid.SetCol(1);
+    GridEditState state;
+    const auto type = [&](const QString& text) {
+        for (const char32_t c : text.toUcs4()) NameKeyEdit(grid, static_cast<int>(c), state);
+    };
+    const QString name = QStringLiteral("2,2'-Azobis(2-methylpropionitrile) initiator");
+    type(name);
+    EXPECT_EQ(grid.TextMatrix(1, 1), name.left(30));
+    NameKeyEdit(grid, kKeyBackspace, state);
+    type(QStringLiteral("le"));
+    EXPECT_EQ(grid.TextMatrix(1, 1), name.left(29) + QLatin1Char('l'));
+    NameKeyEdit(grid, kKeyEnter, state);
+    type(QStringLiteral("é") .repeated(40));
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("é").repeated(30));
+    EXPECT_EQ(CutToName(name), name.left(30));
+    EXPECT_EQ(CutToName(QStringLiteral("Styrene")), QStringLiteral("Styrene"));
+}
+
 TEST(InitialConditions, RowsRunsAndTheCellsTheyShow)
 {
     CaseModel m;
@@ -98,6 +123,14 @@ TEST(InitialConditions, RowsRunsAndTheCellsTheyShow)
     EXPECT_EQ(grid.TextMatrix(3, 2), "343.15");
     EXPECT_EQ(grid.TextMatrix(4, 1), "1.5");
     EXPECT_EQ(grid.TextMatrix(4, 2), "0");
+}
+
+TEST(InitialConditions, AmountsAreNeverNegativeTemperatureAndPressureMayBe)
+{
+    CaseModel m;
+    SpeciesCase(m, 1, 1, {1, 1, 0, 0, 0, 0, 0});
+    const MappedGrid g = InitialConditionsGrid(m);
+    for (const CellRef& c : g.cells) EXPECT_EQ(c.nonNegative, c.row <= 2) << c.row << " " << c.col;
 }
 
 TEST(InitialConditions, AnEmptyNameKeepsItsRow)

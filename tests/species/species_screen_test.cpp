@@ -55,6 +55,23 @@ class SpeciesScreen : public QObject, public test::ScreenFixture {
         QTest::keyClicks(grid, text);
         QTest::keyClick(grid, Qt::Key_Return);
     }
+    // Clicks a cell of a shown grid, types the text and Enter.
+    static void click(DataGrid* grid, int row, int col, const QString& text)
+    {
+        QTableWidgetItem* item = grid->item(row, col);
+        QVERIFY(item);
+        grid->scrollToItem(item);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+        QCOMPARE(grid->Grid().Row(), row);
+        QCOMPARE(grid->Grid().Col(), col);
+        QTest::keyClicks(grid, text);
+        QTest::keyClick(grid, Qt::Key_Return);
+    }
+    static void showTab(MwdComp* s, int tab) { QTest::mouseClick(s->TabComp->header(tab), Qt::LeftButton); }
+    static void clickOption(QAbstractButton* option)
+    {
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    }
     static QStringList tabCaptions(const MwdComp* s)
     {
         QStringList captions;
@@ -160,11 +177,16 @@ private slots:
         QCOMPARE(model->CmpNames(7), std::string("Toluene"));
         s->ListANM[1]->setValue(2);
         QCOMPARE(names->Grid().TextMatrix(3, 1), QStringLiteral("Toluene"));
-        // A name typed and followed by Return alone is not stored.
+        // A name typed and followed by Return alone is stored as Update
+        // stores it, without the database lookup.
+        model->SpeciesProps(1, 4) = 55;
         type(names, 1, 1, "Ethylene");
         type(s->GridInit, 1, 1, "8");
         s->BtReturn->Click();
-        QCOMPARE(model->CmpNames(1), std::string("Styrene"));
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join("; ")));
+        QCOMPARE(model->CmpNames(1), std::string("Ethylene"));
+        QCOMPARE(model->NTOT, std::int16_t(3));
+        QCOMPARE(model->InitAmount(1, 1), 8.0);
     }
 
     void clipboardKeysInTheNameGridsAndOnTheComponentsTabDoNothing()
@@ -675,6 +697,231 @@ private slots:
         s->BtReturn->Click();
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join("; ")));
         QCOMPARE(model->EmulsionParam(1, 8), 1e-7);
+    }
+
+    // Update stores what tabs 1 to 6 hold before it refills them: the cells
+    // through the maps they were filled with, the reactor boxes and the
+    // catalyst name; an empty cell is no value and keeps the stored one.
+    void updateKeepsWhatWasTypedOnTheOtherTabs()
+    {
+        caseMenu();
+        model->InitAmount(2, 1) = 9.36;
+        model->InitAmount(3, 1) = 4;
+        model->ReactorData(4) = 1;
+        model->CATNAME = "old";
+        MwdComp* s = openFromMenu(1, 2);
+        showTab(s, 1);
+        QCOMPARE(s->GridInit->Grid().TextMatrix(1, 2), QStringLiteral("9.36"));
+        click(s->GridInit, 1, 2, "8.88");
+        click(s->GridInit, 1, 3, "");
+        QTest::keyClick(s->GridInit, Qt::Key_Backspace);  // run 3 emptied
+        QCOMPARE(s->GridInit->Grid().TextMatrix(1, 3), QString());
+        click(s->GridInit, 2, 4, "351.5");
+        showTab(s, 2);
+        s->RHText->clear();
+        QTest::keyClicks(s->RHText, "2.5");
+        click(s->GridOPSBat, 2, 1, "0.25");
+        showTab(s, 4);
+        click(s->GridPol, 3, 2, "1.75");
+        showTab(s, 5);
+        click(s->GridPFis, 1, 1, "104.15");
+        showTab(s, 6);
+        s->CatText->clear();
+        QTest::keyClicks(s->CatText, "Ziegler-Natta");
+        click(s->GridCat, 2, 1, "35");
+        showTab(s, 0);
+        QTest::mouseClick(s->BtUpdate, Qt::LeftButton);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join("; ")));
+        QCOMPARE(s->GridInit->Grid().TextMatrix(1, 2), QStringLiteral("8.88"));
+        QCOMPARE(s->GridInit->Grid().TextMatrix(1, 3), QStringLiteral("4"));
+        QCOMPARE(s->GridInit->Grid().TextMatrix(2, 4), QStringLiteral("351.5"));
+        QCOMPARE(s->RHText->text(), QStringLiteral("2.5"));
+        QCOMPARE(s->GridOPSBat->Grid().TextMatrix(2, 1), QStringLiteral("0.25"));
+        QCOMPARE(s->GridPol->Grid().TextMatrix(3, 2), QStringLiteral("1.75"));
+        QCOMPARE(s->GridPFis->Grid().TextMatrix(1, 1), QStringLiteral("104.15"));
+        QCOMPARE(s->CatText->text(), QStringLiteral("Ziegler-Natta"));
+        QCOMPARE(s->GridCat->Grid().TextMatrix(2, 1), QStringLiteral("35"));
+        QCOMPARE(model->InitAmount(2, 1), 8.88);
+        QCOMPARE(model->InitAmount(3, 1), 4.0);
+        QCOMPARE(model->ReactorData(4), 2.5);
+        QCOMPARE(model->CatData(1, 2), 35.0);
+        QCOMPARE(model->CATNAME.str(), std::string("Ziegler-Natta"));
+        QCOMPARE(model->ETAPA, std::int16_t(kStageSpecies));
+    }
+
+    // A cell that is not a number stops Update with the collection's
+    // messages on that cell's tab; nothing is refilled, names are not read.
+    void aLetterStopsUpdateOnItsTabAndRefillsNothing()
+    {
+        main->activateWindow();  // the focus is checked
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        MwdComp* s = openFromMenu(1, 1);
+        model->ETAPA = kStageKinetics;
+        showTab(s, 1);
+        click(s->GridInit, 1, 2, "8.88");
+        showTab(s, 4);
+        click(s->GridPol, 5, 2, "1,5x");
+        showTab(s, 0);
+        click(s->GridComp[0], 1, 1, "Ethylene");
+        QTest::mouseClick(s->BtUpdate, Qt::LeftButton);
+        QCOMPARE(messages, (QStringList{msg::kNonNumerical, msg::kStagePolymerProperties}));
+        QCOMPARE(visible(), s);
+        QCOMPARE(s->TabComp->currentIndex(), 4);
+        QVERIFY(s->GridPol->hasFocus());
+        QCOMPARE(s->GridPol->Grid().Row(), 5);
+        QCOMPARE(s->GridPol->Grid().Col(), 2);
+        QCOMPARE(s->GridPol->Grid().TextMatrix(5, 2), QStringLiteral("1,5x"));
+        QCOMPARE(s->GridComp[0]->Grid().TextMatrix(1, 1), QStringLiteral("Ethylene"));
+        QCOMPARE(model->CmpNames(1), std::string());
+        QCOMPARE(model->ETAPA, std::int16_t(kStageKinetics));
+        QCOMPARE(model->InitAmount(2, 1), 8.88);  // stage 1 came first
+    }
+
+    // The site-type list keeps the name and the values of the sites that
+    // remain; a letter in the grid keeps the count and the grid as they were.
+    void aSiteCountChangeKeepsTheCatalystTyped()
+    {
+        MwdComp* s = openFromMenu(1, 2);
+        showTab(s, 6);
+        s->CatText->clear();
+        QTest::keyClicks(s->CatText, "Metallocene");
+        click(s->GridCat, 1, 1, "2.5");
+        s->SAList->setFocus();
+        QTest::keyClick(s->SAList, Qt::Key_Up);
+        QTest::keyClick(s->SAList, Qt::Key_Up);
+        QCOMPARE(s->GridCat->Grid().Rows(), 8);
+        click(s->GridCat, 6, 7, "0.4");   // share of site 1, run 7
+        click(s->GridCat, 7, 7, "0.35");  // share of site 2
+        s->SAList->setFocus();
+        QTest::keyClick(s->SAList, Qt::Key_Down);
+        QCOMPARE(model->SpeciesCount(species::kSiteTypes), 2.0);
+        QCOMPARE(s->GridCat->Grid().Rows(), 7);
+        QCOMPARE(s->CatText->text(), QStringLiteral("Metallocene"));
+        QCOMPARE(s->GridCat->Grid().TextMatrix(1, 1), QStringLiteral("2.5"));
+        QCOMPARE(s->GridCat->Grid().TextMatrix(6, 7), QStringLiteral("0.4"));
+        QTest::keyClick(s->SAList, Qt::Key_Up);
+        QCOMPARE(s->GridCat->Grid().TextMatrix(7, 7), QStringLiteral("0.35"));
+        QVERIFY(messages.isEmpty());
+        click(s->GridCat, 3, 2, "dense");
+        s->SAList->setFocus();
+        QTest::keyClick(s->SAList, Qt::Key_Up);
+        QCOMPARE(messages, (QStringList{msg::kNonNumerical, msg::kStageCatalystProperties}));
+        QCOMPARE(s->SAList->value(), 3);
+        QCOMPARE(model->SpeciesCount(species::kSiteTypes), 3.0);
+        QCOMPARE(s->GridCat->Grid().Rows(), 8);
+        QCOMPARE(s->GridCat->Grid().TextMatrix(3, 2), QStringLiteral("dense"));
+        QCOMPARE(s->GridCat->Grid().Row(), 3);
+        QCOMPARE(s->GridCat->Grid().Col(), 2);
+        // The catalyst name takes what a case file stores.
+        s->CatText->clear();
+        QTest::keyClicks(s->CatText, QStringLiteral("A catalyst name of forty characters long"));
+        QCOMPARE(s->CatText->text(), QStringLiteral("A catalyst name of forty chara"));
+    }
+
+    // A negative amount is refused on Return like a letter, on its tab with
+    // the cell current; temperature and pressure are not amounts.
+    void aNegativeAmountIsRefused()
+    {
+        caseMenu();
+        model->InitAmount(1, 1) = 9.36;
+        MwdComp* s = openFromMenu(1, 1);
+        showTab(s, 1);
+        click(s->GridInit, 1, 1, "-9.36");
+        click(s->GridInit, 2, 3, "-5");  // temperature of run 3
+        showTab(s, 0);
+        QTest::mouseClick(s->BtReturn, Qt::LeftButton);
+        QCOMPARE(messages, (QStringList{msg::kNonNumerical, msg::kStageInitialCondition}));
+        QCOMPARE(model->DataError, std::int16_t(1));
+        QCOMPARE(visible(), s);
+        QCOMPARE(s->TabComp->currentIndex(), 1);
+        QCOMPARE(s->GridInit->Grid().Row(), 1);
+        QCOMPARE(s->GridInit->Grid().Col(), 1);
+        QCOMPARE(model->InitAmount(1, 1), 9.36);
+        // Update refuses it as well.
+        messages.clear();
+        showTab(s, 0);
+        QTest::mouseClick(s->BtUpdate, Qt::LeftButton);
+        QCOMPARE(messages, (QStringList{msg::kNonNumerical, msg::kStageInitialCondition}));
+        QCOMPARE(s->GridInit->Grid().TextMatrix(1, 1), QStringLiteral("-9.36"));
+        messages.clear();
+        click(s->GridInit, 1, 1, "0");
+        QTest::mouseClick(s->BtReturn, Qt::LeftButton);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join("; ")));
+        QCOMPARE(model->InitAmount(1, 1), 0.0);
+        QCOMPARE(model->OpCond(3, 1), -5.0);
+    }
+
+    // Options changed on the emulsion page, then Return without the grid
+    // page: the page is shown for the parameters the new codes need, with
+    // the emulsion stage's messages; typed in, Return stores them.
+    void emulsionCodesWithoutTheirParametersShowTheGridPage()
+    {
+        MwdComp* s = openFromMenu(3, 1);
+        showTab(s, 6);
+        QVERIFY(s->FrameEm->isVisible());
+        QVERIFY(!s->FrameEm02->isVisible());
+        clickOption(s->OptEm[3][1]);  // "Use Critical Conversion ( Xc )"
+        clickOption(s->OptEm[1][2]);  // "Use jcrt Expression"
+        showTab(s, 0);
+        QTest::mouseClick(s->BtReturn, Qt::LeftButton);
+        QCOMPARE(messages, (QStringList{msg::kNonNumerical, msg::kStageEmulsionProperties}));
+        QCOMPARE(model->DataError, std::int16_t(1));
+        QCOMPARE(visible(), s);
+        QCOMPARE(s->TabComp->currentIndex(), 6);
+        QVERIFY(s->FrameEm02->isVisible());
+        QCOMPARE(model->EmulsionParam(2, 2), 2.0);
+        QCOMPARE(model->EmulsionParam(2, 5), 2.0);
+        QVERIFY(s->GridEm[1]->isVisible());
+        QCOMPARE(s->GridEm[1]->Grid().TextMatrix(0, 0), QStringLiteral("jcrt"));
+        QVERIFY(s->GridEm[2]->isVisible());
+        QCOMPARE(s->GridEm[2]->Grid().Rows(), 1);
+        messages.clear();
+        click(s->GridEm[1], 0, 1, "5e10");
+        click(s->GridEm[1], 1, 1, "3");
+        click(s->GridEm[2], 0, 1, "0.3");
+        QTest::mouseClick(s->BtReturn, Qt::LeftButton);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join("; ")));
+        QCOMPARE(visible(), screen<VarForm>());
+        QCOMPARE(model->EmulsionParam(4, 1), 5e10);
+        QCOMPARE(model->EmulsionParam(4, 2), 3.0);
+        QCOMPARE(model->EmulsionParam(5, 1), 0.3);
+    }
+
+    // After a species count changed without Update the reactor type still
+    // gives the catalyst row its caption; the typed cells stay.
+    void thePrePolymerizationTypeCaptionsTheCatalystRowAfterACountChange()
+    {
+        caseMenu();
+        model->ICHOICE(5) = 1;
+        model->ICHOICE(6) = 2;
+        MwdComp* s = openFromMenu(5, 2);
+        showTab(s, 7);
+        QVERIFY(s->FramePrePTipo->isVisible());
+        QtFlexGrid& g = s->GridOPPreP->Grid();
+        QCOMPARE(g.TextMatrix(2, 0), QStringLiteral("Catalyst [g/s]"));
+        click(s->GridOPPreP, 2, 3, "0.8");
+        showTab(s, 0);
+        s->ListANM[0]->setFocus();
+        QTest::keyClick(s->ListANM[0], Qt::Key_Up);  // a second monomer, no Update
+        showTab(s, 7);
+        clickOption(s->OptPrePTipo[1]);
+        QCOMPARE(model->ICHOICE(6), std::int16_t(1));
+        QCOMPARE(g.TextMatrix(2, 0), QStringLiteral("Catalyst [g/L]"));
+        QCOMPARE(g.TextMatrix(2, 3), QStringLiteral("0.8"));
+        clickOption(s->OptPrePTipo[0]);
+        QCOMPARE(g.TextMatrix(2, 0), QStringLiteral("Catalyst [g/s]"));
+    }
+
+    // A name grid takes at most the 30 characters a case file stores, as
+    // typed, so what is shown is what Update stores.
+    void aNameLongerThanThirtyCharactersIsNotTaken()
+    {
+        MwdComp* s = newBatchCase();
+        click(s->GridComp[0], 1, 1, "2,2'-Azobis(2-methylpropionitrile) initiator");
+        QCOMPARE(s->GridComp[0]->Grid().TextMatrix(1, 1), QStringLiteral("2,2'-Azobis(2-methylpropionitr"));
+        QTest::mouseClick(s->BtUpdate, Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(model->CmpNames(1)), s->GridComp[0]->Grid().TextMatrix(1, 1));
+        QCOMPARE(s->GridInit->Grid().TextMatrix(1, 0), QStringLiteral("2,2'-Azobis(2-methylpropionitr"));
     }
 
     void theReactorTypesOpenTheirProfile()
