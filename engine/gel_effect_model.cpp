@@ -9,12 +9,14 @@
 #include <optional>
 
 #include "effect_models.h"
+#include "effect_rows.h"
 #include "effect_switches.h"
 #include "reaction_codes.h"
 
 namespace ostrelle {
 
 namespace reaction = quarvel::reaction;
+namespace effect = quarvel::effect;
 
 namespace {
 
@@ -38,7 +40,8 @@ GelInputs ReadInputs(const EngineModel& m, StateVector y)
     return x;
 }
 
-double E(const EngineModel& m, int row) { return m.EFFPAR(3, row); }
+// Parameter row of the gel column (effect_rows.h names them).
+double E(const EngineModel& m, int row) { return m.EFFPAR(effect::kGelColumn, row); }
 
 // Whether the model applies (model 3: is below its critical free volume) at
 // this evaluation.
@@ -52,26 +55,32 @@ constexpr double kNeutral = 1.0;
 // Upper and lower branches of the Ross & Laurence model.
 double RossLaurenceAbove(const EngineModel& m, const GelInputs& x)
 {
-    return E(m, 3) * std::exp(E(m, 4) * x.vf + E(m, 5) * (x.tr - E(m, 6)));
+    using namespace effect::ross_laurence;
+    return E(m, kAboveA) * std::exp(E(m, kAboveB) * x.vf + E(m, kAboveC) * (x.tr - E(m, kReferenceTemperature)));
 }
-double RossLaurenceBelow(const EngineModel& m, const GelInputs& x) { return E(m, 7) * std::exp(E(m, 8) * x.vf); }
+double RossLaurenceBelow(const EngineModel& m, const GelInputs& x)
+{
+    using namespace effect::ross_laurence;
+    return E(m, kBelowD) * std::exp(E(m, kBelowE) * x.vf);
+}
 
 // 1: simplified, by the polymer volume fraction.
 Multiplier Simplified(EngineModel& m, const GelInputs& x, StateVector)
 {
-    return On(m, x) ? std::exp(-E(m, 3) * x.phiP) : kNeutral;
+    return On(m, x) ? std::exp(-E(m, effect::simplified::kA) * x.phiP) : kNeutral;
 }
 
 // 2: Sampath et al.: diffusion in series with the chemical termination,
 // scaled by the initial (not the current) initiator charge.
 Multiplier Sampath(EngineModel& m, const GelInputs& x, StateVector y)
 {
+    using namespace effect::sampath;
     if (!On(m, x)) return kNeutral;
     m.TERMMULT.fill(kNeutral);
     const double p = 1 - x.phiP;
-    const double dt = x.tr - E(m, 9);
-    const double g1 = std::exp(E(m, 5) * p / (E(m, 6) * p + E(m, 7) + E(m, 8) * dt * dt));
-    const double g2 = E(m, 3) * InitialInitiatorSum(m) * std::exp(-E(m, 4) / x.tr);
+    const double dt = x.tr - E(m, kReferenceTemperature);
+    const double g1 = std::exp(E(m, kA) * p / (E(m, kB) * p + E(m, kC) + E(m, kD) * dt * dt));
+    const double g2 = E(m, kPreFactor) * InitialInitiatorSum(m) * std::exp(-E(m, kActivationTemperature) / x.tr);
     const double g = g1 * g2;
     for (int s = 1; s <= m.NSA(); ++s) {
         const double l0 = y(m.SiteBase(s) + 5);
@@ -96,60 +105,65 @@ Multiplier RossLaurenceCombined(EngineModel& m, const GelInputs& x, StateVector)
 {
     const double above = RossLaurenceAbove(m, x);
     const double below = RossLaurenceBelow(m, x);
-    const double sw = std::tanh(150 * (x.vf - E(m, 2)));
+    const double sw = std::tanh(150 * (x.vf - E(m, effect::ross_laurence::kCriticalFreeVolume)));
     return 0.5 * (above + below) + 0.5 * sw * (above - below);
 }
 
 // 5: Marten & Hamielec. The onset records the current Mw as the critical one
-// (row 5) and the ratio (row 6) starts at 1; from then on the ratio only
-// falls, to the smallest critical Mw / Mw met. A case-given row 5 is the
+// (kCriticalMw) and the ratio (kMwRatio) starts at 1; from then on the ratio only
+// falls, to the smallest critical Mw / Mw met. A case-given critical Mw is the
 // critical Mw from the start, with the case's own ratio.
 Multiplier MartenHamielec(EngineModel& m, const GelInputs& x, StateVector)
 {
+    using namespace effect::marten_hamielec;
     if (!On(m, x)) return kNeutral;
-    double& mwCrit = m.EFFPAR(3, 5);
-    double& ratio = m.EFFPAR(3, 6);
+    double& mwCrit = m.EFFPAR(effect::kGelColumn, kCriticalMw);
+    double& ratio = m.EFFPAR(effect::kGelColumn, kMwRatio);
     const double mw = m.PropTable(5, 1);
     if (mwCrit == 0) {
         mwCrit = mw;
         ratio = 1.0;
     }
-    if (E(m, 2) == 0 || x.vf == 0 || mw == 0) return kNeutral;
+    const double critical = E(m, kCriticalFreeVolume);
+    if (critical == 0 || x.vf == 0 || mw == 0) return kNeutral;
     if (mwCrit / mw < ratio) ratio = mwCrit / mw;
-    return std::pow(ratio, E(m, 4)) * std::exp(-E(m, 3) * (1 / x.vf - 1 / E(m, 2)));
+    return std::pow(ratio, E(m, kB)) * std::exp(-E(m, kA) * (1 / x.vf - 1 / critical));
 }
 
 // 6: Hui & Hamielec, a cubic in the polymer volume fraction with
 // temperature-dependent coefficients.
 Multiplier HuiHamielec(EngineModel& m, const GelInputs& x, StateVector)
 {
+    using namespace effect::hui_hamielec;
     if (!On(m, x)) return kNeutral;
     const double p = x.phiP;
     const double t = x.tr;
-    return std::exp(-2 * ((E(m, 3) + E(m, 4) * t) * p + (E(m, 5) + E(m, 6) * t) * p * p +
-                          (E(m, 7) + E(m, 8) * t) * std::pow(p, 3.0)));
+    return std::exp(-2 * ((E(m, kA) + E(m, kB) * t) * p + (E(m, kC) + E(m, kD) * t) * p * p +
+                          (E(m, kE) + E(m, kF) * t) * std::pow(p, 3.0)));
 }
 
 // 7: Sacks et al., a power of a cubic in the monomer and solvent fraction.
 Multiplier Sacks(EngineModel& m, const GelInputs& x, StateVector)
 {
+    using namespace effect::sacks;
     const double f = x.phiM;
     if (!On(m, x)) return kNeutral;
-    return std::pow(E(m, 3) + E(m, 4) * f + E(m, 5) * f * f + E(m, 6) * f * f * f, E(m, 7));
+    return std::pow(E(m, kA) + E(m, kB) * f + E(m, kC) * f * f + E(m, kD) * f * f * f, E(m, kE));
 }
 
 // 8: Vrentas-Duda.
 Multiplier VrentasDuda(EngineModel& m, const GelInputs& x, StateVector)
 {
+    using namespace effect::vrentas_duda;
     if (!On(m, x)) return kNeutral;
-    return std::pow(std::exp(-E(m, 3) * (E(m, 4) * x.wM + E(m, 5) * E(m, 6) * x.wP) / x.vf), E(m, 7));
+    return std::pow(std::exp(-E(m, kA) * (E(m, kB) * x.wM + E(m, kC) * E(m, kD) * x.wP) / x.vf), E(m, kE));
 }
 
 // 9: pseudo gel effect, by the free volume alone.
 Multiplier PseudoGel(EngineModel& m, const GelInputs& x, StateVector)
 {
     if (!On(m, x)) return kNeutral;
-    return std::exp(1 / E(m, 2) - 1 / x.vf);
+    return std::exp(1 / E(m, effect::pseudo_gel::kCriticalFreeVolume) - 1 / x.vf);
 }
 
 using GelModel = Multiplier (*)(EngineModel&, const GelInputs&, StateVector);
@@ -164,7 +178,7 @@ constexpr GelModel kGelModels[kGelModelCount] = {
 
 int SelectedGelModel(const EngineModel& m)
 {
-    const int n = TruncToInt(m.EFFPAR(3, 1));
+    const int n = TruncToInt(m.EFFPAR(effect::kGelColumn, effect::kModelRow));
     return n >= 1 && n <= kGelModelCount ? n : 0;
 }
 

@@ -7,12 +7,14 @@
 #include <optional>
 
 #include "effect_models.h"
+#include "effect_rows.h"
 #include "effect_switches.h"
 #include "reaction_codes.h"
 
 namespace ostrelle {
 
 namespace reaction = quarvel::reaction;
+namespace effect = quarvel::effect;
 
 namespace {
 
@@ -22,7 +24,8 @@ struct GlassInputs {
     double tr;    // reactor temperature [K]
 };
 
-double E(const EngineModel& m, int row) { return m.EFFPAR(4, row); }
+// Parameter row of the glass column (effect_rows.h names them).
+double E(const EngineModel& m, int row) { return m.EFFPAR(effect::kGlassColumn, row); }
 
 // Whether the model applies at this evaluation: switch 1 for models 1 and 2,
 // switch i for monomer i for models 3 to 5.
@@ -43,18 +46,19 @@ void Row(EngineModel& m, int i, double v)
 // 1: simplified, by the polymer volume fraction.
 Multiplier Simplified(EngineModel& m, const GlassInputs& x, StateVector)
 {
-    return On(m, 1, x) ? std::exp(-E(m, 3) * x.phiP) : kNeutral;
+    return On(m, 1, x) ? std::exp(-E(m, effect::simplified::kA) * x.phiP) : kNeutral;
 }
 
 // 2: Sampath et al.: diffusion in series with the chemical propagation.
 Multiplier Sampath(EngineModel& m, const GlassInputs& x, StateVector y)
 {
+    using namespace effect::sampath;
     if (!On(m, 1, x)) return kNeutral;
     m.PROPMULT.fill(kNeutral);
     const double p = 1 - x.phiP;
-    const double dt = x.tr - E(m, 9);
-    const double d = E(m, 3) * std::exp(-E(m, 4) / x.tr) *
-                     std::exp(E(m, 5) * p / (E(m, 6) * p + E(m, 7) + E(m, 8) * dt * dt));
+    const double dt = x.tr - E(m, kReferenceTemperature);
+    const double d = E(m, kPreFactor) * std::exp(-E(m, kActivationTemperature) / x.tr) *
+                     std::exp(E(m, kA) * p / (E(m, kB) * p + E(m, kC) + E(m, kD) * dt * dt));
     for (int s = 1; s <= m.NSA(); ++s) {
         const double l0 = y(m.SiteBase(s) + 5);
         for (int i = 1; i <= m.NMON(); ++i)
@@ -67,10 +71,11 @@ Multiplier Sampath(EngineModel& m, const GlassInputs& x, StateVector y)
 // 3: Marten & Hamielec, each monomer by its own critical free volume.
 Multiplier MartenHamielec(EngineModel& m, const GlassInputs& x, StateVector)
 {
+    using namespace effect::glass_marten_hamielec;
     m.PROPMULT.fill(kNeutral);
     for (int i = 1; i <= m.NMON(); ++i) {
-        const double crit = E(m, 2 + i);
-        if (On(m, i, x)) Row(m, i, std::exp(-E(m, 2) * (1 / x.vf - 1 / crit)));
+        const double crit = E(m, kFirstCritical + i - 1);
+        if (On(m, i, x)) Row(m, i, std::exp(-E(m, kA) * (1 / x.vf - 1 / crit)));
     }
     return std::nullopt;
 }
@@ -80,21 +85,22 @@ Multiplier MartenHamielec(EngineModel& m, const GlassInputs& x, StateVector)
 Multiplier RossLaurence(EngineModel& m, const GlassInputs& x, StateVector)
 {
     for (int i = 1; i <= m.NMON(); ++i)
-        if (On(m, i, x)) return E(m, 2) * std::exp(-E(m, 3) * x.vf);
+        if (On(m, i, x)) return E(m, effect::glass_ross_laurence::kA) * std::exp(-E(m, effect::glass_ross_laurence::kB) * x.vf);
     return kNeutral;
 }
 
 // 5: Smoluchowski: diffusion-limited rate kD in series with the chemical
-// constant, so that k * PROPMULT = k kD / (k + kD). Row 5 is both monomer 1's
-// critical free volume and the reference of the diffusion term.
+// constant, so that k * PROPMULT = k kD / (k + kD). Monomer 1's critical free
+// volume is also the reference of the diffusion term.
 Multiplier Smoluchowski(EngineModel& m, const GlassInputs& x, StateVector)
 {
+    using namespace effect::smoluchowski;
     constexpr double kFourPiAvogadro = 7.564732e24;  // 12.566 x 6.02e23
     m.PROPMULT.fill(kNeutral);
     for (int i = 1; i <= m.NMON(); ++i) {
         if (!On(m, i, x)) continue;
-        const double d = x.vf == 0 ? 1.0 : E(m, 3) * std::exp(-E(m, 4) * (1 / x.vf - 1 / E(m, 5)));
-        const double kd = kFourPiAvogadro * E(m, 2) * d;
+        const double d = x.vf == 0 ? 1.0 : E(m, kB) * std::exp(-E(m, kC) * (1 / x.vf - 1 / E(m, kFirstCritical)));
+        const double kd = kFourPiAvogadro * E(m, kA) * d;
         for (int s = 1; s <= m.NSA(); ++s)
             for (int j = 1; j <= m.NMON(); ++j)
                 m.PROPMULT(i, j, s) = kd / (m.k(reaction::Propagation(i), j, s, x.tr) + kd);
@@ -113,7 +119,7 @@ constexpr GlassModel kGlassModels[kGlassModelCount] = {
 
 int SelectedGlassModel(const EngineModel& m)
 {
-    const int n = TruncToInt(m.EFFPAR(4, 1));
+    const int n = TruncToInt(m.EFFPAR(effect::kGlassColumn, effect::kModelRow));
     return n >= 1 && n <= kGlassModelCount ? n : 0;
 }
 

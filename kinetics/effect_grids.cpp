@@ -15,13 +15,6 @@ QStringList Latin1List(std::initializer_list<const char*> texts)
     return list;
 }
 
-std::vector<QString> Latin1Rows(std::initializer_list<const char*> texts)
-{
-    std::vector<QString> rows;
-    for (const char* t : texts) rows.push_back(QString::fromLatin1(t));
-    return rows;
-}
-
 // Position of a whole stored number in 0..last, else 0.
 int PositionOf(double stored, int last)
 {
@@ -29,10 +22,16 @@ int PositionOf(double stored, int last)
     return static_cast<int>(stored);
 }
 
-void AddCriticalFreeVolumes(std::vector<QString>& rows, const CaseModel& m)
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A model's captions in grid order: its fixed rows, then one per monomer.
+std::vector<QString> ModelCaptions(const effect::ModelRows& model, const std::vector<QString>& monomers)
 {
-    for (int i = 1; i <= Count(m, species::kMonomer); ++i)
-        rows.push_back(QStringLiteral("Critical F.V. ") + Name(m, species::kMonomer, i));
+    std::vector<QString> rows;
+    for (const effect::Parameter& p : model.fixed) rows.push_back(Latin1(p.caption));
+    if (model.firstPerMonomer != 0)
+        for (const QString& name : monomers) rows.push_back(Latin1(model.perMonomer) + name);
+    return rows;
 }
 
 }  // namespace
@@ -56,51 +55,19 @@ int GelPosition(double stored) { return PositionOf(stored, kGelModels); }
 int GlassPosition(double stored) { return PositionOf(stored, kGlassModels); }
 int FreeVolumePosition(double) { return 0; }
 
-std::vector<QString> GelCaptions(int model)
-{
-    const auto coefficientsTo = [](char last) {
-        std::vector<QString> rows;
-        for (char c = 'A'; c <= last; ++c) rows.push_back(QStringLiteral("Coef ") + QChar::fromLatin1(c));
-        return rows;
-    };
-    const auto after = [](const char* first, std::vector<QString> rest) {
-        rest.insert(rest.begin(), QString::fromLatin1(first));
-        return rest;
-    };
-    switch (model) {
-    case 1: return Latin1Rows({"Critical Polymer Fraction", "Coef A"});
-    case 2: return after("Polymer Glass Temp.[K]", after("Critical Free Volume", coefficientsTo('F')));
-    case 3:
-    case 4:
-    case 6: return after("Critical Free Volume", coefficientsTo('F'));
-    case 5: return after("Critical Free Volume", coefficientsTo('B'));
-    case 7: return after("Critical Monomer Fraction", coefficientsTo('E'));
-    case 8: return after("Critical Free Volume", coefficientsTo('E'));
-    case 9: return Latin1Rows({"Critical Free Volume"});
-    default: return {};
-    }
-}
+std::vector<QString> GelCaptions(int model) { return ModelCaptions(effect::GelRows(model), {}); }
 
 std::vector<QString> GlassCaptions(const CaseModel& m, int model)
 {
-    std::vector<QString> rows;
-    switch (model) {
-    case 1: return Latin1Rows({"Critical Polymer Fraction", "Coef A"});
-    case 2:
-        return Latin1Rows({"Glass Temperature [K]", "Critical Free Volume", "Coef A", "Coef B", "Coef C", "Coef D",
-                           "Coef E", "Coef F"});
-    case 3: rows = Latin1Rows({"Coef A"}); break;
-    case 4: rows = Latin1Rows({"Coef A", "Coef B"}); break;
-    case 5: rows = Latin1Rows({"Coef A", "Coef B", "Coef C"}); break;
-    default: return {};
-    }
-    AddCriticalFreeVolumes(rows, m);
-    return rows;
+    std::vector<QString> monomers;
+    for (int i = 1; i <= Count(m, species::kMonomer); ++i) monomers.push_back(Name(m, species::kMonomer, i));
+    return ModelCaptions(effect::GlassRows(model), monomers);
 }
 
 std::vector<QString> FreeVolumeCaptions(const CaseModel& m)
 {
-    std::vector<QString> rows = Latin1Rows({"Coef A - Polymer", "Coef B - Polymer", "Glass Temp. Polymer [K]"});
+    std::vector<QString> rows = {QStringLiteral("Coef A - Polymer"), QStringLiteral("Coef B - Polymer"),
+                                 QStringLiteral("Glass Temp. Polymer [K]")};
     for (int cls : {species::kMonomer, species::kSolvent})
         for (int i = 1; i <= Count(m, cls); ++i) {
             const QString name = Name(m, cls, i);

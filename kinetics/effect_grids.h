@@ -10,19 +10,20 @@
 
 #include "case_model.h"
 #include "cell_map.h"
+#include "effect_rows.h"
 #include "grid_layout.h"
 
 namespace quarvel::kinetics {
 
 inline constexpr int kEnergyColumn = 1;
 inline constexpr int kFreeVolumeColumn = 2;
-inline constexpr int kGelColumn = 3;
-inline constexpr int kGlassColumn = 4;
-inline constexpr int kModelRow = 1;       // model number of columns 2..4
-inline constexpr int kFirstParameterRow = 2;
+inline constexpr int kGelColumn = effect::kGelColumn;
+inline constexpr int kGlassColumn = effect::kGlassColumn;
+inline constexpr int kModelRow = effect::kModelRow;  // model number of columns 2..4
+inline constexpr int kFirstParameterRow = effect::kFirstParameterRow;
 
-inline constexpr int kGelModels = 9;    // 1..9; 0 none
-inline constexpr int kGlassModels = 5;  // 1..5; 0 none
+inline constexpr int kGelModels = effect::kGelModels;
+inline constexpr int kGlassModels = effect::kGlassModels;
 inline constexpr int kFreeVolumeModels = 3;  // pictures for 1..3; only 1 is offered
 
 // The entries of EGList, EVList and VLList; entry position = gel or glass
@@ -37,7 +38,8 @@ int GelPosition(double stored);
 int GlassPosition(double stored);
 int FreeVolumePosition(double stored);
 
-// Parameter captions of a model, grid row 0 first; none for model 0.
+// Parameter captions of a model, grid row 0 first, from the rows the engine
+// reads (effect_rows.h); none for model 0.
 std::vector<QString> GelCaptions(int model);
 std::vector<QString> GlassCaptions(const CaseModel& m, int model);
 std::vector<QString> FreeVolumeCaptions(const CaseModel& m);

@@ -2,7 +2,11 @@
 
 #include <QStringList>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
+#include <vector>
+
+#include "effect_rows.h"
 
 namespace quarvel::kinetics {
 namespace {
@@ -14,10 +18,11 @@ const QString kPhiP = QStringLiteral("φ<sub>p</sub>");
 const QString kT = QStringLiteral("<i>T</i>");
 
 using Symbol = std::pair<QString, QString>;  // symbol, what it is
+using Symbols = std::vector<Symbol>;
 
 // The equation lines, then what the symbols are, as one paragraph. The
 // model's name stands in its list above the picture.
-QString Picture(std::initializer_list<QString> lines, std::initializer_list<Symbol> where)
+QString Picture(std::initializer_list<QString> lines, const Symbols& where)
 {
     QString html = QStringLiteral("<div style='font-size:10pt'>");
     for (const QString& line : lines) html += QStringLiteral("<p style='margin:2px 0 2px 0'>") + line + QStringLiteral("</p>");
@@ -29,7 +34,8 @@ QString Picture(std::initializer_list<QString> lines, std::initializer_list<Symb
     return html + QStringLiteral("</div>");
 }
 
-QString Row(const char* caption) { return QStringLiteral("row \"") + QString::fromLatin1(caption) + QStringLiteral("\""); }
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+QString Row(std::string_view caption) { return QStringLiteral("row \"") + Latin1(caption) + QStringLiteral("\""); }
 
 QString K(const char* sub) { return QStringLiteral("<i>k</i><sub>") + QString::fromLatin1(sub) + QStringLiteral("</sub>"); }
 
@@ -45,59 +51,86 @@ const Symbol kPolymerFractionSymbol{kPhiP, QStringLiteral("polymer volume fracti
 const Symbol kTemperatureSymbol{kT, QStringLiteral("temperature [K]")};
 
 QString Coefficient(char letter) { return QStringLiteral("<i>") + QChar::fromLatin1(letter) + QStringLiteral("</i>"); }
-Symbol CoefficientRow(char letter)
+
+const QString kPhiM = QStringLiteral("φ<sub>m</sub>");
+const QString kPreFactor = QStringLiteral("<i>P</i>");
+const QString kTa = QStringLiteral("<i>T</i><sub>a</sub>");
+const QString kTr = QStringLiteral("<i>T</i><sub>r</sub>");
+const QString kMwc = QStringLiteral("<i>M</i><sub>w,c</sub>");
+const QString kRatio = QStringLiteral("<i>r</i>");
+const QString kVfci = kVfc + QStringLiteral("<sub>,i</sub>");
+
+// The symbol the equations write for a parameter row, by its caption.
+QString SymbolOf(std::string_view caption)
 {
-    const QByteArray caption = QByteArray("Coef ") + letter;
-    return {Coefficient(letter), Row(caption.constData())};
+    if (caption.starts_with("Coef ")) return Coefficient(caption.back());
+    const std::pair<std::string_view, QString> named[] = {
+        {"Critical Free Volume", kVfc},
+        {"Critical Polymer Fraction", kPhiP + QStringLiteral("<sub>,c</sub>")},
+        {"Critical Monomer Fraction", kPhiM + QStringLiteral("<sub>,c</sub>")},
+        {"Pre-exponential Factor", kPreFactor},
+        {"Activation Temp. [K]", kTa},
+        {"Reference Temp. [K]", kTr},
+        {"Critical Mw (0 = at Onset)", kMwc},
+        {"Ratio Critical Mw / Mw", kRatio},
+    };
+    for (const auto& [text, symbol] : named)
+        if (text == caption) return symbol;
+    return Latin1(caption);
+}
+
+// Each symbol of a model's rows with the row it is read from, then `more`.
+Symbols Legend(const effect::ModelRows& rows, Symbols more)
+{
+    Symbols where;
+    for (const effect::Parameter& p : rows.fixed) where.push_back({SymbolOf(p.caption), Row(p.caption)});
+    if (rows.firstPerMonomer != 0)
+        where.push_back({kVfci, QStringLiteral("row \"") + Latin1(rows.perMonomer) + QStringLiteral("\" of monomer <i>i</i>")});
+    where.insert(where.end(), more.begin(), more.end());
+    return where;
 }
 
 // Sampath et al., gel or glass: diffusion in series with the chemical
-// constant. The engine reads the critical free volume from the model's
-// first row and the reference temperature from its last.
-QString Sampath(const QString& k, const QString& k0, const char* firstRow)
+// constant.
+QString Sampath(const effect::ModelRows& rows, const QString& k, const QString& k0)
 {
     const QString p = QStringLiteral("(1 − ") + kPhiP + QStringLiteral(")");
     return Picture({QStringLiteral("while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral(":&nbsp;&nbsp;") + k +
-                        QStringLiteral(" = ") + k0 + QStringLiteral(" / (1 + ") + k0 + QStringLiteral(" λ<sub>0</sub> / <i>D</i>)"),
-                    QStringLiteral("<i>D</i> = <i>P</i> · exp(−") + Coefficient('A') + QStringLiteral(" / ") + kT +
-                        QStringLiteral(") · exp(") + Coefficient('B') + QStringLiteral(" ") + p + QStringLiteral(" / (") +
-                        Coefficient('C') + QStringLiteral(" ") + p + QStringLiteral(" + ") + Coefficient('D') +
-                        QStringLiteral(" + ") + Coefficient('E') + QStringLiteral(" (") + kT + QStringLiteral(" − <i>T</i><sub>r</sub>)²))")},
-                   {{kVfc, QStringLiteral("critical free volume, ") + Row(firstRow)},
-                    {QStringLiteral("<i>P</i>"), QStringLiteral("pre-factor, ") + Row("Critical Free Volume")},
-                    {Coefficient('A') + QStringLiteral(" .. ") + Coefficient('E'), QStringLiteral("rows \"Coef A\" .. \"Coef E\"")},
-                    {QStringLiteral("<i>T</i><sub>r</sub>"), QStringLiteral("reference temperature, ") + Row("Coef F")},
-                    {QStringLiteral("λ<sub>0</sub>"), QStringLiteral("live chains")},
-                    kFreeVolumeSymbol, kPolymerFractionSymbol, kTemperatureSymbol});
+                        QStringLiteral(" = ") + k0 + QStringLiteral(" / (1 + ") + k0 + QStringLiteral(" λ<sub>0</sub> / <i>G</i>)"),
+                    QStringLiteral("<i>G</i> = ") + kPreFactor + QStringLiteral(" · exp(−") + kTa + QStringLiteral(" / ") + kT +
+                        QStringLiteral(") · exp(") + Coefficient('A') + QStringLiteral(" ") + p + QStringLiteral(" / (") +
+                        Coefficient('B') + QStringLiteral(" ") + p + QStringLiteral(" + ") + Coefficient('C') +
+                        QStringLiteral(" + ") + Coefficient('D') + QStringLiteral(" (") + kT + QStringLiteral(" − ") + kTr +
+                        QStringLiteral(")²))")},
+                   Legend(rows, {{QStringLiteral("λ<sub>0</sub>"), QStringLiteral("live chains")},
+                                 kFreeVolumeSymbol, kPolymerFractionSymbol, kTemperatureSymbol}));
 }
 
-QString Simplified(const QString& k, const QString& k0)
+QString Simplified(const effect::ModelRows& rows, const QString& k, const QString& k0)
 {
     return Picture({QStringLiteral("while ") + kPhiP + QStringLiteral(" &gt; ") + kPhiP + QStringLiteral("<sub>,c</sub>:&nbsp;&nbsp;") +
                     k + QStringLiteral(" = ") + k0 + QStringLiteral(" · exp(−") + Coefficient('A') + QStringLiteral(" ") + kPhiP +
                     QStringLiteral(")")},
-                   {{kPhiP + QStringLiteral("<sub>,c</sub>"), Row("Critical Polymer Fraction")}, CoefficientRow('A'),
-                    kPolymerFractionSymbol});
+                   Legend(rows, {kPolymerFractionSymbol}));
 }
 
 }  // namespace
 
 QString FigGel(int model)
 {
+    const effect::ModelRows rows = effect::GelRows(model);
     const QString g = QStringLiteral("<i>g</i>");
     const QString kt = KGel() + QStringLiteral(" = ") + KGel0() + QStringLiteral(" · ") + g;
-    const Symbol vfc{kVfc, Row("Critical Free Volume")};
     switch (model) {
-    case 1: return Simplified(KGel(), KGel0());
-    case 2: return Sampath(KGel(), KGel0(), "Polymer Glass Temp.[K]");
+    case 1: return Simplified(rows, KGel(), KGel0());
+    case 2: return Sampath(rows, KGel(), KGel0());
     case 3:
     case 4: {
         const QString above = Coefficient('A') + QStringLiteral(" · exp(") + Coefficient('B') + QStringLiteral(" ") + kVf +
-                              QStringLiteral(" + ") + Coefficient('C') + QStringLiteral(" (") + kT + QStringLiteral(" − ") +
-                              Coefficient('D') + QStringLiteral("))");
-        const QString below = Coefficient('E') + QStringLiteral(" · exp(") + Coefficient('F') + QStringLiteral(" ") + kVf + QStringLiteral(")");
-        const std::initializer_list<Symbol> where = {vfc, {Coefficient('A') + QStringLiteral(" .. ") + Coefficient('F'), QStringLiteral("rows \"Coef A\" .. \"Coef F\"")},
-                                                     kFreeVolumeSymbol, kTemperatureSymbol};
+                              QStringLiteral(" + ") + Coefficient('C') + QStringLiteral(" (") + kT + QStringLiteral(" − ") + kTr +
+                              QStringLiteral("))");
+        const QString below = Coefficient('D') + QStringLiteral(" · exp(") + Coefficient('E') + QStringLiteral(" ") + kVf + QStringLiteral(")");
+        const Symbols where = Legend(rows, {kFreeVolumeSymbol, kTemperatureSymbol});
         if (model == 3)
             return Picture({kt, g + QStringLiteral(" = ") + above + QStringLiteral("&nbsp;&nbsp;when ") + kVf + QStringLiteral(" ≥ ") + kVfc,
                             g + QStringLiteral(" = ") + below + QStringLiteral("&nbsp;&nbsp;when ") + kVf + QStringLiteral(" &lt; ") + kVfc},
@@ -111,75 +144,67 @@ QString FigGel(int model)
     }
     case 5:
         return Picture({QStringLiteral("while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral(":&nbsp;&nbsp;") + kt,
-                        g + QStringLiteral(" = (<i>M</i><sub>w,c</sub> / <i>M</i><sub>w</sub>)<sup>") + Coefficient('B') +
-                            QStringLiteral("</sup> · exp(−") + Coefficient('A') + QStringLiteral(" (1/") + kVf + QStringLiteral(" − 1/") + kVfc +
-                            QStringLiteral("))")},
-                       {vfc, CoefficientRow('A'), CoefficientRow('B'),
-                        {QStringLiteral("<i>M</i><sub>w,c</sub>"), QStringLiteral("weight-average molecular weight at the onset")},
-                        {QStringLiteral("<i>M</i><sub>w,c</sub> / <i>M</i><sub>w</sub>"), QStringLiteral("the smallest ratio met since the onset")},
-                        kFreeVolumeSymbol});
+                        g + QStringLiteral(" = ") + kRatio + QStringLiteral("<sup>") + Coefficient('B') + QStringLiteral("</sup> · exp(−") +
+                            Coefficient('A') + QStringLiteral(" (1/") + kVf + QStringLiteral(" − 1/") + kVfc + QStringLiteral("))"),
+                        kRatio + QStringLiteral(" falls to the smallest ") + kMwc + QStringLiteral(" / <i>M</i><sub>w</sub> met; ") + kMwc +
+                            QStringLiteral(" = 0 takes the <i>M</i><sub>w</sub> at the onset, with ") + kRatio + QStringLiteral(" = 1")},
+                       Legend(rows, {{QStringLiteral("<i>M</i><sub>w</sub>"), QStringLiteral("weight-average molecular weight")},
+                                     kFreeVolumeSymbol}));
     case 6:
         return Picture({QStringLiteral("while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral(":&nbsp;&nbsp;") + kt,
                         g + QStringLiteral(" = exp(−2 [(") + Coefficient('A') + QStringLiteral(" + ") + Coefficient('B') + QStringLiteral(" ") + kT +
                             QStringLiteral(") ") + kPhiP + QStringLiteral(" + (") + Coefficient('C') + QStringLiteral(" + ") + Coefficient('D') +
                             QStringLiteral(" ") + kT + QStringLiteral(") ") + kPhiP + QStringLiteral("² + (") + Coefficient('E') + QStringLiteral(" + ") +
                             Coefficient('F') + QStringLiteral(" ") + kT + QStringLiteral(") ") + kPhiP + QStringLiteral("³])")},
-                       {vfc, {Coefficient('A') + QStringLiteral(" .. ") + Coefficient('F'), QStringLiteral("rows \"Coef A\" .. \"Coef F\"")},
-                        kFreeVolumeSymbol, kPolymerFractionSymbol, kTemperatureSymbol});
-    case 7: {
-        const QString phiM = QStringLiteral("φ<sub>m</sub>");
-        return Picture({QStringLiteral("while ") + phiM + QStringLiteral(" &lt; ") + phiM + QStringLiteral("<sub>,c</sub>:&nbsp;&nbsp;") + kt,
-                        g + QStringLiteral(" = (") + Coefficient('A') + QStringLiteral(" + ") + Coefficient('B') + QStringLiteral(" ") + phiM +
-                            QStringLiteral(" + ") + Coefficient('C') + QStringLiteral(" ") + phiM + QStringLiteral("² + ") + Coefficient('D') +
-                            QStringLiteral(" ") + phiM + QStringLiteral("³)<sup>") + Coefficient('E') + QStringLiteral("</sup>")},
-                       {{phiM + QStringLiteral("<sub>,c</sub>"), Row("Critical Monomer Fraction")},
-                        {Coefficient('A') + QStringLiteral(" .. ") + Coefficient('E'), QStringLiteral("rows \"Coef A\" .. \"Coef E\"")},
-                        {phiM, QStringLiteral("volume fraction of monomers and solvents")}});
-    }
+                       Legend(rows, {kFreeVolumeSymbol, kPolymerFractionSymbol, kTemperatureSymbol}));
+    case 7:
+        return Picture({QStringLiteral("while ") + kPhiM + QStringLiteral(" &lt; ") + kPhiM + QStringLiteral("<sub>,c</sub>:&nbsp;&nbsp;") + kt,
+                        g + QStringLiteral(" = (") + Coefficient('A') + QStringLiteral(" + ") + Coefficient('B') + QStringLiteral(" ") + kPhiM +
+                            QStringLiteral(" + ") + Coefficient('C') + QStringLiteral(" ") + kPhiM + QStringLiteral("² + ") + Coefficient('D') +
+                            QStringLiteral(" ") + kPhiM + QStringLiteral("³)<sup>") + Coefficient('E') + QStringLiteral("</sup>")},
+                       Legend(rows, {{kPhiM, QStringLiteral("volume fraction of monomers and solvents")}}));
     case 8:
         return Picture({QStringLiteral("while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral(":&nbsp;&nbsp;") + kt,
                         g + QStringLiteral(" = [exp(−") + Coefficient('A') + QStringLiteral(" (") + Coefficient('B') +
                             QStringLiteral(" <i>w</i><sub>m</sub> + ") + Coefficient('C') + QStringLiteral(" ") + Coefficient('D') +
                             QStringLiteral(" <i>w</i><sub>p</sub>) / ") + kVf + QStringLiteral(")]<sup>") + Coefficient('E') + QStringLiteral("</sup>")},
-                       {vfc, {Coefficient('A') + QStringLiteral(" .. ") + Coefficient('E'), QStringLiteral("rows \"Coef A\" .. \"Coef E\"")},
-                        {QStringLiteral("<i>w</i><sub>m</sub>, <i>w</i><sub>p</sub>"),
-                         QStringLiteral("mass fractions of monomers and solvents, of polymer")},
-                        kFreeVolumeSymbol});
+                       Legend(rows, {{QStringLiteral("<i>w</i><sub>m</sub>, <i>w</i><sub>p</sub>"),
+                                      QStringLiteral("mass fractions of monomers and solvents, of polymer")},
+                                     kFreeVolumeSymbol}));
     case 9:
         return Picture({QStringLiteral("while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral(":&nbsp;&nbsp;") + kt,
                         g + QStringLiteral(" = exp(1/") + kVfc + QStringLiteral(" − 1/") + kVf + QStringLiteral(")")},
-                       {vfc, kFreeVolumeSymbol});
+                       Legend(rows, {kFreeVolumeSymbol}));
     default: return {};
     }
 }
 
 QString FigGlass(int model)
 {
-    const Symbol vfci{kVfc + QStringLiteral("<sub>,i</sub>"), QStringLiteral("row \"Critical F.V. \" of monomer <i>i</i>")};
+    const effect::ModelRows rows = effect::GlassRows(model);
     const QString kpi = K("p,i");
     const QString kp0i = K("p0,i");
     switch (model) {
-    case 1: return Simplified(KGlass(), KGlass0());
-    case 2: return Sampath(KGlass(), KGlass0(), "Glass Temperature [K]");
+    case 1: return Simplified(rows, KGlass(), KGlass0());
+    case 2: return Sampath(rows, KGlass(), KGlass0());
     case 3:
-        return Picture({QStringLiteral("monomer <i>i</i> while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral("<sub>,i</sub>:"),
+        return Picture({QStringLiteral("monomer <i>i</i> while ") + kVf + QStringLiteral(" &lt; ") + kVfci + QStringLiteral(":"),
                         kpi + QStringLiteral(" = ") + kp0i + QStringLiteral(" · exp(−") + Coefficient('A') + QStringLiteral(" (1/") + kVf +
-                            QStringLiteral(" − 1/") + kVfc + QStringLiteral("<sub>,i</sub>))")},
-                       {CoefficientRow('A'), vfci, kFreeVolumeSymbol});
+                            QStringLiteral(" − 1/") + kVfci + QStringLiteral("))")},
+                       Legend(rows, {kFreeVolumeSymbol}));
     case 4:
-        return Picture({QStringLiteral("once ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral("<sub>,i</sub> for any monomer <i>i</i>:"),
+        return Picture({QStringLiteral("once ") + kVf + QStringLiteral(" &lt; ") + kVfci + QStringLiteral(" for any monomer <i>i</i>:"),
                         KGlass() + QStringLiteral(" = ") + KGlass0() + QStringLiteral(" · ") + Coefficient('A') + QStringLiteral(" · exp(−") +
                             Coefficient('B') + QStringLiteral(" ") + kVf + QStringLiteral(")")},
-                       {CoefficientRow('A'), CoefficientRow('B'), vfci, kFreeVolumeSymbol});
+                       Legend(rows, {kFreeVolumeSymbol}));
     case 5:
-        return Picture({QStringLiteral("monomer <i>i</i> while ") + kVf + QStringLiteral(" &lt; ") + kVfc + QStringLiteral("<sub>,i</sub>:&nbsp;&nbsp;") +
+        return Picture({QStringLiteral("monomer <i>i</i> while ") + kVf + QStringLiteral(" &lt; ") + kVfci + QStringLiteral(":&nbsp;&nbsp;") +
                             kpi + QStringLiteral(" = ") + kp0i + QStringLiteral(" ") + K("D") + QStringLiteral(" / (") + kp0i +
                             QStringLiteral(" + ") + K("D") + QStringLiteral(")"),
                         K("D") + QStringLiteral(" = 4π <i>N</i><sub>A</sub> ") + Coefficient('A') + QStringLiteral(" · ") + Coefficient('B') +
                             QStringLiteral(" · exp(−") + Coefficient('C') + QStringLiteral(" (1/") + kVf + QStringLiteral(" − 1/") + kVfc +
                             QStringLiteral("<sub>,1</sub>))")},
-                       {CoefficientRow('A'), CoefficientRow('B'), CoefficientRow('C'), vfci,
-                        {QStringLiteral("<i>N</i><sub>A</sub>"), QStringLiteral("Avogadro's number")}, kFreeVolumeSymbol});
+                       Legend(rows, {{QStringLiteral("<i>N</i><sub>A</sub>"), QStringLiteral("Avogadro's number")}, kFreeVolumeSymbol}));
     default: return {};
     }
 }
@@ -187,7 +212,7 @@ QString FigGlass(int model)
 QString FigVf(int model)
 {
     const QString sum = kVf + QStringLiteral(" = Σ<sub><i>k</i></sub> φ<sub><i>k</i></sub> ");
-    const std::initializer_list<Symbol> where = {
+    const Symbols where = {
         {QStringLiteral("<i>k</i>"), QStringLiteral("the polymer, each monomer and each solvent")},
         {QStringLiteral("φ<sub><i>k</i></sub>"), QStringLiteral("volume fraction of <i>k</i>")},
         {QStringLiteral("<i>A<sub>k</sub></i>, <i>B<sub>k</sub></i>, <i>T</i><sub>g,<i>k</i></sub>"),

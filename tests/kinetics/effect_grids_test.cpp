@@ -3,7 +3,9 @@
 // model numbers without an entry, and the equation pictures.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <limits>
+#include <set>
 
 #include "effect_grids.h"
 #include "equation_pictures.h"
@@ -60,16 +62,17 @@ TEST(EffectGrids, ModelListsAndCaptions)
     EXPECT_EQ(GlassEntries().size(), 6);
     EXPECT_EQ(GlassEntries()[5], "5 - Smoluchowski");
     EXPECT_EQ(FreeVolumeEntries(), QStringList{"1 - Using Volumetric Fractions"});
-    const int gelRows[10] = {0, 2, 8, 7, 7, 3, 7, 6, 6, 1};
+    const int gelRows[10] = {0, 2, 8, 7, 7, 5, 7, 6, 6, 1};
     for (int k = 0; k <= 9; ++k) EXPECT_EQ(GelCaptions(k).size(), static_cast<std::size_t>(gelRows[k])) << k;
     EXPECT_EQ(GelCaptions(6), (std::vector<QString>{"Critical Free Volume", "Coef A", "Coef B", "Coef C", "Coef D",
                                                     "Coef E", "Coef F"}));
-    EXPECT_EQ(GelCaptions(2)[0], "Polymer Glass Temp.[K]");
+    EXPECT_EQ(GelCaptions(2), (std::vector<QString>{"Critical Free Volume", "Pre-exponential Factor", "Activation Temp. [K]",
+                                                    "Coef A", "Coef B", "Coef C", "Coef D", "Reference Temp. [K]"}));
     EXPECT_EQ(GelCaptions(7)[0], "Critical Monomer Fraction");
     const auto m = MakeCase({.monomers = 2});
     EXPECT_EQ(GlassCaptions(*m, 3), (std::vector<QString>{"Coef A", "Critical F.V. M1", "Critical F.V. M2"}));
     EXPECT_EQ(GlassCaptions(*m, 5).size(), 5u);
-    EXPECT_EQ(GlassCaptions(*m, 2)[0], "Glass Temperature [K]");
+    EXPECT_EQ(GlassCaptions(*m, 2), GelCaptions(2));
 }
 
 TEST(EffectGrids, FreeVolumeRowsPerSpecies)
@@ -174,10 +177,42 @@ TEST(EquationPictures, OnePerModel)
     EXPECT_TRUE(FigGel(0).isEmpty());
     EXPECT_TRUE(FigGlass(6).isEmpty());
     EXPECT_TRUE(FigVf(4).isEmpty());
-    // The Sampath pictures say from which row the engine takes the critical
-    // free volume.
-    EXPECT_TRUE(FigGel(2).contains("critical free volume, row \"Polymer Glass Temp.[K]\""));
-    EXPECT_TRUE(FigGlass(2).contains("critical free volume, row \"Glass Temperature [K]\""));
+}
+
+// The grid of every model is the engine's rows in order (grid row r is
+// row r + 2), captioned from the same table, and its picture names every
+// row it captions and no other.
+TEST(EffectGrids, EveryModelGridIsTheEnginesRowsAndItsPictureNamesThem)
+{
+    const auto m = MakeCase({.monomers = 2});
+    const QRegularExpression named(QStringLiteral("row \"([^\"]*)\""));
+    for (bool gel : {true, false})
+        for (int k = 1; k <= (gel ? kGelModels : kGlassModels); ++k) {
+            const effect::ModelRows rows = gel ? effect::GelRows(k) : effect::GlassRows(k);
+            const std::vector<QString> captions = gel ? GelCaptions(k) : GlassCaptions(*m, k);
+            const QString picture = gel ? FigGel(k) : FigGlass(k);
+            const QString which = QStringLiteral("%1 model %2").arg(gel ? "gel" : "glass").arg(k);
+            const int column = gel ? kGelColumn : kGlassColumn;
+            const EffectCells cells = ModelGridCells(column, static_cast<int>(captions.size()));
+            std::set<QString> fixed;
+            for (std::size_t r = 0; r < rows.fixed.size(); ++r) {
+                const QString caption = QString::fromLatin1(rows.fixed[r].caption.data(), rows.fixed[r].caption.size());
+                EXPECT_EQ(captions[r], caption) << which.toStdString();
+                EXPECT_EQ(cells[r].paramRow, rows.fixed[r].row) << which.toStdString();
+                fixed.insert(caption);
+            }
+            std::size_t perMonomer = 0;
+            if (rows.firstPerMonomer != 0) {
+                perMonomer = 2;
+                fixed.insert(QString::fromLatin1(rows.perMonomer.data(), rows.perMonomer.size()));
+                for (std::size_t i = 0; i < 2; ++i)
+                    EXPECT_EQ(cells[rows.fixed.size() + i].paramRow, rows.firstPerMonomer + static_cast<int>(i));
+            }
+            EXPECT_EQ(captions.size(), rows.fixed.size() + perMonomer) << which.toStdString();
+            std::set<QString> inPicture;
+            for (auto it = named.globalMatch(picture); it.hasNext();) inPicture.insert(it.next().captured(1));
+            EXPECT_EQ(inPicture, fixed) << which.toStdString() << ": " << picture.toStdString();
+        }
 }
 
 }  // namespace
