@@ -109,11 +109,11 @@ KineticCells TransfGridCells(const CaseModel& m, int site)
     return ByBlock(TransferRowCodes(m), Count(m, species::kMonomer), site);
 }
 
-KineticCells GridTPolCells(int site)
+KineticCells GridTPolCells()
 {
     KineticCells cells;
     for (int c = 1; c <= 2; ++c)
-        for (int r = 1; r <= 3; ++r) cells.push_back({1 + r, c, DoubleBondCoefficient(r), c, site, kFactor});
+        for (int r = 1; r <= 3; ++r) cells.push_back({1 + r, c, DoubleBondCoefficient(r), c, 1, kFactor});
     return cells;
 }
 
@@ -170,7 +170,7 @@ CellMap RateCellMap(CaseModel& m, const KineticCells& cells)
 int BranchingFlag(const CaseModel& m)
 {
     const int n = Count(m, species::kMonomer);
-    std::vector<int> codes = {kInternalTransfer, kBackbiting};
+    std::vector<int> codes = {kBetaScission, kInternalTransfer, kBackbiting};
     AddFamily(codes, n, TransferToPolymer);
     AddFamily(codes, n, TerminalDoubleBond);
     for (int s = 1; s <= Count(m, species::kSiteTypes); ++s)

@@ -26,7 +26,9 @@ KineticCells InicEfGridCells(const CaseModel& m);  // free radical only
 KineticCells PropGridCells(const CaseModel& m, int site);
 KineticCells DesorpGridCells(int site);
 KineticCells TransfGridCells(const CaseModel& m, int site);
-KineticCells GridTPolCells(int site);
+// The engine reads the double-bond coefficients of site 1 only: whatever
+// site the tab shows, the grid is site 1's.
+KineticCells GridTPolCells();
 KineticCells TermGridCells(const CaseModel& m, int site);
 KineticCells DesatGridCells(const CaseModel& m, int site);
 KineticCells ReativGridCells(const CaseModel& m, int site);
@@ -40,7 +42,8 @@ std::vector<int> TransferRowCodes(const CaseModel& m);
 CellMap RateCellMap(CaseModel& m, const KineticCells& cells);
 
 // The branching flag ICHOICE(9): 1 when a transfer-to-polymer, terminal
-// double-bond, internal-transfer or backbiting constant (either value) of
+// double-bond, beta-scission, internal-transfer or backbiting constant
+// (either value) of
 // any site 1..NSA and terminal 1..NMON is not 0, else 0.
 int BranchingFlag(const CaseModel& m);
 

@@ -200,8 +200,15 @@ KineticVisibility VisibilityFor(const CaseModel& m)
     v.desat = IsCoordination(m);
     v.impurity = Count(m, species::kImpurity) > 0;
     v.sites = Count(m, species::kSiteTypes) != 1;
-    v.phases = m.ICHOICE(1) == kTubularReactor;
+    v.phases = m.ICHOICE(1) == kEmulsionReactor;
     return v;
+}
+
+TabSelector SelectorFor(const CaseModel& m, bool terminationTab)
+{
+    const KineticVisibility v = VisibilityFor(m);
+    if (terminationTab && v.phases) return {true, true, {QStringLiteral("1"), QStringLiteral("2")}};
+    return {v.sites, false, SiteEntries(m)};
 }
 
 QStringList SiteEntries(const CaseModel& m)

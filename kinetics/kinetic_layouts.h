@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "case_model.h"
 #include "grid_layout.h"
@@ -52,11 +53,22 @@ struct KineticVisibility {
     bool desat = false;     // DesatGrid, ReativGrid and their labels (coordination)
     bool impurity = false;  // ImpGrid, DesorGrid and their labels
     bool sites = false;     // FrameSite(0..5)
-    bool phases = false;    // FrameSite(3) as "Phase" with the phase legend
+    bool phases = false;    // FrameSite(3) as "Phase" with the phase legend (emulsion)
 };
 KineticVisibility VisibilityFor(const CaseModel& m);
 
 // Entries of every site selector: "1" .. NSA.
 QStringList SiteEntries(const CaseModel& m);
+
+// The selector of a tab with one. The emulsion reactor's engine takes the
+// termination constants per phase, so its termination tab chooses the phase,
+// "1" particles or "2" water, whatever the number of site types; every other
+// selector chooses the site type and is shown unless there is one type.
+struct TabSelector {
+    bool shown = false;
+    bool phases = false;
+    QStringList entries;
+};
+TabSelector SelectorFor(const CaseModel& m, bool terminationTab);
 
 }  // namespace quarvel::kinetics

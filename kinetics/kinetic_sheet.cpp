@@ -154,7 +154,7 @@ bool KineticSheet::GetGridDesorp() { return Collect(desorp_); }
 void KineticSheet::SetGridTransf()
 {
     Fill(transf_, RateCellMap(m_, TransfGridCells(m_, Site(3))));
-    Fill(tpol_, RateCellMap(m_, GridTPolCells(Site(3))));
+    Fill(tpol_, RateCellMap(m_, GridTPolCells()));
 }
 
 bool KineticSheet::GetGridTransf()

@@ -167,15 +167,14 @@ MwdConst::MwdConst(ShellContext& context) : ctx_(context)
     LayOutList(*VLList, FreeVolumeEntries(), sheet_->FreeVolumePosition());
     ShowModels();
 
-    const QStringList sites = SiteEntries(m);
     for (int i = 0; i < kSiteTabs; ++i) {
-        FrameSite[static_cast<std::size_t>(i)]->setVisible(shown.sites);
-        if (shown.sites || (shown.phases && i == kTerminationTab)) LayOutCombo(*CmbSite[static_cast<std::size_t>(i)], sites, 0);
-    }
-    if (shown.phases) {
-        FrameSite[kTerminationTab]->setVisible(true);
-        Lab[kTerminationTab]->setText(QStringLiteral("Phase"));
-        FramePhs->setVisible(true);
+        const TabSelector selector = SelectorFor(m, i == kTerminationTab);
+        FrameSite[static_cast<std::size_t>(i)]->setVisible(selector.shown);
+        if (selector.shown) LayOutCombo(*CmbSite[static_cast<std::size_t>(i)], selector.entries, 0);
+        if (selector.phases) {
+            Lab[static_cast<std::size_t>(i)]->setText(QStringLiteral("Phase"));
+            FramePhs->setVisible(true);
+        }
     }
     for (int i = 0; i < kSiteTabs; ++i)
         OnComboClick(*CmbSite[static_cast<std::size_t>(i)], [this, i](int position) { SiteClick(i, position); });

@@ -104,11 +104,12 @@ TEST(KineticCells, TransferRowsByCase)
     EXPECT_EQ(At(cells, 2, 2), nullptr);  // the spacer
 }
 
-TEST(KineticCells, DoubleBondCoefficientsByColumn)
+// Site 1's, the only ones the engine reads.
+TEST(KineticCells, DoubleBondCoefficientsByColumnOfSiteOne)
 {
-    const KineticCells cells = GridTPolCells(2);
-    EXPECT_EQ(*At(cells, 3, 2), (KineticCell{3, 2, 103, 2, 2, 1}));
-    EXPECT_EQ(cells.front(), (KineticCell{2, 1, 102, 1, 2, 1}));
+    const KineticCells cells = GridTPolCells();
+    EXPECT_EQ(*At(cells, 3, 2), (KineticCell{3, 2, 103, 2, 1, 1}));
+    EXPECT_EQ(cells.front(), (KineticCell{2, 1, 102, 1, 1, 1}));
 }
 
 TEST(KineticCells, TerminationMatrixBothHalves)
@@ -171,7 +172,7 @@ TEST(KineticCells, EveryMapFitsItsLayoutAndTheCodeTable)
             {Grid::kPropGrid, PropGridLayout, [](const CaseModel& c) { return PropGridCells(c, 1); }, n + 1},
             {Grid::kDesorpGrid, [](const CaseModel&) { return DesorpGridLayout(); }, [](const CaseModel&) { return DesorpGridCells(1); }, -1},
             {Grid::kTransfGrid, TransfGridLayout, [](const CaseModel& c) { return TransfGridCells(c, 1); }, n + 1},
-            {Grid::kGridTPol, [](const CaseModel&) { return GridTPolLayout(); }, [](const CaseModel&) { return GridTPolCells(1); }, -1},
+            {Grid::kGridTPol, [](const CaseModel&) { return GridTPolLayout(); }, [](const CaseModel&) { return GridTPolCells(); }, -1},
             {Grid::kTermGrid, TermGridLayout, [](const CaseModel& c) { return TermGridCells(c, 1); }, n + 1},
             {Grid::kDesatGrid, DesatGridLayout, [](const CaseModel& c) { return DesatGridCells(c, 1); }, -1},
             {Grid::kReativGrid, ReativGridLayout, [](const CaseModel& c) { return ReativGridCells(c, 1); }, -1},
@@ -227,10 +228,9 @@ TEST(BranchingFlag, AnySiteAnyValueOfTheBranchingCodes)
     auto m = MakeCase({.monomers = 2, .sites = 3});
     EXPECT_EQ(BranchingFlag(*m), 0);
     m->RateConst(kSpontaneousTransfer, 1, 1, 1) = 1;
-    m->RateConst(kBetaScission, 2, 3, 2) = 1;
     m->RateConst(TransferToMonomer(1), 1, 1, 1) = 1;
     EXPECT_EQ(BranchingFlag(*m), 0);
-    for (int code : {TransferToPolymer(2), TerminalDoubleBond(1), kInternalTransfer, kBackbiting}) {
+    for (int code : {TransferToPolymer(2), TerminalDoubleBond(1), kBetaScission, kInternalTransfer, kBackbiting}) {
         m->RateConst(code, 2, 3, 2) = 5;  // an activation energy of site 3
         EXPECT_EQ(BranchingFlag(*m), 1) << code;
         m->RateConst(code, 2, 3, 2) = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <string>
 
 #include "kinetic_case.h"
 #include "kinetic_layouts.h"
@@ -175,17 +176,38 @@ TEST(KineticLayout, EmptyNameEndsTheCaptionAtItsFixedText)
     EXPECT_EQ(TransfGridLayout(*m).rowCaptions[3], "Transfer to ");
 }
 
-TEST(KineticLayout, SiteSelectorsByCountAndPhaseSelectorByReactor)
+// Which selector each tab shows: the site types on every tab but the
+// emulsion reactor's termination tab, which chooses the phase whatever the
+// number of site types.
+TEST(KineticLayout, SiteSelectorsByCountAndPhaseSelectorForTheEmulsionReactor)
 {
-    const auto one = MakeCase({});
-    EXPECT_FALSE(VisibilityFor(*one).sites);
-    EXPECT_FALSE(VisibilityFor(*one).phases);
-    const auto three = MakeCase({.sites = 3});
-    EXPECT_TRUE(VisibilityFor(*three).sites);
-    EXPECT_EQ(SiteEntries(*three), (QStringList{"1", "2", "3"}));
-    const auto tubular = MakeCase({.reactor = 2});
-    EXPECT_FALSE(VisibilityFor(*tubular).sites);
-    EXPECT_TRUE(VisibilityFor(*tubular).phases);
+    const QStringList phases = {"1", "2"};
+    struct Case {
+        int reactor, sites;
+        bool termination;
+        TabSelector shows;
+    };
+    const Case cases[] = {
+        {1, 1, false, {false, false, {"1"}}},
+        {1, 1, true, {false, false, {"1"}}},
+        {1, 3, true, {true, false, {"1", "2", "3"}}},
+        {2, 1, false, {false, false, {"1"}}},
+        {2, 1, true, {false, false, {"1"}}},
+        {2, 2, false, {true, false, {"1", "2"}}},
+        {2, 2, true, {true, false, {"1", "2"}}},
+        {3, 1, false, {false, false, {"1"}}},
+        {3, 1, true, {true, true, phases}},
+        {3, 2, false, {true, false, {"1", "2"}}},
+        {3, 3, true, {true, true, phases}},
+    };
+    for (const Case& c : cases) {
+        const TabSelector got = SelectorFor(*MakeCase({.sites = c.sites, .reactor = c.reactor}), c.termination);
+        const std::string name = "reactor " + std::to_string(c.reactor) + ", " + std::to_string(c.sites) + " sites" +
+                                 (c.termination ? ", termination" : "");
+        EXPECT_EQ(got.shown, c.shows.shown) << name;
+        EXPECT_EQ(got.phases, c.shows.phases) << name;
+        if (got.shown) EXPECT_EQ(got.entries, c.shows.entries) << name;
+    }
 }
 
 }  // namespace

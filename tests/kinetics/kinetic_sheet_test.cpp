@@ -6,13 +6,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
+#include <string>
 
 #include "effect_grids.h"
 #include "kinetic_cells.h"
 #include "kinetic_layouts.h"
 #include "messages.h"
 #include "reaction_codes.h"
+#include "run_arguments.h"
 #include "sheet_fixture.h"
 
 namespace quarvel::kinetics {
@@ -180,23 +183,58 @@ TEST(KineticSheet, SiteSwitchOverABadCellStaysOnTheOldSite)
     EXPECT_EQ(f.m->RateConst(Disproportionation(1), 1, 2, kFactor), 9);
 }
 
-// The termination grid per site type, and per phase where the tubular
-// reactor's selector chooses the phase: the third index either way.
+// The termination grid per site type, and per phase on the emulsion
+// reactor, whatever its number of site types: the selection is the third
+// index either way. Where no selector is shown, everything is site 1's.
 TEST(KineticSheet, TerminationPerSiteAndPerPhase)
 {
-    for (int reactor : {1, 2}) {
-        SheetFixture f({.monomers = 2, .sites = 2, .reactor = reactor});
+    struct Case {
+        int reactor, sites;
+        bool selector;  // the termination tab offers a second entry
+    };
+    for (const Case c : {Case{1, 2, true}, Case{2, 1, false}, Case{2, 2, true}, Case{3, 1, true}, Case{3, 2, true}}) {
+        const std::string name = "reactor " + std::to_string(c.reactor) + ", " + std::to_string(c.sites) + " sites";
+        SheetFixture f({.monomers = 2, .sites = c.sites, .reactor = c.reactor});
         f.m->RateConst(Combination(2), 1, 2, kActivation) = 5e3;
         KineticSheet& s = f.Load();
-        EXPECT_EQ(VisibilityFor(*f.m).phases, reactor == 2);
+        const TabSelector selector = SelectorFor(*f.m, true);
+        EXPECT_EQ(selector.shown && selector.entries.size() == 2, c.selector) << name;
         f.Term().SetTextMatrix(5, 1, "2e7");  // combination at terminal 2, with terminal 1
-        ASSERT_TRUE(s.SwitchSite(kTerminationTab, 1));
-        EXPECT_EQ(f.m->RateConst(Combination(2), 1, 1, kFactor), 2e7);
-        EXPECT_EQ(f.Term().TextMatrix(5, 4), "5000");
-        EXPECT_EQ(f.Term().TextMatrix(5, 1), "0");
-        EXPECT_EQ(s.CurSite(4), 2);
-        EXPECT_EQ(s.CurSite(3), 1);
+        if (c.selector) {
+            ASSERT_TRUE(s.SwitchSite(kTerminationTab, 1)) << name;
+            EXPECT_EQ(f.Term().TextMatrix(5, 4), "5000") << name;
+            EXPECT_EQ(f.Term().TextMatrix(5, 1), "0") << name;
+            f.Term().SetTextMatrix(2, 2, "3e6");  // disproportionation at terminal 1, with terminal 2
+        }
+        ASSERT_TRUE(s.DefMwdConst()) << name;
+        EXPECT_EQ(f.m->RateConst(Combination(2), 1, 1, kFactor), 2e7) << name;
+        EXPECT_EQ(f.m->RateConst(Disproportionation(1), 2, 2, kFactor), c.selector ? 3e6 : 0) << name;
+        EXPECT_EQ(s.CurSite(4), c.selector ? 2 : 1) << name;
+        EXPECT_EQ(s.CurSite(3), 1) << name;
     }
+}
+
+// An emulsion case with one site type: the water phase's termination
+// constants typed on the screen reach the engine as its phase-2 constants,
+// and the particles' as phase 1.
+TEST(KineticSheet, EmulsionWaterPhaseTerminationReachesTheEngine)
+{
+    SheetFixture f({.monomers = 1, .reactor = 3});
+    KineticSheet& s = f.Load();
+    f.Term().SetTextMatrix(2, 1, "4e7");  // particles: disproportionation k
+    f.Term().SetTextMatrix(3, 3, "1500");  // particles: combination Ea
+    ASSERT_TRUE(s.SwitchSite(kTerminationTab, 1));
+    f.Term().SetTextMatrix(2, 1, "6e5");  // water
+    f.Term().SetTextMatrix(3, 1, "7e5");
+    f.Term().SetTextMatrix(3, 3, "2500");
+    ASSERT_TRUE(s.DefMwdConst());
+    auto a = std::make_unique<RunArguments>();
+    CopyOnce(*f.m, *a);
+    EXPECT_EQ(a->rates(Disproportionation(1), 1, 1, kFactor), 4e7);
+    EXPECT_EQ(a->rates(Combination(1), 1, 1, kActivation), 1500);
+    EXPECT_EQ(a->rates(Disproportionation(1), 1, 2, kFactor), 6e5);
+    EXPECT_EQ(a->rates(Combination(1), 1, 2, kFactor), 7e5);
+    EXPECT_EQ(a->rates(Combination(1), 1, 2, kActivation), 2500);
 }
 
 TEST(KineticSheet, SwitchOnATabWhoseGridsAreNotLaidOutOnlyChangesTheSite)
@@ -251,9 +289,14 @@ TEST(KineticSheet, BranchingFlagFromTheStoredConstantsOfEverySite)
     f.Transf().SetTextMatrix(3, 3, "0");
     ASSERT_TRUE(s.DefMwdConst());
     EXPECT_EQ(f.m->ICHOICE(9), 0);
-    // Spontaneous and beta scission do not count.
+    // Spontaneous transfer does not count; beta scission alone does.
     f.Transf().SetTextMatrix(5, 1, "1");
+    ASSERT_TRUE(s.DefMwdConst());
+    EXPECT_EQ(f.m->ICHOICE(9), 0);
     f.Transf().SetTextMatrix(6, 3, "1");
+    ASSERT_TRUE(s.DefMwdConst());
+    EXPECT_EQ(f.m->ICHOICE(9), 1);
+    f.Transf().SetTextMatrix(6, 3, "0");
     ASSERT_TRUE(s.DefMwdConst());
     EXPECT_EQ(f.m->ICHOICE(9), 0);
     // Backbiting typed for site 2, then the tab back on site 1: the harvest
@@ -272,6 +315,28 @@ TEST(KineticSheet, TerminalDoubleBondCoefficientsAreReadWhicheverGridIsShown)
     f.TPol().SetTextMatrix(3, 2, "-0.002");
     ASSERT_TRUE(f.sheet->DefMwdConst());
     EXPECT_EQ(f.m->RateConst(DoubleBondCoefficient(2), 2, 1, 1), -0.002);
+}
+
+// The engine reads the double-bond coefficients of site 1 only: they are
+// site 1's whatever site the Chain Transfer tab shows, as the initiator
+// efficiencies are; what other sites hold is kept and not shown.
+TEST(KineticSheet, TerminalDoubleBondCoefficientsAreSiteOnesOnEverySite)
+{
+    SheetFixture f({.sites = 3});
+    f.m->RateConst(DoubleBondCoefficient(1), 1, 1, 1) = 0.5;
+    f.m->RateConst(DoubleBondCoefficient(1), 1, 3, 1) = 9;
+    KineticSheet& s = f.Load();
+    ASSERT_TRUE(s.SwitchSite(kTransferTab, 2));
+    EXPECT_EQ(f.TPol().TextMatrix(2, 1), "0.5");
+    f.TPol().SetTextMatrix(4, 2, "0.001");
+    f.Transf().SetTextMatrix(2, 1, "77");  // transfer to monomer stays per site
+    ASSERT_TRUE(s.SwitchSite(kTransferTab, 1));
+    EXPECT_EQ(f.TPol().TextMatrix(4, 2), "0.001");
+    ASSERT_TRUE(s.DefMwdConst());
+    EXPECT_EQ(f.m->RateConst(DoubleBondCoefficient(3), 2, 1, 1), 0.001);
+    EXPECT_EQ(f.m->RateConst(DoubleBondCoefficient(3), 2, 3, 1), 0);
+    EXPECT_EQ(f.m->RateConst(DoubleBondCoefficient(1), 1, 3, 1), 9);
+    EXPECT_EQ(f.m->RateConst(TransferToMonomer(1), 1, 3, kFactor), 77);
 }
 
 TEST(KineticSheet, HarvestStopsAtTheFirstBadCellWithOneMessage)

@@ -139,32 +139,43 @@ private slots:
         QCOMPARE(cell(k, "PropGrid", 2, 1), QStringLiteral("1x"));
     }
 
-    void tubularReactorSelectsThePhase()
+    // The emulsion reactor's termination tab chooses the phase, also with one
+    // site type: the water phase's constants can be typed.
+    void emulsionReactorSelectsThePhase()
     {
-        prepare({.monomers = 1, .sites = 2, .reactor = 2});
+        prepare({.monomers = 1, .reactor = 3});
         ctx().model.RateConst(Combination(1), 1, 2, kFactor) = 22;
         MwdConst* k = open();
         QVERIFY(!k->FrameSite[kTerminationTab]->isHidden());
+        QVERIFY(k->FrameSite[kInitiationTab]->isHidden());
         QCOMPARE(k->Lab[kTerminationTab]->text(), QStringLiteral("Phase"));
         QVERIFY(!k->FramePhs->isHidden());
         QCOMPARE(k->Lab[7]->text(), QStringLiteral("1 - Particles"));
-        QCOMPARE(k->Lab[kInitiationTab]->text(), QStringLiteral("Site"));
+        QCOMPARE(k->Lab[8]->text(), QStringLiteral("2 - Water"));
+        QCOMPARE(k->CmbSite[kTerminationTab]->count(), 2);
+        QCOMPARE(k->CmbSite[kTerminationTab]->itemText(1), QStringLiteral("2"));
         showTab(k, kTerminationTab);
         type(k, "TermGrid", 3, 1, QStringLiteral("11"));
         step(k->CmbSite[kTerminationTab], 1);
         QCOMPARE(k->Sheet().CurSite(4), 2);
         QCOMPARE(ctx().model.RateConst(Combination(1), 1, 1, kFactor), 11.0);
         QCOMPARE(cell(k, "TermGrid", 3, 1), QStringLiteral("22"));
+        type(k, "TermGrid", 3, 1, QStringLiteral("33"));
+        QTest::mouseClick(k->BtReturn, Qt::LeftButton);
+        QCOMPARE(ctx().model.RateConst(Combination(1), 1, 2, kFactor), 33.0);
     }
 
-    void tubularReactorWithOneSiteOffersItsOnlyPhase()
+    // The tubular reactor's selectors are the site types' on every tab.
+    void tubularReactorSelectsTheSiteOnEveryTab()
     {
-        prepare({.monomers = 1, .reactor = 2});
+        prepare({.monomers = 1, .sites = 2, .reactor = 2});
         MwdConst* k = open();
-        QVERIFY(!k->FrameSite[kTerminationTab]->isHidden());
-        QVERIFY(k->FrameSite[kInitiationTab]->isHidden());
-        QCOMPARE(k->CmbSite[kTerminationTab]->count(), 1);
-        QCOMPARE(k->CmbSite[kTerminationTab]->itemText(0), QStringLiteral("1"));
+        QVERIFY(k->FramePhs->isHidden());
+        for (int tab = 0; tab < kSiteTabs; ++tab) {
+            QVERIFY(!k->FrameSite[static_cast<std::size_t>(tab)]->isHidden());
+            QCOMPARE(k->Lab[static_cast<std::size_t>(tab)]->text(), QStringLiteral("Site"));
+            QCOMPARE(k->CmbSite[static_cast<std::size_t>(tab)]->count(), 2);
+        }
     }
 
     void returnWithALetterStaysThenLeaves()
