@@ -41,14 +41,14 @@ constexpr int Combination(int i) { return 32 + i; }
 constexpr int TransferToPolymer(int i) { return 37 + i; }  // at monomer-i units
 // Deactivation and reactivation (coordination).
 constexpr int Deactivation(int i) { return 42 + i; }  // chains with terminal i; j = 1
-inline constexpr int kDeactivationNonInitiated = 48;  // j = 1
-inline constexpr int kDeactivationPotential = 49;     // j = 1
+inline constexpr int kDeactivationFreed = 48;   // sites freed by transfer; j = 1
+inline constexpr int kDeactivationVacant = 49;  // vacant active sites; j = 1
 inline constexpr int kReactivationByMonomer = 50;     // j the monomer
 inline constexpr int kReactivationByCocatalyst = 51;  // j the cocatalyst
 // Impurities, j the impurity.
 constexpr int ImpurityToPolymer(int i) { return 51 + i; }  // chains with terminal i
-inline constexpr int kImpurityToNonInitiated = 57;
-inline constexpr int kImpurityToPotential = 58;
+inline constexpr int kImpurityToVacant = 57;  // vacant active sites
+inline constexpr int kImpurityToFreed = 58;   // sites freed by transfer
 inline constexpr int kImpurityFromInitiated = 59;  // desorption
 inline constexpr int kImpurityFromPotential = 60;  // desorption
 // Initiation (free radical), j the initiator or the monomer.
@@ -133,13 +133,13 @@ inline constexpr std::array kFamilies = {
     Family{Combination(1), 5, "termination by combination, terminal i with terminal j", Grid::kTermGrid, "1 + NMON + i", Second::kTerminal, Third::kPhase},
     Family{TransferToPolymer(1), 5, "chain transfer to polymer at monomer-i units", Grid::kTransfGrid, "group 5", Second::kTerminal, Third::kSite},
     Family{Deactivation(1), 5, "deactivation of a site whose chain has terminal i", Grid::kDesatGrid, "i", Second::kOne, Third::kSite},
-    Family{kDeactivationNonInitiated, 1, "deactivation of a non-initiated site", Grid::kDesatGrid, "NMON + 1", Second::kOne, Third::kSite},
-    Family{kDeactivationPotential, 1, "deactivation of a potential site", Grid::kDesatGrid, "NMON + 2", Second::kOne, Third::kSite},
+    Family{kDeactivationFreed, 1, "deactivation of sites freed by transfer", Grid::kDesatGrid, "NMON + 1", Second::kOne, Third::kSite},
+    Family{kDeactivationVacant, 1, "deactivation of vacant active sites", Grid::kDesatGrid, "NMON + 2", Second::kOne, Third::kSite},
     Family{kReactivationByMonomer, 1, "reactivation with monomer j", Grid::kReativGrid, "j", Second::kMonomer, Third::kSite},
     Family{kReactivationByCocatalyst, 1, "reactivation with cocatalyst j", Grid::kReativGrid, "NMON + j", Second::kCocatalyst, Third::kSite},
     Family{ImpurityToPolymer(1), 5, "absorption of impurity j to polymer with terminal i", Grid::kImpGrid, "1 + i", Second::kImpurity, Third::kSite},
-    Family{kImpurityToNonInitiated, 1, "absorption of impurity j to a non-initiated site", Grid::kImpGrid, "NMON + 2", Second::kImpurity, Third::kSite},
-    Family{kImpurityToPotential, 1, "absorption of impurity j to a potential site", Grid::kImpGrid, "NMON + 3", Second::kImpurity, Third::kSite},
+    Family{kImpurityToVacant, 1, "absorption of impurity j to vacant active sites", Grid::kImpGrid, "NMON + 2", Second::kImpurity, Third::kSite},
+    Family{kImpurityToFreed, 1, "absorption of impurity j to sites freed by transfer", Grid::kImpGrid, "NMON + 3", Second::kImpurity, Third::kSite},
     Family{kImpurityFromInitiated, 1, "desorption of impurity j from an initiated site", Grid::kDesorGrid, "2", Second::kImpurity, Third::kSite},
     Family{kImpurityFromPotential, 1, "desorption of impurity j from a potential site", Grid::kDesorGrid, "3", Second::kImpurity, Third::kSite},
     Family{kInitiatorDecomposition, 1, "decomposition of initiator j", Grid::kFormGrid, "j", Second::kInitiator, Third::kSite},

@@ -168,8 +168,8 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
         for (int i = 1; i <= nmon; ++i) yp(cat + 3) -= k(kReactivationByMonomer, i) * conc(kMonomer, i) * y(cat + 3);
         for (int c = 1; c <= m.NCOCAT(); ++c)
             yp(cat + 3) -= k(kReactivationByCocatalyst, c) * conc(kCocatalyst, c) * y(cat + 3);
-        const double d49 = k(kDeactivationPotential, 1) * y(cat + 2);
-        const double d48 = k(kDeactivationNonInitiated, 1) * y(cat + 3);
+        const double d49 = k(kDeactivationVacant, 1) * y(cat + 2);
+        const double d48 = k(kDeactivationFreed, 1) * y(cat + 3);
         yp(cat + 2) -= d49;
         yp(cat + 3) -= d48;
         yp(cat + 4) += d49 + d48;
@@ -187,8 +187,8 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
     for (int q = 1; q <= m.NIMP(); ++q) {
         const double X = conc(kImpurity, q);
         if (m.Coordination()) {
-            const double a57 = k(kImpurityToNonInitiated, q) * X * y(cat + 2);
-            const double a58 = k(kImpurityToPotential, q) * X * y(cat + 3);
+            const double a57 = k(kImpurityToVacant, q) * X * y(cat + 2);
+            const double a58 = k(kImpurityToFreed, q) * X * y(cat + 3);
             yp(m.JIMP + (s - 1) * m.NSB + 1) += a57 + a58;
             yp(cat + 2) -= a57;
             yp(cat + 3) -= a58;

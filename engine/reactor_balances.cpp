@@ -78,8 +78,8 @@ void ReactionTerms(const EngineModel& m, StateVector y, StateVector yp, int s, d
     }
     for (int q = 1; q <= m.NIMP(); ++q) {
         if (m.Coordination()) {
-            rate(kImpurity, q) -= k(kImpurityToNonInitiated, q) * conc(kImpurity, q) * v.vacant();
-            rate(kImpurity, q) -= k(kImpurityToPotential, q) * conc(kImpurity, q) * v.freed();
+            rate(kImpurity, q) -= k(kImpurityToVacant, q) * conc(kImpurity, q) * v.vacant();
+            rate(kImpurity, q) -= k(kImpurityToFreed, q) * conc(kImpurity, q) * v.freed();
         }
         // Live chains with terminal unit i poisoned by impurity q.
         for (int i = 1; i <= nmon; ++i)

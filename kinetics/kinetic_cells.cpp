@@ -131,8 +131,8 @@ KineticCells DesatGridCells(const CaseModel& m, int site)
     const int n = Count(m, species::kMonomer);
     std::vector<MappedRow> rows;
     for (int i = 1; i <= n; ++i) rows.push_back({i, Deactivation(i), 1});
-    rows.push_back({n + 1, kDeactivationNonInitiated, 1});
-    rows.push_back({n + 2, kDeactivationPotential, 1});
+    rows.push_back({n + 1, kDeactivationFreed, 1});
+    rows.push_back({n + 2, kDeactivationVacant, 1});
     return ByColumn(rows, site);
 }
 
@@ -149,7 +149,7 @@ KineticCells ImpGridCells(const CaseModel& m, int site)
 {
     std::vector<int> codes;
     AddFamily(codes, Count(m, species::kMonomer), ImpurityToPolymer);
-    codes.insert(codes.end(), {kImpurityToNonInitiated, kImpurityToPotential});
+    codes.insert(codes.end(), {kImpurityToVacant, kImpurityToFreed});
     return ByBlock(codes, Count(m, species::kImpurity), site);
 }
 

@@ -155,8 +155,8 @@ GridLayout DesatGridLayout(const CaseModel& m)
 {
     std::vector<QString> rows = {kBlank};
     AddEach(rows, m, species::kMonomer, QStringLiteral("Deactiv.of Site with Terminal "));
-    rows.push_back(QStringLiteral("Deactiv.of non Initiated Site"));
-    rows.push_back(QStringLiteral("Deactiv.of Potencial Site"));
+    rows.push_back(QStringLiteral("Deactiv.of Site Freed by Transfer"));
+    rows.push_back(QStringLiteral("Deactiv.of Vacant Site"));
     return SingleBlock(std::move(rows));
 }
 
@@ -172,8 +172,8 @@ GridLayout ImpGridLayout(const CaseModel& m)
 {
     std::vector<QString> rows;
     AddEach(rows, m, species::kMonomer, QStringLiteral("to Polymer with Terminal "));
-    rows.push_back(QStringLiteral("to non Initiated Site "));
-    rows.push_back(QStringLiteral("to Potential Site "));
+    rows.push_back(QStringLiteral("to Vacant Site "));
+    rows.push_back(QStringLiteral("to Site Freed by Transfer "));
     return TwoBlock(Names(m, species::kImpurity), kImpurityLegend, rows);
 }
 

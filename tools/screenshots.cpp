@@ -248,6 +248,20 @@ int main(int argc, char** argv)
             }
             screen->Return();
         }
+        // An emulsion case of one site type with the Sampath models: the
+        // termination tab chooses the phase; both model grids of model 2.
+        TwoSiteCase(ctx.model, 3);
+        ctx.model.SpeciesCount(8) = 1;
+        ctx.model.EffectParam(3, 1) = 2;
+        ctx.model.EffectParam(4, 1) = 2;
+        menu->BtKin->Click();
+        if (auto* screen = ctx.host.Loaded<kinetics::MwdConst>()) {
+            for (int tab : {kinetics::kTerminationTab, kinetics::kGelGlassTab}) {
+                screen->SSTab1->setCurrentIndex(tab);
+                save(QStringLiteral("kinetics-emulsion-one-site-%1.png").arg(tab));
+            }
+            screen->Return();
+        }
 
         // The general profile for a semi-batch emulsion case by coordination.
         ctx.model.ICHOICE(1) = 3;

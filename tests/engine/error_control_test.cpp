@@ -68,8 +68,8 @@ EngineCase CatalystCase(double unit)
         {kSpontaneousTransfer, 1, 1e-3},
         {kReactivationByMonomer, 1, 0.01},
         {Deactivation(1), 1, 1e-4},             // live chains
-        {kDeactivationNonInitiated, 1, 1e-5},  // freed sites
-        {kDeactivationPotential, 1, 1e-5},     // vacant sites
+        {kDeactivationFreed, 1, 1e-5},  // freed sites
+        {kDeactivationVacant, 1, 1e-5},     // vacant sites
     };
     for (const auto& r : rates) c.rate(r.code, r.j, 1, r.perSecond * unit);
     c.times(0, 4 * 3600 / unit, 900 / unit);
@@ -137,7 +137,7 @@ EngineCase TwoSiteCase(double unit)
             .rate(Propagation(1), 1, s, kp[s - 1] * unit)
             .rate(TransferToAgent(1), 1, s, ktr[s - 1] * unit).rate(Deactivation(1), 1, s, k43[s - 1] * unit)
                 .rate(kReactivationByMonomer, 1, s, k2[s - 1] * unit)
-            .rate(kDeactivationPotential, 1, s, 1e-4 * unit);
+            .rate(kDeactivationVacant, 1, s, 1e-4 * unit);
     c.times(0, 2 * 3600 / unit, 1800 / unit);
     return c;
 }

@@ -223,7 +223,7 @@ TEST(Polymer, CatalystSiteStatesFollowTheirLinearClosedForms)
     EngineCase c;
     const double k1 = 0.7, k49 = 0.3, c10 = 2e-3;  // formation, deactivation of vacant sites
     c.option(2, 2).catalyst(1, 1.0).catalyst(5, c10).catalyst(6, 1.0);
-    c.rate(kSiteFormation, 1, 1, k1).rate(kDeactivationPotential, 1, 1, k49).times(0, 5, 0.5);
+    c.rate(kSiteFormation, 1, 1, k1).rate(kDeactivationVacant, 1, 1, k49).times(0, 5, 0.5);
     ASSERT_EQ(c.run(), 0);
     const Records d3 = ReadRecords(3, 1 + 13);
     for (const auto& r : d3) {

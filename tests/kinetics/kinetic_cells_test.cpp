@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <set>
+#include <string_view>
 #include <tuple>
 
 #include "kinetic_case.h"
@@ -240,6 +241,34 @@ TEST(BranchingFlag, AnySiteAnyValueOfTheBranchingCodes)
     m->RateConst(kBackbiting, 3, 1, 1) = 1;
     m->RateConst(kBackbiting, 1, 4, 1) = 1;
     EXPECT_EQ(BranchingFlag(*m), 0);
+}
+
+// The deactivation and impurity rows of the sites name the pool the code of
+// the row acts on (reaction_codes.h, held against the engine's balances in
+// the engine's tests): the same words mean the same sites on both tabs.
+TEST(KineticCells, SiteRowsNameThePoolTheirCodeActsOn)
+{
+    const auto m = MakeCase({.kind = 2, .monomers = 2, .cocatalysts = 1, .impurities = 1});
+    struct Grid {
+        GridLayout layout;
+        KineticCells cells;
+    };
+    const Grid grids[] = {{DesatGridLayout(*m), DesatGridCells(*m, 1)}, {ImpGridLayout(*m), ImpGridCells(*m, 1)}};
+    int seen = 0;
+    for (const Grid& g : grids)
+        for (const KineticCell& c : g.cells) {
+            if (c.code != kDeactivationVacant && c.code != kDeactivationFreed && c.code != kImpurityToVacant &&
+                c.code != kImpurityToFreed)
+                continue;
+            const QString caption = g.layout.rowCaptions[static_cast<std::size_t>(c.row)];
+            const std::string_view meaning = FamilyOf(c.code)->meaning;
+            const bool vacant = meaning.find("vacant") != std::string_view::npos;
+            EXPECT_NE(vacant, meaning.find("freed by transfer") != std::string_view::npos) << meaning;
+            EXPECT_EQ(caption.contains("Vacant Site"), vacant) << caption.toStdString();
+            EXPECT_EQ(caption.contains("Site Freed by Transfer"), !vacant) << caption.toStdString();
+            ++seen;
+        }
+    EXPECT_EQ(seen, 2 * 2 + 2 * 2);  // k and Ea of each row; the impurity's k and Ea
 }
 
 }  // namespace

@@ -143,8 +143,8 @@ TEST(KineticLayout, ImpurityGridsOverTheImpurities)
     EXPECT_EQ(imp.rows, 2 + 4);
     EXPECT_EQ(CellText(imp, 1, 5), "P2");
     EXPECT_EQ(imp.rowCaptions[1], QString::fromLatin1(kImpurityLegend));
-    EXPECT_EQ(imp.rowCaptions[4], "to non Initiated Site ");
-    EXPECT_EQ(imp.rowCaptions[5], "to Potential Site ");
+    EXPECT_EQ(imp.rowCaptions[4], "to Vacant Site ");
+    EXPECT_EQ(imp.rowCaptions[5], "to Site Freed by Transfer ");
     const GridLayout desor = DesorGridLayout(*m);
     EXPECT_EQ(desor.rows, 4);
     EXPECT_EQ(desor.rowCaptions[2], "from Initiated Site ");
