@@ -24,10 +24,11 @@ using namespace quarvel::reaction;
 namespace {
 
 // Free-radical solution polymerization of a methacrylate-like monomer with
-// an azo initiator at 70 C, 10 hours, gel effect on (simplified model).
+// an azo initiator at 70 C, 10 hours in seconds, gel effect on (simplified
+// model).
 EngineCase Polymerization()
 {
-    EngineCase c = JacketedBatchRun();
+    EngineCase c = JacketedBatchRun(1);
     c.rate(kMonomerConsumption, 1, 1, 0, 0).rate(InitiatorEfficiency(1), 1, 1, 0.6);
     c.rate(Propagation(1), 1, 1, 4.92e5, 18.2e3).rate(Disproportionation(1), 1, 1, 9.8e7, 2.94e3);
     c.effect(3, 1, 1).effect(3, 2, 0.2).effect(3, 3, 10);
@@ -50,7 +51,7 @@ EngineCase TwoSiteCoordination()
             .rate(TransferToAgent(1), 1, s, ktr[s - 1])
             .rate(Deactivation(1), 1, s, 1e-4)
             .rate(kReactivationByMonomer, 1, s, 1.0);
-    c.times(0, 3600, 60);
+    c.times(0, 3600, 60).option(3, 1);  // in seconds
     return c;
 }
 
