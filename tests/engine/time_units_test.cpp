@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -360,5 +361,40 @@ TEST(TimeUnits, ARunTakesTheWorkOfMinutesInEveryUnit)
         RunEngine(k, u, &stats);
         EXPECT_NEAR(static_cast<double>(stats.evaluations) / static_cast<double>(minutes.evaluations), 1.0, 0.2)
             << u.name << ": " << stats.evaluations << " evaluations, " << minutes.evaluations << " in minutes";
+    }
+}
+
+namespace {
+
+// FNV-1a of the six data files of the run in the current folder.
+std::uint64_t RecordsFingerprint()
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (int f = 1; f <= 6; ++f)
+        for (unsigned char ch : ReadText("DATA" + std::to_string(f) + ".MWD")) h = (h ^ ch) * 1099511628211ull;
+    return h;
+}
+
+}  // namespace
+
+// Runs in minutes keep the records the engine wrote before the step control
+// of the other units changed, to the last bit: fingerprints of the data
+// files of cases whose live-chain moments never met the old thresholds,
+// taken with that engine.
+TEST(TimeUnits, RunsInMinutesKeepTheirRecordsToTheLastBit)
+{
+    struct Row {
+        const char* name;
+        EngineCase c;
+        std::uint64_t fingerprint;
+    } rows[] = {
+        {"representative run with a runaway", JacketedBatchRun(2), 0x231677d4caca7a37},
+        {"styrene", Build(Styrene(), kMinutes), 0x3eb64ef1cea5cc2f},
+        {"semi-batch feed", Build(SemiBatch(), kMinutes), 0xd63f3c2baf2a5c97},
+    };
+    for (Row& row : rows) {
+        TempFolder dir;
+        ASSERT_EQ(row.c.run(), 0) << row.name;
+        EXPECT_EQ(RecordsFingerprint(), row.fingerprint) << row.name;
     }
 }
