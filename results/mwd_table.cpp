@@ -30,6 +30,9 @@ MwdTable::MwdTable(ShellContext& context, QWidget& definition, const TableMatrix
     table->setStyleSheet(QStringLiteral(
         "QTableWidget { background: rgb(20, 24, 32); color: white; gridline-color: rgb(70, 80, 95); }"));
     table->verticalHeader()->setDefaultSectionSize(22);
+    // A number longer than its column keeps its leading digits: it is cut
+    // at its end, not wrapped after its decimal point.
+    table->setWordWrap(false);
     TableGrid = std::make_unique<QtFlexGrid>(*table, std::max(t.rows, 1), std::max(t.cols, 1), 0, 0);
     {
         GridFillScope fill(*TableGrid);

@@ -265,6 +265,8 @@ private slots:
         // Column 1 is PROD at ordinal P + 1 = 3.
         QCOMPARE(table->TableGrid->TextMatrix(0, 1), QStringLiteral("Production"));
         QCOMPARE(table->TableGrid->TextMatrix(3, 1), ShowUserNumber(3e6 + 3 + 0.1));
+        // Values of 15 digits are cut at their end, not wrapped to "0.…".
+        QVERIFY(!table->table->wordWrap());
     }
 
     void ticksAndRunAreKeptAfterATable()
