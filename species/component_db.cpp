@@ -1,8 +1,10 @@
 #include "component_db.h"
 
+#include <cctype>
 #include <system_error>
 
 #include "database.h"
+#include "messages.h"
 
 namespace quarvel {
 
@@ -88,26 +90,48 @@ const DbRecord* ComponentDb::Find(const std::string& table, int key, const std::
     return nullptr;
 }
 
-std::optional<ComponentDb> ReadComponentDb(const std::filesystem::path& file)
+ComponentDbRead ReadComponentDbFile(const std::filesystem::path& file)
 {
+    ComponentDbRead read;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(file, ec)) return read;
+    read.file = file;
     try {
         Database db = Database::OpenReadOnly(file.string());
         ComponentDb tables;
         for (const char* table : kTables)
             if (db.HasTable(table)) tables.Add(table, ReadTable(db, table));
-        return tables;
-    } catch (const DbError&) {
-        return std::nullopt;
+        read.db = std::move(tables);
+    } catch (const DbError& e) {
+        read.cause = e.what();
     }
+    return read;
 }
 
-std::optional<ComponentDb> ReadComponentDb(const ComponentDbFolders& folders)
+ComponentDbRead ReadComponentDb(const ComponentDbFolders& folders)
 {
     const std::optional<std::filesystem::path> file = FindComponentDb(folders);
-    if (!file) return std::nullopt;
-    return ReadComponentDb(*file);
+    if (!file) return {};
+    return ReadComponentDbFile(*file);
+}
+
+std::optional<ComponentDb> ReadComponentDb(const std::filesystem::path& file)
+{
+    return ReadComponentDbFile(file).db;
+}
+
+std::string ComponentDbFailure(const ComponentDbRead& read)
+{
+    if (read.db) return {};
+    if (read.file.empty()) return msg::kComponentDatabaseNotFound;
+    // The cause as a clause of the sentence: "It is not a database." reads
+    // "... cannot be read: it is not a database."
+    std::string cause = read.cause.empty() ? std::string("unknown error") : read.cause;
+    while (!cause.empty() && (cause.back() == '.' || cause.back() == ' ')) cause.pop_back();
+    if (cause.size() > 1 && std::isupper(static_cast<unsigned char>(cause[0])) &&
+        std::islower(static_cast<unsigned char>(cause[1])))
+        cause[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(cause[0])));
+    return "The component database " + read.file.string() + " cannot be read: " + cause + ".";
 }
 
 }  // namespace quarvel

@@ -72,9 +72,22 @@ private:
     std::map<std::string, std::vector<DbRecord>> tables_;
 };
 
-// Reads the tables above from the file; nullopt when the file is missing or
-// is not a readable database. A missing table is left out.
+// The database as read: its tables, or why there are none.
+struct ComponentDbRead {
+    std::optional<ComponentDb> db;
+    std::filesystem::path file;  // the file found; empty when there is none
+    std::string cause;           // why the file found cannot be read
+};
+
+// Reads the tables above from the file; no tables when the file is missing
+// or is not a readable database. A missing table is left out.
+ComponentDbRead ReadComponentDbFile(const std::filesystem::path& file);
+ComponentDbRead ReadComponentDb(const ComponentDbFolders& folders);
 std::optional<ComponentDb> ReadComponentDb(const std::filesystem::path& file);
-std::optional<ComponentDb> ReadComponentDb(const ComponentDbFolders& folders);
+
+// What the user is told when there are no tables: "Component Database not
+// Found" for a missing file, "The component database <path> cannot be read:
+// <cause>." for one that is there; empty when the tables were read.
+std::string ComponentDbFailure(const ComponentDbRead& read);
 
 }  // namespace quarvel

@@ -1,8 +1,9 @@
 #include "component_lookup.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <optional>
-#include <set>
 #include <tuple>
 
 #include "reaction_codes.h"
@@ -65,7 +66,7 @@ class Lookup {
 public:
     Lookup(CaseModel& m, const ComponentDb& db) : m_(m), db_(db) {}
 
-    void Run()
+    std::vector<std::string> Run()
     {
         const int monomers = Count(kMonomer);
         for (int i = 1; i <= monomers; ++i) {
@@ -85,6 +86,7 @@ public:
         for (int n = 1; n <= Count(kInitiator); ++n) Initiator(n);
         for (int c = 1; c <= Count(kTransferAgent); ++c) TransferAgent(c);
         ConvertUnits();
+        return notWritten_;
     }
 
 private:
@@ -96,7 +98,17 @@ private:
 
     static void Put(double& target, std::optional<double> value)
     {
-        if (value) target = *value;
+        if (value && std::isfinite(*value)) target = *value;
+    }
+
+    static std::string Source(const std::string& species, const char* table)
+    {
+        return species + " (" + table + ")";
+    }
+    void NotWritten(const std::string& source)
+    {
+        if (std::find(notWritten_.begin(), notWritten_.end(), source) == notWritten_.end())
+            notWritten_.push_back(source);
     }
 
     // A density A + B.T from fields `a` and `a` + 1, written as a pair so
@@ -110,22 +122,35 @@ private:
         b = NumberAt(r, field + 1).value_or(0.0);
     }
 
-    // A rate constant from the database: stored as read, converted at the end.
-    void Rate(int code, int j, int v, std::optional<double> value)
+    // A rate constant from the database: stored as read, converted at the
+    // end; the case's value is kept in case the conversion overflows.
+    void Rate(int code, int j, int v, std::optional<double> value, const std::string& source)
     {
         if (!value) return;
-        m_.RateConst(code, j, kSite, v) = *value;
-        taken_.insert({code, j, v});
+        Take(code, j, v, *value, source);
+    }
+    void Take(int code, int j, int v, double value, const std::string& source)
+    {
+        double& target = m_.RateConst(code, j, kSite, v);
+        const auto it = taken_.find({code, j, v});
+        const double caseValue = it == taken_.end() ? target : it->second.caseValue;
+        target = value;
+        taken_[{code, j, v}] = {caseValue, source};
     }
     // A rate constant derived from another: converted only when that came
-    // from the database in this lookup.
-    void Derived(int code, int j, int v, double value, bool fromDatabase)
+    // from the database in this lookup; not written when not finite.
+    void Derived(int code, int j, int v, double value, bool fromDatabase, const std::string& source)
     {
-        m_.RateConst(code, j, kSite, v) = value;
-        if (fromDatabase)
-            taken_.insert({code, j, v});
-        else
+        if (!std::isfinite(value)) {
+            NotWritten(source);
+            return;
+        }
+        if (fromDatabase) {
+            Take(code, j, v, value, source);
+        } else {
+            m_.RateConst(code, j, kSite, v) = value;
             taken_.erase({code, j, v});
+        }
     }
     bool Taken(int code, int j, int v) const { return taken_.count({code, j, v}) > 0; }
 
@@ -172,10 +197,11 @@ private:
         if (!r) return;
         const int codes[] = {Propagation(i), TransferToMonomer(i), Combination(i), Disproportionation(i),
                              kThermalInitiation};
+        const std::string source = Source(name, compdb::kHomopCte);
         int field = 2;
         for (int code : codes) {
-            Rate(code, i, kFactor, NumberAt(*r, field++));
-            Rate(code, i, kEnergy, NumberAt(*r, field++));
+            Rate(code, i, kFactor, NumberAt(*r, field++), source);
+            Rate(code, i, kEnergy, NumberAt(*r, field++), source);
         }
     }
 
@@ -199,6 +225,7 @@ private:
         const std::vector<DbRecord>* records = db_.Table(compdb::kCopCte);
         if (!records) return;
         const std::string& self = Name(kMonomer, i);
+        const std::string source = Source(self, compdb::kCopCte);
         for (const DbRecord& r : *records) {
             const std::string* first = TextAt(r, 0);
             const std::string* second = TextAt(r, 1);
@@ -217,14 +244,15 @@ private:
                 if (homopropagation != 0) {
                     const std::optional<double> ratio = NumberAt(r, 4 + p);
                     if (ratio && *ratio != 0)
-                        Derived(Propagation(x), i, kFactor, homopropagation / *ratio, Taken(Propagation(i), i, kFactor));
+                        Derived(Propagation(x), i, kFactor, homopropagation / *ratio, Taken(Propagation(i), i, kFactor),
+                                source);
                     Derived(Propagation(x), i, kEnergy, m_.RateConst(Propagation(i), i, kSite, kEnergy),
-                            Taken(Propagation(i), i, kEnergy));
+                            Taken(Propagation(i), i, kEnergy), source);
                 }
-                Rate(Combination(x), i, kFactor, NumberAt(r, 6));
-                Rate(Combination(x), i, kEnergy, NumberAt(r, 7));
-                Rate(Disproportionation(x), i, kFactor, NumberAt(r, 8));
-                Rate(Disproportionation(x), i, kEnergy, NumberAt(r, 9));
+                Rate(Combination(x), i, kFactor, NumberAt(r, 6), source);
+                Rate(Combination(x), i, kEnergy, NumberAt(r, 7), source);
+                Rate(Disproportionation(x), i, kFactor, NumberAt(r, 8), source);
+                Rate(Disproportionation(x), i, kEnergy, NumberAt(r, 9), source);
             }
         }
     }
@@ -242,8 +270,9 @@ private:
                 return m && sv && *sv == solvent && *m == monomer;
             });
             if (pair == records->end()) continue;
-            Rate(TransferToSolvent(s), x, kFactor, NumberAt(*pair, 4));
-            Rate(TransferToSolvent(s), x, kEnergy, NumberAt(*pair, 5));
+            const std::string source = Source(solvent, compdb::kSolv);
+            Rate(TransferToSolvent(s), x, kFactor, NumberAt(*pair, 4), source);
+            Rate(TransferToSolvent(s), x, kEnergy, NumberAt(*pair, 5), source);
         }
     }
 
@@ -251,11 +280,13 @@ private:
     void Initiator(int n)
     {
         const int slot = SpeciesSlot(kInitiator, n);
-        const DbRecord* r = db_.Find(compdb::kIniciadores, 1, m_.CmpNames(slot).str());
+        const std::string& name = m_.CmpNames(slot).str();
+        const DbRecord* r = db_.Find(compdb::kIniciadores, 1, name);
         if (!r) return;
         Put(m_.SpeciesProps(slot, kMolecularWeight), NumberAt(*r, 9));
-        Rate(kInitiatorDecomposition, n, kFactor, NumberAt(*r, 5));
-        Rate(kInitiatorDecomposition, n, kEnergy, NumberAt(*r, 6));
+        const std::string source = Source(name, compdb::kIniciadores);
+        Rate(kInitiatorDecomposition, n, kFactor, NumberAt(*r, 5), source);
+        Rate(kInitiatorDecomposition, n, kEnergy, NumberAt(*r, 6), source);
     }
 
     // Chain-transfer agents are looked up in Monomero (the table CTA only
@@ -270,31 +301,60 @@ private:
     }
 
     // The database holds factors per minute and energies in cal/mol. Other
-    // unit codes than seconds, hours and joules leave the values as read.
+    // unit codes than seconds, hours and joules leave the values as read. A
+    // product that is not finite is not stored: the case's value comes back.
     void ConvertUnits()
     {
         double factor = 1;
         if (m_.ICHOICE(kTimeUnit) == kSeconds) factor = 1 / kSecondsPerMinute;
         if (m_.ICHOICE(kTimeUnit) == kHours) factor = kMinutesPerHour;
         const double energy = m_.ICHOICE(kEnergyUnit) == kJoules ? kJoulesPerCalorie : 1;
-        for (const auto& [code, j, v] : taken_) m_.RateConst(code, j, kSite, v) *= v == kFactor ? factor : energy;
+        for (const auto& [element, taken] : taken_) {
+            const auto& [code, j, v] = element;
+            double& target = m_.RateConst(code, j, kSite, v);
+            const double converted = target * (v == kFactor ? factor : energy);
+            if (std::isfinite(converted)) {
+                target = converted;
+            } else {
+                target = taken.caseValue;
+                NotWritten(taken.source);
+            }
+        }
     }
+
+    // A rate constant taken from the database in this lookup.
+    struct TakenValue {
+        double caseValue;    // the case's value before the lookup wrote it
+        std::string source;  // "species (table)"
+    };
 
     CaseModel& m_;
     const ComponentDb& db_;
-    std::set<std::tuple<int, int, int>> taken_;  // (code, second index, value index)
+    std::map<std::tuple<int, int, int>, TakenValue> taken_;  // by (code, second index, value index)
+    std::vector<std::string> notWritten_;
 };
 
 }  // namespace
 
-void LookUpComponents(CaseModel& m, const ComponentDb& db) { Lookup(m, db).Run(); }
+std::vector<std::string> LookUpComponents(CaseModel& m, const ComponentDb& db) { return Lookup(m, db).Run(); }
 
-bool GetCompDB(CaseModel& m, const ComponentDbFolders& folders)
+std::vector<std::string> LookupMessages(const ComponentLookupReport& report)
 {
-    const std::optional<ComponentDb> db = ReadComponentDb(folders);
-    if (!db) return false;
-    LookUpComponents(m, *db);
-    return true;
+    std::vector<std::string> messages;
+    if (!report.failure.empty()) messages.push_back(report.failure);
+    if (!report.notWritten.empty()) {
+        std::string text = "Values of the component database out of range were not written: ";
+        for (std::size_t k = 0; k < report.notWritten.size(); ++k) text += (k ? ", " : "") + report.notWritten[k];
+        messages.push_back(text + ".");
+    }
+    return messages;
+}
+
+ComponentLookupReport GetCompDB(CaseModel& m, const ComponentDbFolders& folders)
+{
+    const ComponentDbRead read = ReadComponentDb(folders);
+    if (!read.db) return {ComponentDbFailure(read), {}};
+    return {{}, LookUpComponents(m, *read.db)};
 }
 
 }  // namespace quarvel

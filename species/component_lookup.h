@@ -8,19 +8,38 @@
 // cal/mol) are then brought into the case's time and energy units, each
 // exactly once; values the database did not supply in this lookup keep
 // theirs. When several species write the same element, the last one wins.
+// Only finite values are written: a value that would not be finite (a factor
+// overflowing in the case's time unit, a ratio too small to divide by) is
+// not, and the case keeps its own.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "case_model.h"
 #include "component_db.h"
 
 namespace quarvel {
 
-// The lookup on tables in memory.
-void LookUpComponents(CaseModel& m, const ComponentDb& db);
+// The lookup on tables in memory. Returns "species (table)" of every value
+// not written because it would not be finite, in the order found.
+std::vector<std::string> LookUpComponents(CaseModel& m, const ComponentDb& db);
 
-// Finds and reads the database, then looks the case's species up. False, with
-// the model unchanged, when the database is missing or unreadable; the caller
-// then shows "Component Database not Found" and goes on.
-bool GetCompDB(CaseModel& m, const ComponentDbFolders& folders);
+// What the user is told after Update's lookup.
+struct ComponentLookupReport {
+    std::string failure;                  // no database read; the model is unchanged
+    std::vector<std::string> notWritten;  // as LookUpComponents returns it
+    // True when the database was read and looked in.
+    explicit operator bool() const { return failure.empty(); }
+};
+
+// The messages to show after the lookup, each once, in order; none when the
+// database was read and every value found was written.
+std::vector<std::string> LookupMessages(const ComponentLookupReport& report);
+
+// Finds and reads the database, then looks the case's species up. With the
+// database missing or unreadable the model is unchanged and the report says
+// why ("Component Database not Found", or the file and the cause).
+ComponentLookupReport GetCompDB(CaseModel& m, const ComponentDbFolders& folders);
 
 }  // namespace quarvel

@@ -579,8 +579,9 @@ void MwdComp::Update()
 {
     if (!ReadStages(CellReading::Keep)) return;
     GetComp();
-    if (profile_ == SpeciesProfile::General && !GetCompDB(ctx_.model, ComponentDb))
-        ctx_.Message(QString::fromLatin1(msg::kComponentDatabaseNotFound));
+    if (profile_ == SpeciesProfile::General)
+        for (const std::string& text : LookupMessages(GetCompDB(ctx_.model, ComponentDb)))
+            ctx_.Message(QString::fromStdString(text));
     SetTabIC();
     SetTabReat();
     SetTabPFis();

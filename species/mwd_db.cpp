@@ -9,7 +9,6 @@
 
 #include "artwork.h"
 #include "component_picker.h"
-#include "messages.h"
 #include "name_grids.h"
 #include "screen_size.h"
 #include "screen_style.h"
@@ -108,14 +107,14 @@ void OpenComponentPicker(ShellContext& ctx, QWidget* screen, DataGrid* nameGrid,
 {
     const std::optional<PickerSource> source = PickerSourceFor(ctx.model, gridIndex, row);
     if (!source) return;
-    const std::optional<ComponentDb> db = ReadComponentDb(folders);
-    if (!db) {
-        ctx.Message(QString::fromLatin1(msg::kComponentDatabaseNotFound));
+    const ComponentDbRead db = ReadComponentDb(folders);
+    if (!db.db) {
+        ctx.Message(QString::fromStdString(ComponentDbFailure(db)));
         return;
     }
     const int col = nameGrid->Grid().Col();
     QPointer<DataGrid> target = nameGrid;
-    auto* picker = new MwdDB(screen, PickerNames(*db, *source), [target, row, col](const QString& name) {
+    auto* picker = new MwdDB(screen, PickerNames(*db.db, *source), [target, row, col](const QString& name) {
         if (!target || row >= target->Grid().Rows() || col >= target->Grid().Cols()) return;
         target->Grid().SetTextMatrix(row, col, CutToName(name));
     });

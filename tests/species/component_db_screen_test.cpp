@@ -4,6 +4,7 @@
 // looks the species up, the batch profile's does not; a missing database is
 // reported and Update goes on.
 #include <QPointer>
+#include <fstream>
 #include <QTest>
 
 #include "component_db_fixture.h"
@@ -183,6 +184,23 @@ private slots:
         QCOMPARE(model->ETAPA, std::int16_t{kStageSpecies});
         QCOMPARE(model->SpeciesProps(1, 4), 0.0);
         QVERIFY(!std::filesystem::exists(empty.file(kComponentDbFile)));
+    }
+
+    void aDamagedDatabaseIsReportedWithItsCauseAndChangesNothing()
+    {
+        MwdComp* s = open(2);
+        test::TempFolder damaged;
+        std::ofstream(damaged.file(kComponentDbFile)) << "not a database";
+        s->ComponentDb = {damaged.path(), ""};
+        const QString message = QStringLiteral("The component database %1 cannot be read: it is not a database.")
+                                    .arg(QString::fromStdString(damaged.file(kComponentDbFile)));
+        QVERIFY(!pressF2(s, 0, 1));
+        QCOMPARE(TakeMessages(), QStringList{message});
+        s->GridComp[0]->Grid().SetTextMatrix(1, 1, QStringLiteral("A"));
+        s->BtUpdate->Click();
+        QCOMPARE(TakeMessages(), QStringList{message});
+        QCOMPARE(model->CmpNames(1).str(), std::string("A"));
+        QCOMPARE(model->SpeciesProps(1, 4), 0.0);
     }
 };
 

@@ -1,17 +1,20 @@
 // The component database lookup against a small database: which species and
 // tables write which elements, the copolymer derivation, the unit conversion
-// (once, the right way round, unrounded), and the failures that leave the
-// case unchanged.
+// (once, the right way round, unrounded), values that would not be finite,
+// and the failures that leave the case unchanged, with what the user is told.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "case_file_writer.h"
 #include "component_db_fixture.h"
 #include "component_lookup.h"
 #include "lookup_case.h"
+#include "messages.h"
 #include "reaction_codes.h"
 #include "slot_layout.h"
 #include "species_classes.h"
@@ -307,20 +310,45 @@ TEST_F(ComponentLookup, TheDatabaseIsFoundBesideTheProgramOnly)
     EXPECT_FALSE(std::filesystem::exists(other.file(kComponentDbFile)));
 }
 
-TEST_F(ComponentLookup, AnUnreadableFileLeavesTheCaseAndTheFileAsTheyWere)
+TEST_F(ComponentLookup, AFileThatCannotBeReadIsReportedWithItsCauseAndLeavesTheCaseAsItWas)
 {
-    test::TempFolder broken;
-    std::ofstream(broken.file(kComponentDbFile)) << "not a database";
-    CaseModel m = MakeCase({{"A"}, {}, {}, {}});
-    const CaseModel before = m;
-    EXPECT_FALSE(GetCompDB(m, {broken.path(), ""}));
-    EXPECT_TRUE(SameData(m, before));
-
-    // The real one is read, not written: its bytes stay, no journal appears.
     auto bytes = [](const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::vector<char>(std::istreambuf_iterator<char>(in), {});
     };
+    // Not a database; a database cut short after its first page, so that its
+    // table list is there but the tables are not.
+    test::TempFolder text, cut, none;
+    std::ofstream(text.file(kComponentDbFile)) << "not a database";
+    const std::vector<char> whole = bytes(program.file(kComponentDbFile));
+    ASSERT_GT(whole.size(), 8192u);
+    std::ofstream(cut.file(kComponentDbFile), std::ios::binary).write(whole.data(), 4096);
+    const struct {
+        const test::TempFolder& folder;
+        std::string start, end;
+    } cases[] = {
+        {text, "The component database " + text.file(kComponentDbFile) + " cannot be read: ", "it is not a database."},
+        {cut, "The component database " + cut.file(kComponentDbFile) + " cannot be read: ", "."},
+        {none, msg::kComponentDatabaseNotFound, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.path());
+        CaseModel m = MakeCase({{"A"}, {"S1"}, {"Init"}, {"T1"}});
+        const CaseModel before = m;
+        const std::vector<char> file = bytes(c.folder.file(kComponentDbFile));
+        const ComponentLookupReport report = GetCompDB(m, {c.folder.path(), ""});
+        EXPECT_FALSE(report);
+        EXPECT_TRUE(SameData(m, before));
+        EXPECT_EQ(report.failure.rfind(c.start, 0), 0u) << report.failure;
+        EXPECT_TRUE(report.failure.size() >= c.end.size() &&
+                    report.failure.compare(report.failure.size() - c.end.size(), c.end.size(), c.end) == 0)
+            << report.failure;
+        EXPECT_EQ(LookupMessages(report), std::vector<std::string>{report.failure});
+        EXPECT_EQ(bytes(c.folder.file(kComponentDbFile)), file);  // left as it was
+    }
+
+    // The real one is read, not written: its bytes stay, no journal appears.
+    CaseModel m = MakeCase({{"A"}, {}, {}, {}});
     const std::vector<char> file = bytes(program.file(kComponentDbFile));
     EXPECT_TRUE(GetCompDB(m, folders));
     EXPECT_EQ(bytes(program.file(kComponentDbFile)), file);
@@ -352,4 +380,44 @@ INSERT INTO Iniciadores VALUES (NULL, 'Init', NULL, NULL, NULL, 9e16, ' 30000 ')
     EXPECT_EQ(K(m, kInitiatorDecomposition, 1, 2), 30000);  // a number stored as text
     EXPECT_EQ(m.SpeciesProps(SpeciesSlot(kInitiator, 1), 4), kPropBefore);
     EXPECT_EQ(m.PolymerProps(3), kPolymerBefore);  // no Homop_Prop
+}
+
+TEST_F(ComponentLookup, AValueThatWouldNotBeFiniteIsNotWrittenAndIsReportedOnce)
+{
+    // In hours a factor of 1e307 per minute is 6e308 per hour, beyond a
+    // double; Tiny's ratio 1e-310 would make Big on a chain ending in Tiny
+    // 1000 / 1e-310.
+    test::TempFolder huge;
+    test::WriteDatabase(huge.file(kComponentDbFile), R"sql(
+CREATE TABLE Homop_Cte (Monomer VARCHAR(30), U1 VARCHAR(30), PA DOUBLE, PE DOUBLE, FA DOUBLE, FE DOUBLE);
+INSERT INTO Homop_Cte VALUES ('Big', NULL, 1e307, 5000, 1e307, 6000), ('Tiny', NULL, 1000, 4000, NULL, NULL);
+CREATE TABLE Cop_Cte (M1 VARCHAR(30), M2 VARCHAR(30), T DOUBLE, U3 DOUBLE, R1 DOUBLE, R2 DOUBLE);
+INSERT INTO Cop_Cte VALUES ('Tiny', 'Big', 333, NULL, 1e-310, 0.5);
+)sql");
+    CaseModel m = MakeCase({{"Big", "Tiny"}, {}, {}, {}}, kHours);
+    const ComponentLookupReport report = GetCompDB(m, {huge.path(), ""});
+    ASSERT_TRUE(report);
+    EXPECT_EQ(K(m, Propagation(1), 1, 1), kRateBefore);  // Big's kp: the case's
+    EXPECT_EQ(K(m, Propagation(1), 1, 2), 5000);         // its energy is written
+    EXPECT_EQ(K(m, TransferToMonomer(1), 1, 1), kRateBefore);
+    EXPECT_EQ(K(m, Propagation(2), 1, 1), kRateBefore);  // Tiny on Big: 2e307 per minute
+    EXPECT_EQ(K(m, Propagation(1), 2, 1), kRateBefore);  // Big on Tiny: the tiny ratio
+    EXPECT_EQ(K(m, Propagation(2), 2, 1), 1000 * 60.0);  // the rest as usual
+    // The case saves: nothing that a case file refuses was written.
+    m.NTOT = 2;
+    const Outcome saved = SaveCaseFile(m, huge.path(), "looked.qvc");
+    EXPECT_TRUE(saved.ok()) << saved.message();
+
+    std::vector<std::string> named = report.notWritten;
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, (std::vector<std::string>{"Big (Cop_Cte)", "Big (Homop_Cte)", "Tiny (Cop_Cte)"}));
+    EXPECT_EQ(LookupMessages(report),
+              std::vector<std::string>{"Values of the component database out of range were not written: " +
+                                       report.notWritten[0] + ", " + report.notWritten[1] + ", " +
+                                       report.notWritten[2] + "."});
+    // With the factors within range nothing is reported.
+    CaseModel minutes = MakeCase({{"Big", "Tiny"}, {}, {}, {}});
+    const ComponentLookupReport fine = GetCompDB(minutes, {huge.path(), ""});
+    EXPECT_EQ(fine.notWritten, std::vector<std::string>{"Tiny (Cop_Cte)"});
+    EXPECT_EQ(K(minutes, Propagation(1), 1, 1), 1e307);
 }
