@@ -17,15 +17,7 @@ QLibrary* Library(const QString& name, QString& error)
     auto it = loaded.find(name);
     if (it != loaded.end()) return it->second.get();
 
-    auto lib = std::make_unique<QLibrary>();
-    const QString own = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lib") + name + QStringLiteral(".so"));
-    if (QFile::exists(own)) {
-        lib->setFileName(own);
-    } else {
-        // The bare name: the system's library path only (an absolute path is
-        // never formed from the current folder).
-        lib->setFileName(name);
-    }
+    auto lib = std::make_unique<QLibrary>(EngineLibraryFile(name));
     if (!lib->load()) {
         error = QStringLiteral("The engine library %1 could not be loaded (%2)").arg(name, lib->errorString());
         return nullptr;
@@ -34,6 +26,22 @@ QLibrary* Library(const QString& name, QString& error)
 }
 
 }  // namespace
+
+QString EngineLibraryFile(const QString& library)
+{
+    const QString file = QStringLiteral("lib") + library + QStringLiteral(".so");
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    if (QDir::isAbsolutePath(programFolder)) {
+        const QDir program(programFolder);
+        for (const QString& folder : {QStringLiteral("."), QStringLiteral(QUARVEL_BIN_TO_LIB)}) {
+            const QString path = QDir::cleanPath(program.filePath(folder + QLatin1Char('/') + file));
+            if (QFile::exists(path)) return path;
+        }
+    }
+    // The bare name: the system's library path only (an absolute path is
+    // never formed from the current folder).
+    return library;
+}
 
 void* BindEntry(const QString& library, const char* entry, QString& error)
 {

@@ -1,8 +1,10 @@
 // The engine entries of the reactor types, bound by library name at their
 // first call and kept for the rest of the process: DSLINIT of Ostrelle
 // (types 1, 2, 4), DSLEM of Vanquor (3), DSLLF of Brissel (5), DSLMZ of
-// Ferrund (6). A library is looked for in the program's own folder, then on
-// the system's library path, never in the current folder.
+// Ferrund (6). A library is looked for in the program's own folder (the
+// build tree), then in the installed library folder relative to it (lib/
+// beside bin/), then on the system's library path, never in the current
+// folder.
 #pragma once
 
 #include <QString>
@@ -42,5 +44,9 @@ public:
 // Binds an entry of a library by its base name ("Ostrelle"), once per
 // process. Returns null and sets `error` when it cannot be bound.
 void* BindEntry(const QString& library, const char* entry, QString& error);
+
+// The file a library is loaded from: the first of the program's folders that
+// holds it, or the bare name for the system's library path.
+QString EngineLibraryFile(const QString& library);
 
 }  // namespace quarvel

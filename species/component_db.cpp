@@ -46,12 +46,13 @@ std::vector<DbRecord> ReadTable(Database& db, const std::string& table)
 
 ComponentDbFolders ComponentDbFoldersOf(const std::filesystem::path& programFolder)
 {
-    return {programFolder, QUARVEL_DATA_DIR};
+    if (programFolder.empty()) return {};
+    return {(programFolder / QUARVEL_BIN_TO_DATA).lexically_normal(), programFolder};
 }
 
 std::optional<std::filesystem::path> FindComponentDb(const ComponentDbFolders& folders)
 {
-    for (const std::filesystem::path& folder : {folders.program, folders.installed}) {
+    for (const std::filesystem::path& folder : {folders.installed, folders.program}) {
         if (folder.empty() || folder.is_relative()) continue;
         const std::filesystem::path file = folder / kComponentDbFile;
         std::error_code ec;

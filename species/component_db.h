@@ -1,7 +1,8 @@
 // The component property database Quarvel.bdd: where it is found and what it
-// holds, read into memory in one go. It is looked for in the program's folder,
-// then in the installed data folder, never in the current folder; it is opened
-// read-only, so a missing file is never created. Every field is addressed by
+// holds, read into memory in one go. It is looked for in the installed data
+// folder relative to the program (share/quarvel beside its bin/), then in the
+// program's own folder (the build tree), never in the current folder; it is
+// opened read-only, so a missing file is never created. Every field is addressed by
 // its position; names are matched in C++, never put into SQL.
 #pragma once
 
@@ -34,11 +35,12 @@ inline constexpr const char* kImpurity = "Impurity";
 // The folders searched, in order. A folder that is empty or relative is
 // skipped, so the current folder is never searched.
 struct ComponentDbFolders {
-    std::filesystem::path program;
     std::filesystem::path installed;
+    std::filesystem::path program;
 };
 
-// The program's folder and the data folder of the installation.
+// The data folder of an installation relative to the program's folder, and
+// the program's folder itself; so any installation prefix works.
 ComponentDbFolders ComponentDbFoldersOf(const std::filesystem::path& programFolder);
 
 // The first folder holding the file; nullopt when none does.

@@ -46,7 +46,7 @@ class ComponentLookup : public ::testing::Test {
 protected:
     test::TempFolder program;
     test::TempFolder installed;
-    ComponentDbFolders folders{program.path(), installed.path()};
+    ComponentDbFolders folders{.installed = installed.path(), .program = program.path()};
 
     void SetUp() override { test::WriteDatabase(program.file(kComponentDbFile), test::kFixtureTables); }
 
@@ -283,24 +283,32 @@ TEST_F(ComponentLookup, ASecondUpdateGivesTheSameConstantsAndUnknownSpeciesKeepT
     EXPECT_DOUBLE_EQ(K(m, Propagation(2), 1, 1), 2000 / 60.0);  // derived from a converted kp, converted once
 }
 
-TEST_F(ComponentLookup, TheDatabaseIsFoundBesideTheProgramOnly)
+TEST_F(ComponentLookup, TheDatabaseIsFoundInTheInstalledDataFolderThenBesideTheProgramOnly)
 {
     const Species s{{"A"}, {}, {}, {}};
     // The installed data folder when the program's folder has none.
     test::TempFolder emptyProgram;
     test::WriteDatabase(installed.file(kComponentDbFile), test::kFixtureTables);
     CaseModel m = MakeCase(s);
-    EXPECT_TRUE(GetCompDB(m, {emptyProgram.path(), installed.path()}));
+    EXPECT_TRUE(GetCompDB(m, {.installed = installed.path(), .program = emptyProgram.path()}));
     EXPECT_EQ(K(m, Propagation(1), 1), 1000);
+    // With both, the installed one.
+    EXPECT_EQ(FindComponentDb(folders), std::filesystem::path(installed.file(kComponentDbFile)));
+    // The data folder of a program relative to its own folder, in any prefix.
+    const ComponentDbFolders of = ComponentDbFoldersOf(std::filesystem::path(program.path()) / "bin");
+    EXPECT_EQ(of.program, std::filesystem::path(program.path()) / "bin");
+    EXPECT_TRUE(of.installed.is_absolute());
+    EXPECT_EQ(of.installed, of.installed.lexically_normal());
+    EXPECT_EQ(of.installed.string().rfind(program.path(), 0), 0u) << of.installed;
 
     // Never the current folder, even when a file dialog made it the one with
     // the database; and a missing file is not created.
     test::TempFolder other;
     const test::CurrentFolderGuard current(program.path());
     const std::vector<ComponentDbFolders> missing = {
-        {emptyProgram.path(), other.path()}, {"", ""}, {".", "."}, {kComponentDbFile, ""}};
+        {other.path(), emptyProgram.path()}, {"", ""}, {".", "."}, {"", kComponentDbFile}, ComponentDbFoldersOf("")};
     for (const ComponentDbFolders& where : missing) {
-        SCOPED_TRACE(where.program.string());
+        SCOPED_TRACE(where.installed.string() + " | " + where.program.string());
         CaseModel unchanged = MakeCase(s);
         const CaseModel before = unchanged;
         EXPECT_FALSE(GetCompDB(unchanged, where));

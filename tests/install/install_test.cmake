@@ -1,0 +1,38 @@
+# cmake -DBUILD=<build tree> -DPREFIX=<fresh prefix> -DBINDIR=.. -DLIBDIR=..
+#       -DDATADIR=.. -P install_test.cmake
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install fails:\n${out}")
+endif()
+
+set(program "${PREFIX}/${BINDIR}/quarvel")
+set(engine "${PREFIX}/${LIBDIR}/libOstrelle.so")
+set(database "${PREFIX}/${DATADIR}/quarvel/Quarvel.bdd")
+foreach(file IN ITEMS "${program}" "${engine}" "${database}")
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "${file} is not installed:\n${out}")
+  endif()
+endforeach()
+
+# Run from an empty folder: nothing is found through the current folder or
+# the build tree.
+set(elsewhere "${PREFIX}/elsewhere")
+file(MAKE_DIRECTORY "${elsewhere}")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen
+    "${program}" --check-install
+  WORKING_DIRECTORY "${elsewhere}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message(STATUS "${out}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "The installed program does not find what it needs (exit ${rc}):\n${out}${err}")
+endif()
+foreach(line IN ITEMS "Component database: ${database}" "Engine library: ${engine}")
+  string(FIND "${out}" "${line}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "Expected \"${line}\" in:\n${out}${err}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${PREFIX}")
