@@ -35,6 +35,7 @@ GridLayout TwoBlock(const QStringList& species, const char* legend, const std::v
     l.colWidths.assign(static_cast<std::size_t>(l.cols), kValueWidth);
     l.colWidths[0] = kCaptionWidth;
     l.colWidths[static_cast<std::size_t>(n + 1)] = kSpacerWidth;
+    l.spacerCols = {n + 1};
     l.colCaptions.assign(static_cast<std::size_t>(l.cols), QStringLiteral(" k"));
     l.colCaptions[0] = kBlank;
     l.colCaptions[static_cast<std::size_t>(n + 1)] = kBlank;

@@ -31,8 +31,11 @@ void DataGrid::RouteClipboardKeys(std::function<void(int key)> clipboardKey)
 
 void DataGrid::keyPressEvent(QKeyEvent* event)
 {
-    // Typing keys never get here: the adapter takes them first.
-    if (keyDown_) keyDown_(event->key());
+    // Typing keys never get here: the adapter takes them first. A function
+    // key acts on a value cell, never on a caption (F2 writes a picked name
+    // into the current cell).
+    const bool functionKey = event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F35;
+    if (keyDown_ && (!functionKey || EnterValueCell(grid_, ctx_.gridEdit))) keyDown_(event->key());
     QTableWidget::keyPressEvent(event);
 }
 

@@ -5,8 +5,20 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 namespace quarvel {
+
+// A rectangle of cells, corners included.
+struct CellBlock {
+    int row0, row1, col0, col1;
+};
+
+struct Cell {
+    int row, col;
+    bool operator==(const Cell&) const = default;
+};
 
 // A cell index outside the grid is a programming error: it stops the process
 // with a message, as the checked arrays do.
@@ -48,12 +60,37 @@ public:
     virtual void BeginFill() {}
     virtual void EndFill() {}
 
+    // The selected cells: by default the block between the current cell and
+    // (RowSel, ColSel); a grid whose selection need not start at the current
+    // cell (select all) gives its own.
+    virtual CellBlock Selection() const;
+
+    // Spacer columns: gaps between blocks of a grid that are neither
+    // captions nor values. They take no focus and no typed or pasted text.
+    virtual void SetSpacerCols(std::vector<int> cols) { spacerCols_ = std::move(cols); }
+    bool IsSpacerCol(int col) const;
+    // A cell the user may type into: past the fixed parts, not a spacer.
+    bool IsValueCell(int row, int col) const
+    {
+        return row >= FixedRows() && col >= FixedCols() && row < Rows() && col < Cols() && !IsSpacerCol(col);
+    }
+
     // Text of the current cell.
     QString Text() const { return TextMatrix(Row(), Col()); }
     void SetText(const QString& text) { SetTextMatrix(Row(), Col(), text); }
 
     virtual void SetFocus() {}
+
+private:
+    std::vector<int> spacerCols_;
 };
+
+// The value cell the user means by (row, col): a caption (fixed column)
+// stands for the first value cell of its row, a header (fixed row) for the
+// first value cell of its column; a spacer for the next value column in the
+// direction `step` (+1 right, -1 left), else the other way. None when the
+// grid has no value cell there.
+std::optional<Cell> ValueCellFor(const FlexGrid& grid, int row, int col, int step = 1);
 
 class GridFillScope {
 public:

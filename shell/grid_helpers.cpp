@@ -1,27 +1,23 @@
 #include "grid_helpers.h"
 
-#include <utility>
+#include <algorithm>
+#include <optional>
 
 namespace quarvel {
 namespace {
 
-struct Block {
-    int row0, row1, col0, col1;
-};
-
-// The selection as a block, whichever way it was made; the top-left cell
-// becomes current.
-Block SelectedBlock(FlexGrid& grid)
+// The selection, inside the grid.
+CellBlock SelectedBlock(const FlexGrid& grid)
 {
-    int c0 = grid.Col(), c1 = grid.ColSel(), r0 = grid.Row(), r1 = grid.RowSel();
-    if (c1 < c0) std::swap(c0, c1);
-    if (r1 < r0) std::swap(r0, r1);
-    grid.SetRow(r0);
-    grid.SetCol(c0);
-    return {r0, r1, c0, c1};
+    CellBlock b = grid.Selection();
+    b.row0 = std::max(b.row0, 0);
+    b.col0 = std::max(b.col0, 0);
+    b.row1 = std::min(b.row1, grid.Rows() - 1);
+    b.col1 = std::min(b.col1, grid.Cols() - 1);
+    return b;
 }
 
-void PutBlockOnClipboard(const FlexGrid& grid, const Block& b, TextClipboard& clipboard)
+void PutBlockOnClipboard(const FlexGrid& grid, const CellBlock& b, TextClipboard& clipboard)
 {
     QString text;
     for (int r = b.row0; r <= b.row1; ++r) {
@@ -42,7 +38,29 @@ void MakeCurrent(FlexGrid& grid, int row, int col)
 
 bool IsIgnoredControl(int key) { return (key < 32 && key != kKeyBackspace && key != kKeyEnter) || key == 127; }
 
+// After a copy or cut the block's top-left cell is current, or the value
+// cell it stands for when it is a caption.
+void EndOnBlock(FlexGrid& grid, const CellBlock& b)
+{
+    const std::optional<Cell> cell = ValueCellFor(grid, b.row0, b.col0);
+    if (cell)
+        MakeCurrent(grid, cell->row, cell->col);
+    else
+        MakeCurrent(grid, b.row0, b.col0);
+    grid.SetFocus();
+}
+
 }  // namespace
+
+bool EnterValueCell(FlexGrid& grid, GridEditState& state)
+{
+    if (grid.IsValueCell(grid.Row(), grid.Col())) return true;
+    const std::optional<Cell> cell = ValueCellFor(grid, grid.Row(), grid.Col());
+    if (!cell) return false;
+    MakeCurrent(grid, cell->row, cell->col);
+    state.EditActive = 0;
+    return true;
+}
 
 void GridKeyEdit(FlexGrid& grid, int keyAscii, GridEditState& state)
 {
@@ -50,6 +68,9 @@ void GridKeyEdit(FlexGrid& grid, int keyAscii, GridEditState& state)
         state.EditActive = 0;
         return;
     }
+    if (keyAscii < 0 || IsIgnoredControl(keyAscii)) return;
+    // Captions and spacers take no typing.
+    if (!EnterValueCell(grid, state)) return;
     if (keyAscii == kKeyBackspace) {
         // Before typing has started in this cell, Backspace edits the cell's
         // own text rather than a buffer typed elsewhere.
@@ -63,7 +84,6 @@ void GridKeyEdit(FlexGrid& grid, int keyAscii, GridEditState& state)
         }
         return;
     }
-    if (IsIgnoredControl(keyAscii) || keyAscii < 0) return;
     const char32_t code = static_cast<char32_t>(keyAscii);
     const QString ch = QString::fromUcs4(&code, 1);
     if (state.EditActive == 0) {
@@ -87,50 +107,60 @@ void GridKeyDispatch(FlexGrid& grid, int keyAscii, TextClipboard& clipboard, Gri
 
 void CopyGridSel(FlexGrid& grid, TextClipboard& clipboard)
 {
-    const Block b = SelectedBlock(grid);
+    const CellBlock b = SelectedBlock(grid);
     PutBlockOnClipboard(grid, b, clipboard);
-    MakeCurrent(grid, b.row0, b.col0);
-    grid.SetFocus();
+    EndOnBlock(grid, b);
 }
 
 void CutGridSel(FlexGrid& grid, TextClipboard& clipboard)
 {
-    const Block b = SelectedBlock(grid);
+    const CellBlock b = SelectedBlock(grid);
     PutBlockOnClipboard(grid, b, clipboard);
+    // Captions and spacers keep their text.
     for (int r = b.row0; r <= b.row1; ++r)
-        for (int c = b.col0; c <= b.col1; ++c) grid.SetTextMatrix(r, c, QStringLiteral("0"));
-    MakeCurrent(grid, b.row0, b.col0);
-    grid.SetFocus();
+        for (int c = b.col0; c <= b.col1; ++c)
+            if (grid.IsValueCell(r, c)) grid.SetTextMatrix(r, c, QStringLiteral("0"));
+    EndOnBlock(grid, b);
 }
 
 void PasteGrid(FlexGrid& grid, const TextClipboard& clipboard)
 {
+    // A paste started on a caption starts in the value cell it stands for.
+    const std::optional<Cell> start = ValueCellFor(grid, grid.Row(), grid.Col());
+    if (!start) return;
     const QString s = clipboard.Text();
-    const int r0 = grid.Row(), c0 = grid.Col();
-    qsizetype start = 0;
+    int r = start->row, c = start->col;
+    MakeCurrent(grid, r, c);
+    // A spacer keeps its place in the block but takes no text.
+    const auto put = [&](const QString& text) {
+        if (grid.IsValueCell(r, c)) grid.SetTextMatrix(r, c, text);
+    };
+    qsizetype from = 0;
     for (;;) {
-        const qsizetype tab = s.indexOf(QLatin1Char('\t'), start);
+        const qsizetype tab = s.indexOf(QLatin1Char('\t'), from);
         qsizetype end = -1;  // first row end: CR LF, or a lone LF
-        for (qsizetype i = start; i < s.size(); ++i)
+        for (qsizetype i = from; i < s.size(); ++i)
             if (s[i] == QLatin1Char('\r') || s[i] == QLatin1Char('\n')) {
                 end = i;
                 break;
             }
         if (tab >= 0 && (end < 0 || end > tab)) {
-            grid.SetText(s.mid(start, tab - start));
-            start = tab + 1;
-            if (!grid.SetCol(grid.Col() + 1)) return;
+            put(s.mid(from, tab - from));
+            from = tab + 1;
+            if (c + 1 >= grid.Cols()) return MakeCurrent(grid, r, c);
+            ++c;
         } else if (end >= 0) {
-            grid.SetText(s.mid(start, end - start));
+            put(s.mid(from, end - from));
             const bool crlf = s[end] == QLatin1Char('\r') && end + 1 < s.size() && s[end + 1] == QLatin1Char('\n');
-            start = end + (crlf ? 2 : 1);
-            const int nextRow = grid.Row() + 1;
-            if (!grid.SetCol(c0) || !grid.SetRow(nextRow)) return;
+            from = end + (crlf ? 2 : 1);
+            if (r + 1 >= grid.Rows()) return MakeCurrent(grid, r, start->col);
+            ++r;
+            c = start->col;
         } else {
             break;
         }
     }
-    MakeCurrent(grid, r0, c0);
+    MakeCurrent(grid, start->row, start->col);
     grid.SetFocus();
 }
 

@@ -13,19 +13,26 @@ inline constexpr int kKeyCopy = 3;    // Ctrl+C
 inline constexpr int kKeyPaste = 22;  // Ctrl+V
 inline constexpr int kKeyCut = 24;    // Ctrl+X
 
+// Moves a current caption or spacer cell onto the value cell it stands for
+// (ValueCellFor), starting a new cell text; false when there is none.
+bool EnterValueCell(FlexGrid& grid, GridEditState& state);
+
 // A typed key (character code) into the current cell: Enter ends the cell
 // text, Backspace removes its last character, any printable character starts
-// or extends it. Other control characters are ignored.
+// or extends it. Other control characters are ignored. A caption or spacer
+// takes no text: the key goes to the value cell it stands for.
 void GridKeyEdit(FlexGrid& grid, int keyAscii, GridEditState& state);
 // Ctrl+C, Ctrl+V and Ctrl+X go to the clipboard helpers, every other key to
 // GridKeyEdit.
 void GridKeyDispatch(FlexGrid& grid, int keyAscii, TextClipboard& clipboard, GridEditState& state);
 
-// The selected block as TAB-separated rows, each ended by CR LF.
+// The selected block, whatever the current cell, as TAB-separated rows, each
+// ended by CR LF.
 void CopyGridSel(FlexGrid& grid, TextClipboard& clipboard);
-// CopyGridSel, then "0" into every cell of the block.
+// CopyGridSel, then "0" into every value cell of the block.
 void CutGridSel(FlexGrid& grid, TextClipboard& clipboard);
-// Writes a clipboard block from the current cell on. Rows end in CR LF or in
+// Writes a clipboard block from the current cell on (from the value cell a
+// caption stands for; spacers keep their place and take no text). Rows end in CR LF or in
 // a lone LF; text after the last separator is not pasted; the paste stops at
 // the grid's last column or row.
 void PasteGrid(FlexGrid& grid, const TextClipboard& clipboard);

@@ -7,6 +7,7 @@ namespace quarvel {
 void ApplyLayout(FlexGrid& grid, const GridLayout& l)
 {
     grid.SetShape(l.rows, l.cols, l.fixedRows, l.fixedCols);
+    grid.SetSpacerCols(l.spacerCols);
     for (int c = 0; c < static_cast<int>(l.colWidths.size()) && c < l.cols; ++c)
         if (l.colWidths[static_cast<std::size_t>(c)] > 0) grid.SetColWidth(c, l.colWidths[static_cast<std::size_t>(c)]);
     for (int r = 0; r < l.rows; ++r)

@@ -31,10 +31,12 @@ struct GridLayout {
     std::vector<QString> rowCaptions;
     // Further header cells, written after the captions above.
     std::vector<CaptionCell> cells;
+    // Columns that only part two blocks of values (FlexGrid::SetSpacerCols).
+    std::vector<int> spacerCols;
 };
 
-// Reshapes the grid, sets the widths, writes the captions and empties every
-// other cell. The current cell goes to the first data cell.
+// Reshapes the grid, sets the widths and spacers, writes the captions and
+// empties every other cell. The current cell goes to the first data cell.
 void ApplyLayout(FlexGrid& grid, const GridLayout& layout);
 
 // Column header of run r: "Run0" & r (spaced: "Run 0" & r) for runs 1..9,

@@ -4,29 +4,85 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
 
 #include "grid_helpers.h"
 #include "screen_size.h"
 
 namespace quarvel {
 
+namespace {
+
+// Keys that move the current cell; the adapter watches where they land.
+bool IsMoveKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+    case Qt::Key_Tab: case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 class QtFlexGrid::KeyFilter : public QObject {
 public:
     explicit KeyFilter(QtFlexGrid& grid) : grid_(grid) {}
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == grid_.table_.viewport()) return Mouse(event);
         if (event->type() == QEvent::FocusIn) grid_.CellEntered();
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         const int code = KeyCodeOf(key->key(), key->modifiers(), key->text());
-        if (code < 0) return false;  // navigation keys keep their meaning
-        if (grid_.keyHandler_) grid_.keyHandler_(code);
+        if (code >= 0) {
+            if (grid_.keyHandler_) grid_.keyHandler_(code);
+            return true;
+        }
+        if (!IsMoveKey(key->key()) || grid_.inKey_) return false;  // other keys keep their meaning
+        // The table moves; a move onto a caption is turned back without
+        // scrolling, and the new cell comes out from under the fixed parts.
+        QScrollBar* h = grid_.table_.horizontalScrollBar();
+        QScrollBar* v = grid_.table_.verticalScrollBar();
+        const int x = h->value(), y = v->value();
+        grid_.redirected_ = false;
+        grid_.inKey_ = true;
+        QCoreApplication::sendEvent(watched, event);
+        grid_.inKey_ = false;
+        if (grid_.redirected_) {
+            h->setValue(x);
+            v->setValue(y);
+        }
+        grid_.KeepClearOfFixed();
         return true;
     }
 
 private:
+    bool Mouse(QEvent* event)
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            grid_.pressTaken_ = grid_.Pressed(static_cast<QMouseEvent*>(event)->position().toPoint());
+            return grid_.pressTaken_;
+        case QEvent::MouseMove:
+            return grid_.pressTaken_;
+        case QEvent::MouseButtonRelease: {
+            const bool taken = grid_.pressTaken_;
+            grid_.pressTaken_ = false;
+            return taken;
+        }
+        default:
+            return false;
+        }
+    }
+
     QtFlexGrid& grid_;
 };
 
@@ -48,14 +104,17 @@ int KeyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
 }
 
 QtFlexGrid::QtFlexGrid(QTableWidget& table, int rows, int cols, int fixedRows, int fixedCols)
-    : table_(table), fixedRows_(fixedRows), fixedCols_(fixedCols), filter_(std::make_unique<KeyFilter>(*this))
+    : table_(table), fixedRows_(fixedRows), fixedCols_(fixedCols), frozen_(table),
+      filter_(std::make_unique<KeyFilter>(*this))
 {
     table_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_.setSelectionMode(QAbstractItemView::ContiguousSelection);
     table_.horizontalHeader()->hide();
     table_.verticalHeader()->hide();
     table_.installEventFilter(filter_.get());
-    QObject::connect(&table_, &QTableWidget::currentCellChanged, filter_.get(), [this](int, int, int, int) { CellEntered(); });
+    table_.viewport()->installEventFilter(filter_.get());
+    QObject::connect(&table_, &QTableWidget::currentCellChanged, filter_.get(),
+                     [this](int row, int col, int, int prevCol) { CurrentChanged(row, col, prevCol); });
     SetRows(rows);
     SetCols(cols);
     MakeCurrent(std::min(fixedRows, rows - 1), std::min(fixedCols, cols - 1));
@@ -73,6 +132,95 @@ void QtFlexGrid::CheckCell(int row, int col) const
     if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) GridCellOutOfRange(row, col, Rows(), Cols());
 }
 
+void QtFlexGrid::CurrentChanged(int row, int col, int prevCol)
+{
+    if (codeMoves_ == 0 && row >= 0 && col >= 0 && !IsValueCell(row, col)) {
+        const std::optional<Cell> cell = ValueCellFor(*this, row, col, col < prevCol ? -1 : 1);
+        if (cell) {
+            redirected_ = true;
+            // A drag keeps its selection; a key or code collapses it.
+            const auto flags = QGuiApplication::mouseButtons() != Qt::NoButton ? QItemSelectionModel::NoUpdate
+                                                                              : QItemSelectionModel::ClearAndSelect;
+            table_.selectionModel()->setCurrentIndex(table_.model()->index(cell->row, cell->col), flags);
+            return;
+        }
+    }
+    CellEntered();
+}
+
+std::optional<Cell> QtFlexGrid::CellUnder(QPoint at) const
+{
+    const int fixedRow = frozen_.FixedRowAt(at.y()), fixedCol = frozen_.FixedColAt(at.x());
+    const int row = fixedRow >= 0 ? fixedRow : table_.rowAt(at.y());
+    const int col = fixedCol >= 0 ? fixedCol : table_.columnAt(at.x());
+    if (row < 0 || col < 0) return std::nullopt;
+    return Cell{row, col};
+}
+
+bool QtFlexGrid::Pressed(QPoint at)
+{
+    const std::optional<Cell> under = CellUnder(at);
+    if (!under || IsValueCell(under->row, under->col)) return false;  // the table's own click
+    // A spacer between values takes nothing; a caption or header stands for
+    // its first value cell.
+    if (under->row >= fixedRows_ && under->col >= fixedCols_) return true;
+    const std::optional<Cell> cell = ValueCellFor(*this, under->row, under->col);
+    if (cell) {
+        MoveAsUser(*cell);
+        table_.setFocus(Qt::MouseFocusReason);
+    }
+    return true;
+}
+
+void QtFlexGrid::MoveAsUser(Cell cell)
+{
+    table_.setCurrentCell(cell.row, cell.col, QItemSelectionModel::ClearAndSelect);
+    KeepClearOfFixed();
+}
+
+void QtFlexGrid::KeepClearOfFixed()
+{
+    const int row = table_.currentRow(), col = table_.currentColumn();
+    if (row < 0 || col < 0) return;
+    table_.scrollTo(table_.model()->index(row, col));
+    const QRect cell = table_.visualRect(table_.model()->index(row, col));
+    if (col >= fixedCols_ && cell.left() < frozen_.Width())
+        table_.horizontalScrollBar()->setValue(table_.horizontalScrollBar()->value() - (frozen_.Width() - cell.left()));
+    if (row >= fixedRows_ && cell.top() < frozen_.Height())
+        table_.verticalScrollBar()->setValue(table_.verticalScrollBar()->value() - (frozen_.Height() - cell.top()));
+}
+
+void QtFlexGrid::EnterFirstValueCell()
+{
+    const std::optional<Cell> cell = ValueCellFor(*this, fixedRows_, fixedCols_);
+    if (cell) {
+        table_.horizontalScrollBar()->setValue(0);
+        table_.verticalScrollBar()->setValue(0);
+        MoveAsUser(*cell);
+    }
+    table_.setFocus(Qt::TabFocusReason);
+}
+
+CellBlock QtFlexGrid::Selection() const
+{
+    const auto ranges = table_.selectedRanges();
+    if (ranges.isEmpty()) return FlexGrid::Selection();
+    CellBlock b{Rows(), -1, Cols(), -1};
+    for (const QTableWidgetSelectionRange& r : ranges) {
+        b.row0 = std::min(b.row0, r.topRow());
+        b.row1 = std::max(b.row1, r.bottomRow());
+        b.col0 = std::min(b.col0, r.leftColumn());
+        b.col1 = std::max(b.col1, r.rightColumn());
+    }
+    return b;
+}
+
+void QtFlexGrid::SetSpacerCols(std::vector<int> cols)
+{
+    FlexGrid::SetSpacerCols(std::move(cols));
+    StyleAll();
+}
+
 void QtFlexGrid::SetShape(int rows, int cols, int fixedRows, int fixedCols)
 {
     fixedRows_ = fixedRows;
@@ -86,25 +234,42 @@ void QtFlexGrid::SetColWidth(int col, int twips) { table_.setColumnWidth(col, Tw
 void QtFlexGrid::SetRows(int rows)
 {
     table_.setRowCount(rows);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < Cols(); ++c) StyleFixed(r, c);
+    StyleAll();
 }
 
 void QtFlexGrid::SetCols(int cols)
 {
     table_.setColumnCount(cols);
-    for (int r = 0; r < Rows(); ++r)
-        for (int c = 0; c < cols; ++c) StyleFixed(r, c);
+    StyleAll();
 }
 
-void QtFlexGrid::StyleFixed(int row, int col)
+void QtFlexGrid::StyleAll()
 {
-    if (!IsFixed(row, col)) return;
-    QTableWidgetItem* item = ItemAt(row, col);
+    for (int r = 0; r < Rows(); ++r)
+        for (int c = 0; c < Cols(); ++c) StyleCell(r, c);
+    frozen_.SetFixed(fixedRows_, fixedCols_);
+}
+
+// Captions are dark and take no selection; spacers take no selection; value
+// cells are the grid's own.
+void QtFlexGrid::StyleCell(int row, int col)
+{
+    // A value cell without an item is the grid's own already.
+    QTableWidgetItem* item = IsValueCell(row, col) ? table_.item(row, col) : ItemAt(row, col);
     if (!item) return;
-    item->setFlags(Qt::ItemIsEnabled);
-    item->setBackground(QColor(48, 52, 60));
-    item->setForeground(Qt::white);
+    if (IsFixed(row, col)) {
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(QColor(48, 52, 60));
+        item->setForeground(Qt::white);
+    } else if (IsSpacerCol(col)) {
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setData(Qt::BackgroundRole, QVariant());
+        item->setData(Qt::ForegroundRole, QVariant());
+    } else if (item->flags() != (Qt::ItemIsEnabled | Qt::ItemIsSelectable)) {
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setData(Qt::BackgroundRole, QVariant());
+        item->setData(Qt::ForegroundRole, QVariant());
+    }
 }
 
 QTableWidgetItem* QtFlexGrid::ItemAt(int row, int col)
@@ -114,7 +279,7 @@ QTableWidgetItem* QtFlexGrid::ItemAt(int row, int col)
     if (!item) {
         item = new QTableWidgetItem;
         table_.setItem(row, col, item);
-        StyleFixed(row, col);
+        StyleCell(row, col);
     }
     return item;
 }
@@ -144,7 +309,9 @@ void QtFlexGrid::MakeCurrent(int row, int col)
     // Qt scrolls to a new current cell only when auto-scroll is on.
     const bool autoScroll = table_.hasAutoScroll();
     table_.setAutoScroll(false);
+    ++codeMoves_;
     table_.setCurrentCell(row, col, QItemSelectionModel::ClearAndSelect);
+    --codeMoves_;
     table_.setAutoScroll(autoScroll);
 }
 

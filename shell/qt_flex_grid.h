@@ -3,14 +3,21 @@
 // match the staging table. Qt's own cell editor and copy shortcut are off:
 // every key goes to the key handler the screen sets (GridKeyEdit or
 // GridKeyDispatch), as its key code. Moves made by code never scroll the
-// view (a fill would leave it on its last cell); the user's moves do.
+// view (a fill would leave it on its last cell); the user's moves do. The
+// fixed rows and columns stay in view while the values scroll. The user
+// never makes a caption or a spacer current: a click on a row caption goes
+// to the first value cell of its row, a click on a header to the first value
+// cell of its column, and the arrow keys step over spacers and stop at the
+// captions.
 #pragma once
 
 #include <QTableWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "flex_grid.h"
+#include "frozen_panes.h"
 
 namespace quarvel {
 
@@ -33,6 +40,8 @@ public:
     bool SetCol(int col) override;
     QString TextMatrix(int row, int col) const override;
     void SetTextMatrix(int row, int col, const QString& text) override;
+    CellBlock Selection() const override;
+    void SetSpacerCols(std::vector<int> cols) override;
     void SetFocus() override { table_.setFocus(); }
     void BeginFill() override { ++fills_; }
     void EndFill() override { --fills_; }
@@ -42,6 +51,9 @@ public:
     void SetRows(int rows);
     void SetCols(int cols);
     QTableWidget& Table() { return table_; }
+    // The user's entry into the grid: the first value cell current, in view,
+    // and the keyboard focus.
+    void EnterFirstValueCell();
 
     // Receives the key code of every key typed into the grid: the character,
     // 8 Backspace, 13 Enter, 3/22/24 for Ctrl+C/V/X.
@@ -53,8 +65,16 @@ public:
 private:
     class KeyFilter;
     void MakeCurrent(int row, int col);
+    // A move the user made: scrolled into view, clear of the fixed parts.
+    void MoveAsUser(Cell cell);
+    void KeepClearOfFixed();
+    void CurrentChanged(int row, int col, int prevCol);
+    // The cell the user sees at a viewport position (captions over values).
+    std::optional<Cell> CellUnder(QPoint at) const;
+    bool Pressed(QPoint at);
     QTableWidgetItem* ItemAt(int row, int col);
-    void StyleFixed(int row, int col);
+    void StyleCell(int row, int col);
+    void StyleAll();
     bool IsFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
     void CheckCell(int row, int col) const;
     void CellEntered();
@@ -64,6 +84,11 @@ private:
     std::function<void(int)> keyHandler_;
     std::function<void()> enteredHandler_;
     int fills_ = 0;
+    int codeMoves_ = 0;
+    bool redirected_ = false;  // a move onto a caption was turned back
+    bool inKey_ = false;
+    bool pressTaken_ = false;  // a press on a caption: its drag is ours too
+    FrozenPanes frozen_;
     // Receives the table's key and focus events and is the context of its
     // signal connections, so both end with the adapter.
     std::unique_ptr<KeyFilter> filter_;

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "data_grid.h"
 #include "screen_style.h"
 
 namespace quarvel {
@@ -45,6 +46,18 @@ void TabRows::setCurrentIndex(int index)
     headers_[static_cast<std::size_t>(index)]->setChecked(true);
     pages_->setCurrentIndex(index);
     emit currentChanged(index);
+    FocusFirstGrid();
+}
+
+void TabRows::FocusFirstGrid()
+{
+    QWidget* page = pages_->currentWidget();
+    if (!page) return;
+    for (DataGrid* grid : page->findChildren<DataGrid*>())
+        if (grid->isVisibleTo(page) && grid->isEnabled()) {
+            grid->Grid().EnterFirstValueCell();
+            return;
+        }
 }
 
 QString TabRows::tabText(int index) const { return headers_.at(static_cast<std::size_t>(index))->text(); }

@@ -1,6 +1,7 @@
 // A tabbed control whose tab headers stand in rows (four to a row on the
 // entry screens) above one page area. Every tab is always present; the
-// current tab's page is the one shown.
+// current tab's page is the one shown. A tab switch gives the first data
+// grid shown on the new page the keyboard focus, on its first value cell.
 #pragma once
 
 #include <QAbstractButton>
@@ -31,6 +32,8 @@ signals:
     void currentChanged(int index);
 
 private:
+    void FocusFirstGrid();
+
     std::vector<QAbstractButton*> headers_;
     QButtonGroup* group_;
     QStackedWidget* pages_;

@@ -1,6 +1,7 @@
 #include "user_numbers.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace quarvel {
 
@@ -10,7 +11,7 @@ std::optional<double> ParseUserNumber(const QString& text)
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
     const double v = locale.toDouble(text.trimmed(), &ok);
-    if (!ok) return std::nullopt;
+    if (!ok || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
@@ -18,7 +19,9 @@ QString ShowUserNumber(double value)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 15);
+    const QString text = locale.toString(value, 'g', 15);
+    if (!std::isfinite(value) || ParseUserNumber(text)) return text;
+    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
 }  // namespace quarvel

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QPainter>
 #include <QFileInfo>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <functional>
 
 #include "case_file_reader.h"
@@ -37,6 +39,14 @@ using namespace quarvel;
 
 namespace {
 
+// Scrolls a grid to its last row and column, as a user looking for the last
+// run would; its captions and headers stay in view.
+void ScrollToEnd(QTableWidget& table)
+{
+    table.horizontalScrollBar()->setValue(table.horizontalScrollBar()->maximum());
+    table.verticalScrollBar()->setValue(table.verticalScrollBar()->maximum());
+}
+
 // Every tab of the kinetic constants screen, opened from the case menu, as
 // <prefix>-<tab>.png; the transfer tab also with its second grid. Returns
 // to the case menu.
@@ -48,6 +58,10 @@ void SaveKineticTabs(ShellContext& ctx, const std::function<void(const QString&)
     for (int tab = 0; tab < kinetics::kTabs; ++tab) {
         screen->SSTab1->setCurrentIndex(tab);
         save(prefix + QStringLiteral("-%1.png").arg(tab));
+        if (tab == kinetics::kPropagationTab) {
+            ScrollToEnd(screen->Table(QStringLiteral("PropGrid")));
+            save(prefix + QStringLiteral("-%1-scrolled.png").arg(tab));
+        }
         if (tab == kinetics::kTransferTab) {
             screen->BtNextCT->Click();
             save(prefix + QStringLiteral("-%1-double-bond.png").arg(tab));
@@ -72,6 +86,8 @@ void SaveResultsScreens(ShellContext& ctx, const std::function<void(const QStrin
     save(QStringLiteral("table-definition.png"));
     tab->BtSTable->Click();
     save(QStringLiteral("table-run1.png"));
+    ScrollToEnd(*ctx.host.Loaded<MwdTable>()->table);
+    save(QStringLiteral("table-run1-scrolled.png"));
     ctx.host.Loaded<MwdTable>()->Return();
     tab->CheckOpt[0]->setChecked(false);
     tab->BtSTable->Click();
@@ -194,6 +210,10 @@ int main(int argc, char** argv)
         for (int tab = 1; tab < species->TabComp->count(); ++tab) {
             species->TabComp->setCurrentIndex(tab);
             save(QStringLiteral("species-batch-tab%1.png").arg(tab));
+            if (tab == 1) {
+                ScrollToEnd(*species->GridInit);
+                save(QStringLiteral("species-batch-tab1-scrolled.png"));
+            }
         }
         // The component database picker (F2) on the monomer and the solvent
         // row, drawn over the screen where it stands.

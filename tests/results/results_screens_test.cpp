@@ -352,16 +352,30 @@ private slots:
         tab->BtSTable->Click();
         MwdTable* screenTable = screen<MwdTable>();
         QTableWidget* grid = screenTable->table;
+        // A click on a header line makes the column's first value current.
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 0)).center());
-        QCOMPARE(screenTable->TableGrid->Row(), 1);
-        for (int i = 0; i < 3; ++i) QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(screenTable->TableGrid->Row(), 3);
+        QCOMPARE(screenTable->TableGrid->Col(), 0);
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
         QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
         ctx().clipboard.SetText(QStringLiteral("before"));
         screenTable->BtCopy->Click();
-        const QString want = QStringLiteral("\tConcentration\r\n[min]\t[mol/L]\r\n0\t") +
-                             ShowUserNumber(1e6 + 1 + 0.1) + QStringLiteral("\r\n10\t") +
+        const QString want = QStringLiteral("0\t") + ShowUserNumber(1e6 + 1 + 0.1) + QStringLiteral("\r\n10\t") +
                              ShowUserNumber(1e6 + 1e3 + 1 + 0.1) + QStringLiteral("\r\n");
         QCOMPARE(ctx().clipboard.Text(), want);
+        // Select all takes every cell, the header lines included, whatever
+        // the current cell.
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+        screenTable->BtCopy->Click();
+        QString all;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < grid->columnCount(); ++c) cells << screenTable->TableGrid->TextMatrix(r, c);
+            all += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+        }
+        QVERIFY(all.contains(QStringLiteral("\tConcentration\t")) || all.contains(QStringLiteral("\tConcentration\r\n")));
+        QCOMPARE(ctx().clipboard.Text(), all);
         // Ctrl+C is not the grid's: the copy is the button's.
         ctx().clipboard.SetText(QStringLiteral("kept"));
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);

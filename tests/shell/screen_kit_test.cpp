@@ -6,7 +6,11 @@
 #include "entry_stages.h"
 #include "grid_layout.h"
 #include "memory_grid.h"
+#include "locale_guard.h"
 #include "messages.h"
+#include "user_numbers.h"
+
+#include <cfloat>
 
 namespace quarvel {
 namespace {
@@ -145,6 +149,22 @@ TEST(CellMap, AnAmountIsNeverNegative)
                 EXPECT_EQ(m.OpCond(1, 2), 1) << c.text;
             }
         }
+    }
+}
+
+TEST(UserNumbers, OnlyFiniteNumbersAreReadInEveryLocale)
+{
+    for (const char* name : {"C", "de_DE", "fr_FR"}) {
+        const test::LocaleGuard locale{QLocale(QString::fromLatin1(name))};
+        const QString comma = QLocale().decimalPoint();
+        for (const char* text : {"nan", "NAN", "inf", "-INF", "Infinity", "+infinity", "1e999", "-1e400", "x", " "})
+            EXPECT_FALSE(ParseUserNumber(QString::fromLatin1(text))) << name << " " << text;
+        EXPECT_EQ(ParseUserNumber(QStringLiteral("9") + comma + QStringLiteral("36")), 9.36) << name;
+        EXPECT_EQ(ShowUserNumber(9.36), QStringLiteral("9") + comma + QStringLiteral("36")) << name;
+        // The largest doubles read back as themselves; below them, 15 digits.
+        for (const double v : {DBL_MAX, -DBL_MAX, 1.7976931348623153e308}) EXPECT_EQ(ParseUserNumber(ShowUserNumber(v)), v) << name;
+        EXPECT_EQ(ShowUserNumber(DBL_MAX).toLower(), QStringLiteral("1") + comma + QStringLiteral("7976931348623157e+308")) << name;
+        EXPECT_EQ(ShowUserNumber(1.79769313486231e308).toLower(), QStringLiteral("1") + comma + QStringLiteral("79769313486231e+308"));
     }
 }
 

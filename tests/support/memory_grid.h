@@ -1,10 +1,13 @@
 // A grid and a clipboard in memory, behaving as the grid control does: it
 // starts on the first cell after the fixed parts, setting the current row or
 // column collapses the selection, a move past the grid is refused and a cell
-// outside it stops the process. The grid contract test holds it to QtFlexGrid.
+// outside it stops the process; a click on a caption or a spacer goes to the
+// value cell it stands for, and select all keeps the current cell. The grid
+// contract test holds it to QtFlexGrid.
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "flex_grid.h"
@@ -31,6 +34,7 @@ public:
         if (r < 0 || r >= rows_) return false;
         row_ = rowSel_ = r;
         colSel_ = col_;
+        all_ = false;
         return true;
     }
     bool SetCol(int c) override
@@ -38,6 +42,7 @@ public:
         if (c < 0 || c >= cols_) return false;
         col_ = colSel_ = c;
         rowSel_ = row_;
+        all_ = false;
         return true;
     }
     void SetShape(int rows, int cols, int fixedRows, int fixedCols) override
@@ -60,6 +65,24 @@ public:
     void SetTextMatrix(int r, int c, const QString& t) override { cells_[Index(r, c)] = t; }
     void SetFocus() override { ++focusCount; }
 
+    CellBlock Selection() const override
+    {
+        return all_ ? CellBlock{0, rows_ - 1, 0, cols_ - 1} : FlexGrid::Selection();
+    }
+
+    // The user's click on a cell.
+    void Click(int r, int c)
+    {
+        if (IsValueCell(r, c)) {
+            SetRow(r);
+            SetCol(c);
+        } else if (r < fixedRows_ || c < fixedCols_) {
+            if (const std::optional<Cell> cell = ValueCellFor(*this, r, c)) Click(cell->row, cell->col);
+        }
+    }
+    // Every cell selected; the current cell stays.
+    void SelectAll() { all_ = true; }
+
     // A selection from the current cell to (rowSel, colSel).
     void Select(int row, int col, int rowSel, int colSel)
     {
@@ -81,6 +104,7 @@ private:
     int rows_, cols_;
     int fixedRows_, fixedCols_;
     int row_, col_, rowSel_, colSel_;
+    bool all_ = false;
     std::vector<QString> cells_;
 };
 
