@@ -51,7 +51,7 @@ MwdTab::MwdTab(ShellContext& context, MwdResult& menu) : ctx_(context), menu_(me
     for (int i = 0; i < 9; ++i) {
         auto* box = new QCheckBox(QString::fromLatin1(kGroups[i].caption), this);
         box->setObjectName(QStringLiteral("CheckOpt%1").arg(i));
-        box->setStyleSheet(QStringLiteral("QCheckBox { color: white; font-weight: bold; font-size: 11pt; }"));
+        StyleGroupCheck(*box);
         box->setGeometry(64, 110 + 54 * std::max(kGroups[i].row, 0), 340, 30);
         box->setVisible(kGroups[i].row >= 0);
         CheckOpt[i] = box;

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,8 +14,6 @@
 
 #include "artwork.h"
 #include "image_button.h"
-
-#include "artwork.h"
 
 namespace quarvel {
 
@@ -81,6 +81,24 @@ void StyleSpinList(QAbstractSpinBox& list)
 {
     list.setStyleSheet(QStringLiteral("QAbstractSpinBox { background: %1; color: white; padding: 1px 4px; font: bold 10pt 'DejaVu Sans'; }")
                            .arg(Rgb(style::kInput)));
+}
+
+void StyleCombo(QComboBox& combo)
+{
+    combo.setStyleSheet(QStringLiteral("QComboBox { background: %1; color: white; padding: 1px 6px; }"
+                                       "QComboBox QAbstractItemView { background: %1; color: white;"
+                                       " selection-background-color: %2; selection-color: white; }")
+                            .arg(Rgb(style::kInput), Rgb(style::kFrame)));
+}
+
+void StyleGroupCheck(QCheckBox& box, int pointSize)
+{
+    box.setStyleSheet(QStringLiteral("QCheckBox { color: white; font: bold %1pt 'DejaVu Sans'; spacing: 10px; }"
+                                     "QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid %2;"
+                                     " background: %3; }"
+                                     "QCheckBox::indicator:checked { border: 2px solid white; background: %4; }")
+                          .arg(pointSize)
+                          .arg(Rgb(style::kFrame), Rgb(style::kGridBackground), Rgb(style::kChecked)));
 }
 
 void StyleTabs(QTabWidget& tabs)

@@ -11,6 +11,8 @@
 
 class QAbstractButton;
 class QAbstractSpinBox;
+class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -29,6 +31,7 @@ inline const QColor kGridBackground(20, 24, 32);
 inline const QColor kGridLines(70, 80, 95);
 inline const QColor kFixedCell(48, 52, 60);      // header rows and columns
 inline const QColor kLabel(200, 225, 255);
+inline const QColor kChecked(60, 200, 90);       // a ticked group box
 }  // namespace style
 
 void MakeScreen(QWidget& screen, const QString& name, QSize size);
@@ -44,6 +47,12 @@ void StyleLabel(QLabel& label, int pointSize = 10, bool bold = true);
 void StyleTextBox(QLineEdit& box);
 void StyleOption(QAbstractButton& option);
 void StyleSpinList(QAbstractSpinBox& list);
+// A combo box and its drop-down list: light text on the input colour, the
+// highlighted entry on the frame colour.
+void StyleCombo(QComboBox& combo);
+// A check box that switches a group on: a large box, filled and framed in
+// white when ticked, dark when not.
+void StyleGroupCheck(QCheckBox& box, int pointSize = 11);
 void StyleTabs(QTabWidget& tabs);
 
 // An image button with its caption, 150 x 34 unless given.

@@ -78,8 +78,7 @@ QComboBox* Combo(QWidget* parent, const QString& name, QRect at)
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->setGeometry(at);
-    combo->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: white; padding: 1px 6px; }")
-                             .arg(style::kInput.name()));
+    StyleCombo(*combo);
     return combo;
 }
 
