@@ -94,12 +94,17 @@ constexpr double kDefaultStepLimit = 500.0;
 // so that T + h always differs from T.
 constexpr double kResolution = 8.0 * std::numeric_limits<double>::epsilon();
 
+}  // namespace
+
+// PARAM(1..4) as one call reads them.
 struct StepSettings {
     double initial = 0;   // 0: chosen from the problem
     double smallest = 0;  // 0: floating-point resolution of T
     double largest = kDefaultMaxStep;
     long limit = static_cast<long>(kDefaultStepLimit);
 };
+
+namespace {
 
 // Shortest text that reads back as v (times, arguments).
 std::string Number(double v)
@@ -214,6 +219,15 @@ std::string FirstNonFinite(int neq, const double* yprime, const double* y)
     return {};
 }
 
+// Constants of the starting step, in spans of the caller's time.
+constexpr double kNegligibleSize = 1e-5;   // Y or Y' this small (per TOL) gives no scale
+constexpr double kSmallestStart = 1e-6;    // the first guess then, and the least start
+constexpr double kFirstGuessShare = 0.01;  // first guess: Y changes by this share of itself
+constexpr double kStartErrorShare = 0.01;  // the start's local error at this share of TOL
+constexpr double kNoCurvature = 1e-15;     // Y' and its change this small: no error estimate
+constexpr double kFlatStartShrink = 1e-3;  // the first guess shrunk by this then
+constexpr double kMaxStartGrowth = 100.0;  // the start at most this many first guesses
+
 // Starting step from the size of Y, of its derivative f0 and of the change of
 // the derivative over a small explicit Euler step (evaluated into f1 at ytmp).
 // The estimate is made in units of `span` of the caller's time (derivatives
@@ -225,7 +239,8 @@ double StartingStep(const RightHandSide& fcn, int neq, double t, double directio
 {
     const double d0 = scale.norm(neq, y, y) / tol;
     const double d1 = scale.norm(neq, f0, y) / tol * span;
-    const double h0 = (d0 < 1e-5 || d1 < 1e-5) ? 1e-6 : 0.01 * d0 / d1;  // in spans
+    const double h0 = (d0 < kNegligibleSize || d1 < kNegligibleSize) ? kSmallestStart
+                                                                     : kFirstGuessShare * d0 / d1;
 
     for (int i = 0; i < neq; ++i) ytmp[i] = y[i] + direction * (h0 * span) * f0[i];
     fcn(neq, t + direction * (h0 * span), ytmp, f1);
@@ -235,9 +250,86 @@ double StartingStep(const RightHandSide& fcn, int neq, double t, double directio
     if (!std::isfinite(d2)) return h0 * span;
 
     const double d12 = std::max(d1, d2);
-    const double h1 = d12 <= 1e-15 ? std::max(1e-6, h0 * 1e-3)
-                                   : std::pow(0.01 / d12, kErrorExponent);
-    return std::min(100.0 * h0, h1) * span;
+    const double h1 = d12 <= kNoCurvature ? std::max(kSmallestStart, h0 * kFlatStartShrink)
+                                          : std::pow(kStartErrorShare / d12, kErrorExponent);
+    return std::min(kMaxStartGrowth * h0, h1) * span;
+}
+
+// One trial step from T: its size h, its signed length `step`, and whether
+// it lands on TEND.
+struct StepPlan {
+    double smallest;  // the smallest step at T
+    double proposed;  // the carried step size within the bounds of the settings
+    double h;
+    double step;
+    bool last;
+};
+
+StepPlan PlanStep(double carried, double t, double tend, double direction, const StepSettings& s)
+{
+    StepPlan p{};
+    p.smallest = std::max(s.smallest, kResolution * std::max(1.0, std::abs(t)));
+    const double remaining = std::abs(tend - t);
+    p.proposed = std::clamp(carried, p.smallest, s.largest);
+    // A remainder that exceeds the largest step by less than the smallest
+    // one (an interval that is a whole number of largest steps, but for
+    // rounding) is one step, not a largest step and a sliver.
+    p.last = remaining <= kLandingStretch * p.proposed &&
+             (remaining <= s.largest || remaining - s.largest < p.smallest);
+    p.h = p.last ? remaining : p.proposed;
+    p.step = p.last ? tend - t : direction * p.h;
+    return p;
+}
+
+// What the error test makes of a trial step.
+struct Verdict {
+    bool finite = false;  // the trial's solution and error estimate are finite
+    double norm = std::numeric_limits<double>::infinity();  // the error norm
+    int negative = -1;  // a state the trial leaves below zero beyond the tolerance
+    bool accepted(double tol) const { return finite && norm <= tol && negative < 0; }
+};
+
+// The error test of a trial from y to ynew with the error estimate err: the
+// norm, and for a trial within TOL the first state it drives below zero.
+Verdict ErrorTest(TrialOutcome outcome, const ErrorScale& scale, int neq, const double* y,
+                  const double* ynew, const double* err, double tol)
+{
+    Verdict v;
+    if (outcome != TrialOutcome::Finite) return v;
+    v.finite = true;
+    v.norm = scale.norm(neq, err, y, scale.floors.empty() ? nullptr : ynew);
+    if (v.norm <= tol) v.negative = scale.fallsBelowZero(neq, y, ynew, tol);
+    return v;
+}
+
+// The next step over the last after an accepted trial: larger the further
+// the error stays below TOL, and no larger right after a rejection.
+double GrowthFactor(double norm, double tol, bool after_rejection)
+{
+    double factor = norm == 0 ? kMaxGrowth
+                              : std::clamp(kSafety * std::pow(tol / norm, kErrorExponent),
+                                           kMaxShrink, kMaxGrowth);
+    if (after_rejection) factor = std::min(factor, 1.0);
+    return factor;
+}
+
+// The retried step over the rejected one.
+double ShrinkFactor(const Verdict& v, double tol)
+{
+    return !v.finite        ? kNonFiniteShrink
+           : v.negative >= 0 ? kBelowZeroShrink
+                             : std::max(kMaxShrink, kSafety * std::pow(tol / v.norm, kErrorExponent));
+}
+
+// Why the rejected trial `v` failed, for the message of a step that can
+// shrink no further ("; ..."); ynew the trial's solution.
+std::string RejectionReason(const Verdict& v, double tol, const std::vector<double>& ynew)
+{
+    if (v.finite && v.negative >= 0)
+        return "; Y(" + std::to_string(v.negative + 1) + ") falls to " + Brief(ynew[v.negative]) +
+               ", below zero beyond the tolerance";
+    if (v.finite) return "; error " + Brief(v.norm) + " exceeds TOL = " + Number(tol);
+    return "; trial step not finite";
 }
 
 }  // namespace
@@ -253,22 +345,43 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
 {
     message_.clear();
     if (ido == 3) {
-        std::vector<double>().swap(k_);
-        std::vector<double>().swap(ytmp_);
-        std::vector<double>().swap(ynew_);
-        std::vector<double>().swap(err_);
-        neq_ = 0;
-        h_ = 0;
-        started_ = false;
+        Release();
         return IntegratorResult::Ok;
     }
-    const IntegratorResult invalid = IntegratorResult::InvalidArguments;
     StepSettings settings;
-    if (std::string why =
-            CheckArguments(ido, started_, neq, fcn, t, tend, tol, param, y, settings);
-        !why.empty())
-        return fail(invalid, "invalid arguments at T = " + Number(t) + ": " + why);
+    std::string why = CheckArguments(ido, started_, neq, fcn, t, tend, tol, param, y, settings);
+    if (why.empty()) why = PrepareWorkspace(ido, neq);
+    if (!why.empty())
+        return fail(IntegratorResult::InvalidArguments,
+                    "invalid arguments at T = " + Number(t) + ": " + why);
 
+    if (ido == 1) {
+        stats_ = {};
+        h_ = settings.initial;
+        started_ = true;
+    }
+    if (ido == 1 || peak_.size() != floors_.size()) peak_.assign(floors_.size(), 0.0);
+    ido = 2;
+    RememberPeaks(y);
+    if (tend == t) return IntegratorResult::Ok;
+    if (switches_) SwitchValues(t, y, gStart_);
+    if (h_ <= 0 && !ChooseStartingStep(fcn, neq, t, tend, tol, y)) return NotFinite(neq, t, y);
+    return Integrate(fcn, neq, t, tend, tol, settings, y);
+}
+
+void Divprk::Release()
+{
+    std::vector<double>().swap(k_);
+    std::vector<double>().swap(ytmp_);
+    std::vector<double>().swap(ynew_);
+    std::vector<double>().swap(err_);
+    neq_ = 0;
+    h_ = 0;
+    started_ = false;
+}
+
+std::string Divprk::PrepareWorkspace(int ido, int neq)
+{
     if (ido == 1 || neq != neq_) {
         try {
             const auto n = static_cast<std::size_t>(neq);
@@ -279,154 +392,128 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
         } catch (const std::exception&) {  // bad_alloc or length_error
             neq_ = 0;
             started_ = false;
-            return fail(invalid, "invalid arguments at T = " + Number(t) +
-                                     ": no workspace for NEQ = " + std::to_string(neq));
+            return "no workspace for NEQ = " + std::to_string(neq);
         }
         neq_ = neq;
     }
     if (!floors_.empty() && floors_.size() != static_cast<std::size_t>(neq))
-        return fail(invalid, "invalid arguments at T = " + Number(t) + ": " +
-                                 std::to_string(floors_.size()) + " error floors for NEQ = " +
-                                 std::to_string(neq));
-    if (ido == 1) {
-        stats_ = {};
-        h_ = settings.initial;
-        started_ = true;
-    }
-    if (ido == 1 || peak_.size() != floors_.size()) peak_.assign(floors_.size(), 0.0);
-    ido = 2;
-    auto remember_peaks = [&] {
-        for (std::size_t i = 0; i < peak_.size(); ++i) peak_[i] = std::max(peak_[i], std::abs(y[i]));
-    };
-    remember_peaks();
-    if (tend == t) return IntegratorResult::Ok;
-    auto switch_values = [&](double tt, const double* yy, std::vector<double>& g) {
-        g.assign(static_cast<std::size_t>(switches_->Count()), 0.0);
-        if (!g.empty()) switches_->Values(tt, yy, g.data());
-    };
-    if (switches_) switch_values(t, y, gStart_);
+        return std::to_string(floors_.size()) + " error floors for NEQ = " + std::to_string(neq);
+    return {};
+}
 
+bool Divprk::ChooseStartingStep(const RightHandSide& fcn, int neq, double t, double tend,
+                                double tol, double* y)
+{
+    fcn(neq, t, y, k_.data());
+    ++stats_.evaluations;
+    if (!verner56::AllFinite(k_.data(), neq) || !verner56::AllFinite(y, neq)) return false;
+    const double direction = tend > t ? 1.0 : -1.0;
+    h_ = StartingStep(fcn, neq, t, direction, tol, span_, ErrorScale{floors_, peak_, share_}, y,
+                      k_.data(), ytmp_.data(), k_.data() + neq, stats_.evaluations);
+    return true;
+}
+
+IntegratorResult Divprk::Integrate(const RightHandSide& fcn, int neq, double& t, double tend,
+                                   double tol, const StepSettings& settings, double* y)
+{
     const ErrorScale scale{floors_, peak_, share_};
     const double direction = tend > t ? 1.0 : -1.0;
-    auto not_finite = [&] {
-        return fail(IntegratorResult::NonFinite, "derivative not finite at T = " + Number(t) +
-                                                     " (" + FirstNonFinite(neq, k_.data(), y) +
-                                                     ")");
-    };
     const verner56::StepArrays work{k_.data(), ytmp_.data(), ynew_.data(), err_.data()};
-
-    if (h_ <= 0) {
-        fcn(neq, t, y, k_.data());
-        ++stats_.evaluations;
-        if (!verner56::AllFinite(k_.data(), neq) || !verner56::AllFinite(y, neq))
-            return not_finite();
-        h_ = StartingStep(fcn, neq, t, direction, tol, span_, scale, y, k_.data(), ytmp_.data(),
-                          k_.data() + neq, stats_.evaluations);
-    }
-
     long steps = 0;
     bool after_rejection = false;
     for (;;) {
-        if (steps >= settings.limit)
-            return fail(IntegratorResult::StepLimit, "step limit of " +
-                                                         std::to_string(settings.limit) +
-                                                         " reached at T = " + Number(t));
-        if (budget_ > 0 && stats_.steps + stats_.rejected >= budget_)
-            return fail(IntegratorResult::WorkLimit,
-                        "work limit of " + std::to_string(budget_) +
-                            " trial steps (accepted and rejected) of one run spent at T = " + Number(t));
-        const double smallest =
-            std::max(settings.smallest, kResolution * std::max(1.0, std::abs(t)));
-        const double remaining = std::abs(tend - t);
-        const double proposed = std::clamp(h_, smallest, settings.largest);
-        // A remainder that exceeds the largest step by less than the smallest
-        // one (an interval that is a whole number of largest steps, but for
-        // rounding) is one step, not a largest step and a sliver.
-        const bool last = remaining <= kLandingStretch * proposed &&
-                          (remaining <= settings.largest || remaining - settings.largest < smallest);
-        const double h = last ? remaining : proposed;
-        const double step = last ? tend - t : direction * h;
-
+        if (const IntegratorResult r = CheckLimits(steps, settings.limit, t); r != IntegratorResult::Ok)
+            return r;
+        const StepPlan plan = PlanStep(h_, t, tend, direction, settings);
         const TrialOutcome outcome =
-            verner56::TrialStep(fcn, neq, t, step, y, work, stats_.evaluations);
-        if (outcome == TrialOutcome::FirstStageInvalid)
-            return not_finite();
+            verner56::TrialStep(fcn, neq, t, plan.step, y, work, stats_.evaluations);
+        if (outcome == TrialOutcome::FirstStageInvalid) return NotFinite(neq, t, y);
         // A state at zero that the right-hand side drives further down has
         // no solution at or above zero: no step could make progress.
         if (const int i = scale.drivenBelowZero(neq, y, k_.data()); i >= 0)
-            return fail(IntegratorResult::Unsound, "Y(" + std::to_string(i + 1) + ") is 0 and its derivative " +
-                                                       Brief(k_[static_cast<std::size_t>(i)]) +
-                                                       " drives it below zero at T = " + Number(t));
+            return fail(IntegratorResult::Unsound,
+                        "Y(" + std::to_string(i + 1) + ") is 0 and its derivative " +
+                            Brief(k_[static_cast<std::size_t>(i)]) +
+                            " drives it below zero at T = " + Number(t));
 
-        const bool finite = outcome == TrialOutcome::Finite;
-        const double norm =
-            finite ? scale.norm(neq, err_.data(), y, floors_.empty() ? nullptr : ynew_.data())
-                   : std::numeric_limits<double>::infinity();
-        const int negative = finite && norm <= tol ? scale.fallsBelowZero(neq, y, ynew_.data(), tol) : -1;
-        if (finite && norm <= tol && negative < 0) {
-            double taken = step;
-            if (switches_ && LocateSwitch(fcn, neq, t, taken, y)) {
-                // Up to just before the switch; the step after it starts on
-                // its other side.
-                if (taken != 0) {
-                    std::copy(ynew_.begin(), ynew_.end(), y);
-                    t += taken;
-                    ++stats_.steps;
-                    ++steps;
-                    remember_peaks();
-                    if (monitor_)
-                        if (std::string why = monitor_(t, y); !why.empty())
-                            return fail(IntegratorResult::Unsound, why + " at T = " + Number(t));
-                }
-                for (int k : turning_) switches_->Set(k, !switches_->On(k));
-                switch_values(t, y, gStart_);
-                h_ = h;
-                continue;
-            }
-            std::copy(ynew_.begin(), ynew_.end(), y);
-            t = last ? tend : t + step;
-            ++stats_.steps;
-            ++steps;
-            remember_peaks();
-            if (switches_) switch_values(t, y, gStart_);
-            if (monitor_)
-                if (std::string why = monitor_(t, y); !why.empty())
-                    return fail(IntegratorResult::Unsound, why + " at T = " + Number(t));
-            double factor = norm == 0 ? kMaxGrowth
-                                      : std::clamp(kSafety * std::pow(tol / norm, kErrorExponent),
-                                                   kMaxShrink, kMaxGrowth);
-            if (after_rejection) factor = std::min(factor, 1.0);
-            after_rejection = false;
-            if (last) {
-                // A step shortened to land on TEND says little about the next one.
-                h_ = std::max(h * factor, proposed);
-                return IntegratorResult::Ok;
-            }
-            h_ = h * factor;
+        const Verdict verdict = ErrorTest(outcome, scale, neq, y, ynew_.data(), err_.data(), tol);
+        if (!verdict.accepted(tol)) {
+            ++stats_.rejected;
+            after_rejection = true;
+            const double next = plan.h * ShrinkFactor(verdict, tol);
+            if (next < plan.smallest)
+                return fail(IntegratorResult::StepTooSmall,
+                            "step size " + Brief(next) + " below the smallest step " +
+                                Brief(plan.smallest) + " at T = " + Number(t) +
+                                RejectionReason(verdict, tol, ynew_));
+            h_ = next;
             continue;
         }
 
-        ++stats_.rejected;
-        after_rejection = true;
-        const double factor =
-            !finite ? kNonFiniteShrink
-            : negative >= 0 ? kBelowZeroShrink
-                            : std::max(kMaxShrink, kSafety * std::pow(tol / norm, kErrorExponent));
-        const double next = h * factor;
-        if (next < smallest) {
-            std::string why = "; trial step not finite";
-            if (finite && negative >= 0)
-                why = "; Y(" + std::to_string(negative + 1) + ") falls to " + Brief(ynew_[negative]) +
-                      ", below zero beyond the tolerance";
-            else if (finite)
-                why = "; error " + Brief(norm) + " exceeds TOL = " + Number(tol);
-            return fail(IntegratorResult::StepTooSmall, "step size " + Brief(next) +
-                                                            " below the smallest step " +
-                                                            Brief(smallest) + " at T = " + Number(t) +
-                                                            why);
+        // A trial across a switch is taken up to just before it; the step
+        // after it starts on its other side.
+        double taken = plan.step;
+        const bool crossing = switches_ && LocateSwitch(fcn, neq, t, taken, y);
+        if (!crossing || taken != 0) {
+            if (std::string why = Accept(t, plan.last && !crossing ? tend : t + taken, y);
+                !why.empty())
+                return fail(IntegratorResult::Unsound, why + " at T = " + Number(t));
+            ++steps;
         }
-        h_ = next;
+        if (crossing) {
+            for (int k : turning_) switches_->Set(k, !switches_->On(k));
+            SwitchValues(t, y, gStart_);
+            h_ = plan.h;
+            continue;
+        }
+        if (switches_) SwitchValues(t, y, gStart_);
+        const double factor = GrowthFactor(verdict.norm, tol, after_rejection);
+        after_rejection = false;
+        if (plan.last) {
+            // A step shortened to land on TEND says little about the next one.
+            h_ = std::max(plan.h * factor, plan.proposed);
+            return IntegratorResult::Ok;
+        }
+        h_ = plan.h * factor;
     }
+}
+
+IntegratorResult Divprk::CheckLimits(long steps, long limit, double t)
+{
+    if (steps >= limit)
+        return fail(IntegratorResult::StepLimit,
+                    "step limit of " + std::to_string(limit) + " reached at T = " + Number(t));
+    if (budget_ > 0 && stats_.steps + stats_.rejected >= budget_)
+        return fail(IntegratorResult::WorkLimit,
+                    "work limit of " + std::to_string(budget_) +
+                        " trial steps (accepted and rejected) of one run spent at T = " + Number(t));
+    return IntegratorResult::Ok;
+}
+
+std::string Divprk::Accept(double& t, double tnew, double* y)
+{
+    std::copy(ynew_.begin(), ynew_.end(), y);
+    t = tnew;
+    ++stats_.steps;
+    RememberPeaks(y);
+    return monitor_ ? monitor_(t, y) : std::string();
+}
+
+void Divprk::RememberPeaks(const double* y)
+{
+    for (std::size_t i = 0; i < peak_.size(); ++i) peak_[i] = std::max(peak_[i], std::abs(y[i]));
+}
+
+void Divprk::SwitchValues(double t, const double* y, std::vector<double>& g)
+{
+    g.assign(static_cast<std::size_t>(switches_->Count()), 0.0);
+    if (!g.empty()) switches_->Values(t, y, g.data());
+}
+
+IntegratorResult Divprk::NotFinite(int neq, double t, const double* y)
+{
+    return fail(IntegratorResult::NonFinite, "derivative not finite at T = " + Number(t) + " (" +
+                                                 FirstNonFinite(neq, k_.data(), y) + ")");
 }
 
 bool Divprk::LocateSwitch(const RightHandSide& fcn, int neq, double t, double& step, double* y)

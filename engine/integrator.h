@@ -41,6 +41,8 @@ public:
     virtual void Set(int k, bool on) = 0;
 };
 
+struct StepSettings;  // PARAM(1..4) as one call reads them
+
 // The largest step when PARAM(3) is 0.
 inline constexpr double kDefaultLargestStep = 2.0;
 
@@ -115,6 +117,28 @@ public:
 
 private:
     IntegratorResult fail(IntegratorResult r, std::string text);
+    // IDO = 3: frees the workspace and forgets the integration.
+    void Release();
+    // Sizes the workspace for NEQ; "" or why it cannot be had.
+    std::string PrepareWorkspace(int ido, int neq);
+    // The first step h_ from the problem at (t, y); false when the derivative
+    // there or Y is not finite.
+    bool ChooseStartingStep(const RightHandSide& fcn, int neq, double t, double tend, double tol,
+                            double* y);
+    // Steps from (t, y) to TEND: the trials, their error test and the step
+    // change after each.
+    IntegratorResult Integrate(const RightHandSide& fcn, int neq, double& t, double tend,
+                               double tol, const StepSettings& settings, double* y);
+    // Ok, or the failure of a call that has spent its steps or the budget.
+    IntegratorResult CheckLimits(long steps, long limit, double t);
+    // Takes the trial's solution ynew_ as Y at tnew; "" or what the step
+    // monitor finds wrong with it.
+    std::string Accept(double& t, double tnew, double* y);
+    void RememberPeaks(const double* y);
+    // g = the switches' values at (t, y).
+    void SwitchValues(double t, const double* y, std::vector<double>& g);
+    // The failure of a derivative (or Y) at T that is not finite.
+    IntegratorResult NotFinite(int neq, double t, const double* y);
     // For a trial step of `step` from (t, y) whose solution ynew_ passed the
     // error test: false when no switch turns within it. Otherwise shortens
     // step to end just before the first crossing (0: at t itself), leaves
