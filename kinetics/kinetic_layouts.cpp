@@ -184,15 +184,6 @@ GridLayout DesorGridLayout(const CaseModel& m)
                     {QStringLiteral("from Initiated Site "), QStringLiteral("from Potential Site ")});
 }
 
-GridLayout HiddenGridLayout()
-{
-    GridLayout l;
-    l.rows = 3;
-    l.cols = 2;
-    l.fixedRows = 2;
-    return l;
-}
-
 KineticVisibility VisibilityFor(const CaseModel& m)
 {
     KineticVisibility v;

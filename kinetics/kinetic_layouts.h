@@ -43,8 +43,6 @@ GridLayout DesatGridLayout(const CaseModel& m);
 GridLayout ReativGridLayout(const CaseModel& m);
 GridLayout ImpGridLayout(const CaseModel& m);
 GridLayout DesorGridLayout(const CaseModel& m);
-// The shape a grid keeps while it is not laid out: three rows, two fixed.
-GridLayout HiddenGridLayout();
 
 // Which grids and selectors the screen shows, after loading.
 struct KineticVisibility {

@@ -13,6 +13,7 @@
 #include "grid_helpers.h"
 #include "kinetic_layouts.h"
 #include "screen_names.h"
+#include "screen_parts.h"
 #include "screen_size.h"
 #include "screen_style.h"
 #include "selection.h"
@@ -24,44 +25,10 @@ namespace {
 constexpr int kTabHeight = Twips(520);
 constexpr int kRowHeight = 20;
 
-QLabel* Text(QWidget* parent, const QString& name, const QString& text, const QRect& at)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    StyleLabel(*l);
-    l->setGeometry(at);
-    return l;
-}
-
-QFrame* Frame(QWidget* parent, const QString& name, const QRect& at)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(name);
-    StyleFrame(*f);
-    f->setGeometry(at);
-    return f;
-}
-
-// A one-entry-high list that works as a spin list.
-QListWidget* SpinList(QWidget* parent, const QString& name, const QRect& at)
-{
-    auto* l = new QListWidget(parent);
-    l->setObjectName(name);
-    l->setGeometry(at);
-    l->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->setUniformItemSizes(true);
-    l->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: white; font: bold 10pt 'DejaVu Sans'; }"
-                                    "QListWidget::item:selected { background: rgb(40, 90, 150); color: white; }")
-                         .arg(style::kInput.name()));
-    return l;
-}
-
 // An equation picture box.
 QLabel* Picture(QWidget* parent, const QString& name, const QRect& at)
 {
-    QLabel* l = Text(parent, name, QString(), at);
+    QLabel* l = NamedLabel(parent, name, QString(), at);
     l->setTextFormat(Qt::RichText);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -218,7 +185,8 @@ void MwdConst::BuildTabs()
     for (int i = 0; i < kSiteTabs; ++i) {
         QWidget* page = SSTab1->page(i);
         QFrame* frame = Frame(page, QStringLiteral("FrameSite%1").arg(i), QRect(612, 8, 140, 62));
-        Lab[static_cast<std::size_t>(i)] = Text(frame, QStringLiteral("Lab%1").arg(i), QStringLiteral("Site"), QRect(10, 4, 120, 20));
+        Lab[static_cast<std::size_t>(i)] =
+            NamedLabel(frame, QStringLiteral("Lab%1").arg(i), QStringLiteral("Site"), QRect(10, 4, 120, 20));
         auto* combo = new QComboBox(frame);
         combo->setObjectName(QStringLiteral("CmbSite%1").arg(i));
         combo->setGeometry(10, 28, 120, 26);
@@ -231,7 +199,7 @@ void MwdConst::BuildTabs()
     // 0 Initiation.
     QWidget* p = SSTab1->page(kInitiationTab);
     AddGrid(p, QStringLiteral("FormGrid"), QRect(8, 8, 596, 200));
-    InicEfLab = Text(p, QStringLiteral("InicEfLab"), QStringLiteral("Initiator Efficiency"), QRect(8, 214, 300, 20));
+    InicEfLab = NamedLabel(p, QStringLiteral("InicEfLab"), QStringLiteral("Initiator Efficiency"), QRect(8, 214, 300, 20));
     AddGrid(p, QStringLiteral("InicEfGrid"), QRect(8, 236, 596, 4 * kRowHeight + 6));
 
     // 1 Propagation.
@@ -245,7 +213,7 @@ void MwdConst::BuildTabs()
     p = SSTab1->page(kTransferTab);
     AddGrid(p, QStringLiteral("TransfGrid"), QRect(8, 8, 596, 340), 2);
     FrameTPol = Frame(p, QStringLiteral("FrameTPol"), QRect(8, 8, 596, 160));
-    Label6[2] = Text(FrameTPol, QStringLiteral("Label6_2"), QStringLiteral("Adjust Equation for Terminal Double-Bond Reactions"),
+    Label6[2] = NamedLabel(FrameTPol, QStringLiteral("Label6_2"), QStringLiteral("Adjust Equation for Terminal Double-Bond Reactions"),
                      QRect(10, 6, 560, 20));
     AddGrid(FrameTPol, QStringLiteral("GridTPol"), QRect(10, 32, 340, 5 * kRowHeight + 6), 2);
     FrameTPol->hide();
@@ -257,28 +225,29 @@ void MwdConst::BuildTabs()
     p = SSTab1->page(kTerminationTab);
     AddGrid(p, QStringLiteral("TermGrid"), QRect(8, 8, 596, 12 * kRowHeight + 6), 2);
     FramePhs = Frame(p, QStringLiteral("FramePhs"), QRect(612, 80, 140, 80));
-    Lab[6] = Text(FramePhs, QStringLiteral("Lab6"), QStringLiteral("Phases"), QRect(10, 4, 120, 20));
-    Lab[7] = Text(FramePhs, QStringLiteral("Lab7"), QStringLiteral("1 - Particles"), QRect(10, 28, 120, 20));
-    Lab[8] = Text(FramePhs, QStringLiteral("Lab8"), QStringLiteral("2 - Water"), QRect(10, 50, 120, 20));
+    Lab[6] = NamedLabel(FramePhs, QStringLiteral("Lab6"), QStringLiteral("Phases"), QRect(10, 4, 120, 20));
+    Lab[7] = NamedLabel(FramePhs, QStringLiteral("Lab7"), QStringLiteral("1 - Particles"), QRect(10, 28, 120, 20));
+    Lab[8] = NamedLabel(FramePhs, QStringLiteral("Lab8"), QStringLiteral("2 - Water"), QRect(10, 50, 120, 20));
     FramePhs->hide();
 
     // 4 DeActivation.
     p = SSTab1->page(kDeactivationTab);
-    Label4[0] = Text(p, QStringLiteral("Label4_0"), QStringLiteral("DeActivation"), QRect(8, 4, 300, 20));
+    Label4[0] = NamedLabel(p, QStringLiteral("Label4_0"), QStringLiteral("DeActivation"), QRect(8, 4, 300, 20));
     AddGrid(p, QStringLiteral("DesatGrid"), QRect(8, 26, 596, 7 * kRowHeight + 6));
-    Label4[1] = Text(p, QStringLiteral("Label4_1"), QStringLiteral("ReActivation"), QRect(8, 180, 300, 20));
+    Label4[1] = NamedLabel(p, QStringLiteral("Label4_1"), QStringLiteral("ReActivation"), QRect(8, 180, 300, 20));
     AddGrid(p, QStringLiteral("ReativGrid"), QRect(8, 202, 596, 7 * kRowHeight + 6));
     QFrame* shape = Frame(p, QStringLiteral("Shape3_0"), QRect(612, 90, 150, 56));
-    for (QLabel* note : {Text(shape, QStringLiteral("Label7_5"), QStringLiteral(" Only for"), QRect(6, 6, 140, 20)),
-                         Text(shape, QStringLiteral("Label17_0"), QStringLiteral("Coordination Reactions"), QRect(6, 28, 142, 20))})
+    for (QLabel* note :
+         {NamedLabel(shape, QStringLiteral("Label7_5"), QStringLiteral(" Only for"), QRect(6, 6, 140, 20)),
+          NamedLabel(shape, QStringLiteral("Label17_0"), QStringLiteral("Coordination Reactions"), QRect(6, 28, 142, 20))})
         StyleLabel(*note, 9, false);
     for (const char* name : {"DesatGrid", "ReativGrid"}) Table(QString::fromLatin1(name)).hide();
 
     // 5 Impurities.
     p = SSTab1->page(kImpuritiesTab);
-    Label5[0] = Text(p, QStringLiteral("Label5_0"), QStringLiteral("Impurities Absorption"), QRect(8, 4, 300, 20));
+    Label5[0] = NamedLabel(p, QStringLiteral("Label5_0"), QStringLiteral("Impurities Absorption"), QRect(8, 4, 300, 20));
     AddGrid(p, QStringLiteral("ImpGrid"), QRect(8, 26, 596, 9 * kRowHeight + 6), 2);
-    Label5[1] = Text(p, QStringLiteral("Label5_1"), QStringLiteral("Impurities Desorption"), QRect(8, 222, 300, 20));
+    Label5[1] = NamedLabel(p, QStringLiteral("Label5_1"), QStringLiteral("Impurities Desorption"), QRect(8, 222, 300, 20));
     AddGrid(p, QStringLiteral("DesorGrid"), QRect(8, 244, 596, 4 * kRowHeight + 6), 2);
     for (const char* name : {"ImpGrid", "DesorGrid"}) Table(QString::fromLatin1(name)).hide();
 
@@ -295,12 +264,12 @@ void MwdConst::BuildTabs()
 
     // 8 Gel and Glass Effects.
     p = SSTab1->page(kGelGlassTab);
-    Label6[0] = Text(p, QStringLiteral("Label6_0"), QStringLiteral("Gel Effect"), QRect(8, 2, 300, 20));
+    Label6[0] = NamedLabel(p, QStringLiteral("Label6_0"), QStringLiteral("Gel Effect"), QRect(8, 2, 300, 20));
     EGList = SpinList(p, QStringLiteral("EGList"), QRect(8, 22, 300, 26));
     AddGrid(p, QStringLiteral("EGGrid"), QRect(8, 50, 310, 8 * kRowHeight + 6), 0);
     ImGel = Picture(p, QStringLiteral("ImGel"), QRect(8, 214, 368, 140));
     pictureRoom_[ImGel] = ImGel->geometry();
-    Label6[1] = Text(p, QStringLiteral("Label6_1"), QStringLiteral("Glass Effect"), QRect(386, 2, 300, 20));
+    Label6[1] = NamedLabel(p, QStringLiteral("Label6_1"), QStringLiteral("Glass Effect"), QRect(386, 2, 300, 20));
     EVList = SpinList(p, QStringLiteral("EVList"), QRect(386, 22, 300, 26));
     AddGrid(p, QStringLiteral("EVGrid"), QRect(386, 50, 310, 8 * kRowHeight + 6), 0);
     ImGlass = Picture(p, QStringLiteral("ImGlass"), QRect(386, 214, 368, 140));
@@ -310,16 +279,12 @@ void MwdConst::BuildTabs()
 
     // 9 Simulation Options.
     p = SSTab1->page(kSimulationOptionsTab);
-    Text(p, QStringLiteral("Label1"), QStringLiteral("Closure Technique"), QRect(40, 24, 300, 20));
+    NamedLabel(p, QStringLiteral("Label1"), QStringLiteral("Closure Technique"), QRect(40, 24, 300, 20));
     QFrame* options = Frame(p, QStringLiteral("Shape1"), QRect(30, 48, 460, 110));
     const char* const captions[3] = {"Hulburt and Katz", "Log Normal", "Geometric Mean between Hulburt and Log Normal"};
-    for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(captions[i]), options);
-        option->setObjectName(QStringLiteral("CTOpt%1").arg(i));
-        StyleOption(*option);
-        option->setGeometry(16, 10 + 32 * i, 430, 26);
-        CTOpt[static_cast<std::size_t>(i)] = option;
-    }
+    for (int i = 0; i < 3; ++i)
+        CTOpt[static_cast<std::size_t>(i)] =
+            Option(options, QStringLiteral("CTOpt%1").arg(i), QString::fromLatin1(captions[i]), QRect(16, 10 + 32 * i, 430, 26));
 }
 
 void MwdConst::ShowTransferGrid(bool transfer)

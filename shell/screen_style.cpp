@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPalette>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -81,6 +82,13 @@ void StyleSpinList(QAbstractSpinBox& list)
 {
     list.setStyleSheet(QStringLiteral("QAbstractSpinBox { background: %1; color: white; padding: 1px 4px; font: bold 10pt 'DejaVu Sans'; }")
                            .arg(Rgb(style::kInput)));
+}
+
+void StyleSpinList(QListWidget& list)
+{
+    list.setStyleSheet(QStringLiteral("QListWidget { background: %1; color: white; font: bold 10pt 'DejaVu Sans'; }"
+                                      "QListWidget::item:selected { background: %2; color: white; }")
+                           .arg(Rgb(style::kInput), Rgb(style::kSelection)));
 }
 
 void StyleCombo(QComboBox& combo)

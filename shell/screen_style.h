@@ -16,6 +16,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QTabWidget;
 class QTableWidget;
 class QWidget;
@@ -32,6 +33,7 @@ inline const QColor kGridLines(70, 80, 95);
 inline const QColor kFixedCell(48, 52, 60);      // header rows and columns
 inline const QColor kLabel(200, 225, 255);
 inline const QColor kChecked(60, 200, 90);       // a ticked group box
+inline const QColor kSelection(40, 90, 150);     // a selected cell or list entry
 }  // namespace style
 
 void MakeScreen(QWidget& screen, const QString& name, QSize size);
@@ -47,6 +49,8 @@ void StyleLabel(QLabel& label, int pointSize = 10, bool bold = true);
 void StyleTextBox(QLineEdit& box);
 void StyleOption(QAbstractButton& option);
 void StyleSpinList(QAbstractSpinBox& list);
+// A list one entry high that works as a spin list.
+void StyleSpinList(QListWidget& list);
 // A combo box and its drop-down list: light text on the input colour, the
 // highlighted entry on the frame colour.
 void StyleCombo(QComboBox& combo);

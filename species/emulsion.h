@@ -7,7 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "run_grids.h"
+#include "case_model.h"
+#include "mapped_grid.h"
 
 namespace quarvel {
 

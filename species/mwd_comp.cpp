@@ -15,6 +15,7 @@
 #include "user_numbers.h"
 #include "grid_helpers.h"
 #include "screen_names.h"
+#include "screen_parts.h"
 #include "screen_size.h"
 #include "screen_style.h"
 #include "selection.h"
@@ -28,69 +29,6 @@ namespace quarvel {
 namespace {
 
 enum Tab { kTabComponents, kTabInitial, kTabReactor, kTabTemperature, kTabPolymer, kTabProperties, kTabCatalyst, kTabPrePol };
-
-QLabel* Label(QWidget* parent, const QString& text, QRect at, int pointSize = 10)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(at);
-    StyleLabel(*label, pointSize);
-    return label;
-}
-
-QFrame* Frame(QWidget* parent, const QString& name, QRect at, bool visible)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setGeometry(at);
-    StyleFrame(*frame);
-    frame->setVisible(visible);
-    return frame;
-}
-
-QLineEdit* TextBox(QWidget* parent, const QString& name, QRect at)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(at);
-    StyleTextBox(*box);
-    SelectAllOnFocus(*box);
-    return box;
-}
-
-std::array<QRadioButton*, 2> OptionPair(QWidget* parent, const QString& name, const QString& first, const QString& second,
-                                        QRect at, int secondX)
-{
-    // Each pair is its own group of exclusive options.
-    auto* group = new QWidget(parent);
-    group->setGeometry(at);
-    std::array<QRadioButton*, 2> pair{new QRadioButton(first, group), new QRadioButton(second, group)};
-    for (int i = 0; i < 2; ++i) {
-        pair[static_cast<std::size_t>(i)]->setObjectName(name + QString::number(i));
-        StyleOption(*pair[static_cast<std::size_t>(i)]);
-    }
-    pair[0]->setGeometry(0, 0, secondX, at.height());
-    pair[1]->setGeometry(secondX, 0, at.width() - secondX, at.height());
-    return pair;
-}
-
-QComboBox* Combo(QWidget* parent, const QString& name, QRect at)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setGeometry(at);
-    StyleCombo(*combo);
-    return combo;
-}
-
-QSpinBox* SpinList(QWidget* parent, const QString& name, QRect at)
-{
-    auto* list = new QSpinBox(parent);
-    list->setObjectName(name);
-    list->setGeometry(at);
-    list->setAlignment(Qt::AlignCenter);
-    StyleSpinList(*list);
-    return list;
-}
 
 int Count(double value) { return static_cast<int>(value + 0.5); }
 
@@ -170,10 +108,9 @@ void MwdComp::BuildComponentsTab(QWidget* page)
     const QPoint place[7] = {{14, 10}, {14, 44}, {228, 10}, {14, 78}, {228, 44}, {442, 10}, {442, 44}};
     for (int i = 0; i < 7; ++i) {
         const QPoint at = place[i];
-        ListANM[static_cast<std::size_t>(i)] = SpinList(FrameANM, QStringLiteral("ListANM%1").arg(i), QRect(at.x(), at.y(), 48, 26));
-        QLabel* label = Label(FrameANM, QString(), QRect(at.x() + 56, at.y(), 140, 26));
-        label->setObjectName(QStringLiteral("LabANM%1").arg(i));
-        LabANM[static_cast<std::size_t>(i)] = label;
+        ListANM[static_cast<std::size_t>(i)] = SpinBox(FrameANM, QStringLiteral("ListANM%1").arg(i), QRect(at.x(), at.y(), 48, 26));
+        LabANM[static_cast<std::size_t>(i)] =
+            NamedLabel(FrameANM, QStringLiteral("LabANM%1").arg(i), QString(), QRect(at.x() + 56, at.y(), 140, 26));
         connect(ListANM[static_cast<std::size_t>(i)], &QSpinBox::valueChanged, this, [this, i](int v) { CountScrolled(i, v); });
     }
     const int width = Twips(1500) + Twips(2500) + 4;
@@ -199,8 +136,7 @@ void MwdComp::BuildInitialConditionsTab(QWidget* page)
 
 void MwdComp::BuildReactorTab(QWidget* page)
 {
-    LabelReatH = Label(page, QStringLiteral("Reactor Height [m]"), QRect(10, 10, 190, 26));
-    LabelReatH->setObjectName(QStringLiteral("LabelReatH"));
+    LabelReatH = NamedLabel(page, QStringLiteral("LabelReatH"), QStringLiteral("Reactor Height [m]"), QRect(10, 10, 190, 26));
     RHText = TextBox(page, QStringLiteral("RHText"), QRect(200, 10, 110, 26));
     RHText->setText(QStringLiteral("0.0"));
     LabelReatD = Label(page, QStringLiteral("Reactor Diameter [m]"), QRect(340, 10, 190, 26));
@@ -243,7 +179,7 @@ void MwdComp::BuildCatalystTab(QWidget* page)
     CatText = TextBox(FrameCat, QStringLiteral("CatText"), QRect(90, 10, 200, 26));
     CatText->setMaxLength(static_cast<int>(kNameLength));  // what a case file stores
     Label(FrameCat, QStringLiteral("Number of Active Sites Types"), QRect(320, 10, 240, 26));
-    SAList = SpinList(FrameCat, QStringLiteral("SAList"), QRect(570, 10, 48, 26));
+    SAList = SpinBox(FrameCat, QStringLiteral("SAList"), QRect(570, 10, 48, 26));
     SAList->setRange(1, kMaxSiteTypes);
     connect(SAList, &QSpinBox::valueChanged, this, &MwdComp::SiteTypesScrolled);
     Label(FrameCat, QStringLiteral("Catalyst Characteristics"), QRect(10, 44, 300, 24));
@@ -273,11 +209,8 @@ void MwdComp::BuildEmulsionFrame(QWidget* page)
         int row = 1;
         for (std::size_t i = 0; i < def.options.size(); ++i) {
             if (g == 0 && i == 1) Label(box, QStringLiteral("Micelar Absorption Rate"), QRect(12, kLine * row++, 280, kLine), 8);
-            auto* option = new QRadioButton(QString::fromLatin1(def.options[i]), box);
-            option->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(def.name)).arg(i));
-            option->setGeometry(16, kLine * row++, 290, kLine);
-            StyleOption(*option);
-            OptEm[g].push_back(option);
+            OptEm[g].push_back(Option(box, QStringLiteral("%1_%2").arg(QString::fromLatin1(def.name)).arg(i),
+                                      QString::fromLatin1(def.options[i]), QRect(16, kLine * row++, 290, kLine)));
         }
         ShowQuietly(*OptEm[g][static_cast<std::size_t>(def.initial)], true);
         y[side] += height + 4;

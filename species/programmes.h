@@ -5,7 +5,8 @@
 
 #include <optional>
 
-#include "run_grids.h"
+#include "case_model.h"
+#include "mapped_grid.h"
 
 namespace quarvel {
 

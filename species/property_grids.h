@@ -4,7 +4,8 @@
 // order they are read back. Need SetCaptions.
 #pragma once
 
-#include "run_grids.h"
+#include "case_model.h"
+#include "mapped_grid.h"
 
 namespace quarvel {
 

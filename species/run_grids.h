@@ -6,33 +6,9 @@
 #pragma once
 
 #include "case_model.h"
-#include "cell_map.h"
-#include "grid_layout.h"
+#include "mapped_grid.h"
 
 namespace quarvel {
-
-// A grid's layout, the texts it shows beyond the captions of row 0 and
-// column 0, and the cell map it was filled with.
-struct CellText {
-    int row = 0;
-    int col = 0;
-    QString text;
-};
-
-struct MappedGrid {
-    GridLayout layout;
-    CellMap cells;
-    std::vector<CellText> texts;
-};
-
-// Lays the grid out, writes the extra texts and shows every mapped value,
-// as one fill.
-void ShowMappedGrid(FlexGrid& grid, const MappedGrid& g);
-
-// The row captions of `fresh` written into the grid filled as `shown`, each
-// on the row that holds the same elements; the cells keep what was typed and
-// a row that `fresh` lacks keeps its caption.
-void ShowRowCaptions(FlexGrid& grid, const MappedGrid& shown, const MappedGrid& fresh);
 
 // The gas constant of the case's energy unit.
 double GasConstant(const CaseModel& m);

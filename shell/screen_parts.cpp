@@ -1,0 +1,106 @@
+#include "screen_parts.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "screen_style.h"
+#include "window_helpers.h"
+
+namespace quarvel {
+
+namespace {
+
+// A new widget of that name at `at`.
+template <typename Widget>
+Widget* Placed(QWidget* parent, const QString& name, QRect at)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(name);
+    widget->setGeometry(at);
+    return widget;
+}
+
+}  // namespace
+
+QLabel* Label(QWidget* parent, const QString& text, QRect at, int pointSize)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(at);
+    StyleLabel(*label, pointSize);
+    return label;
+}
+
+QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text, QRect at)
+{
+    QLabel* label = Label(parent, text, at);
+    label->setObjectName(name);
+    return label;
+}
+
+QFrame* Frame(QWidget* parent, const QString& name, QRect at, std::optional<bool> visible)
+{
+    auto* frame = Placed<QFrame>(parent, name, at);
+    StyleFrame(*frame);
+    if (visible) frame->setVisible(*visible);
+    return frame;
+}
+
+QLineEdit* TextBox(QWidget* parent, const QString& name, QRect at)
+{
+    auto* box = Placed<QLineEdit>(parent, name, at);
+    StyleTextBox(*box);
+    SelectAllOnFocus(*box);
+    return box;
+}
+
+QRadioButton* Option(QWidget* parent, const QString& name, const QString& text, QRect at)
+{
+    auto* option = new QRadioButton(text, parent);
+    option->setObjectName(name);
+    option->setGeometry(at);
+    StyleOption(*option);
+    return option;
+}
+
+std::array<QRadioButton*, 2> OptionPair(QWidget* parent, const QString& name, const QString& first, const QString& second,
+                                        QRect at, int secondX)
+{
+    // Each pair is its own group of exclusive options.
+    auto* group = new QWidget(parent);
+    group->setGeometry(at);
+    return {Option(group, name + QLatin1Char('0'), first, QRect(0, 0, secondX, at.height())),
+            Option(group, name + QLatin1Char('1'), second, QRect(secondX, 0, at.width() - secondX, at.height()))};
+}
+
+QComboBox* Combo(QWidget* parent, const QString& name, QRect at)
+{
+    auto* combo = Placed<QComboBox>(parent, name, at);
+    StyleCombo(*combo);
+    return combo;
+}
+
+QSpinBox* SpinBox(QWidget* parent, const QString& name, QRect at)
+{
+    auto* box = Placed<QSpinBox>(parent, name, at);
+    box->setAlignment(Qt::AlignCenter);
+    StyleSpinList(*box);
+    return box;
+}
+
+QListWidget* SpinList(QWidget* parent, const QString& name, QRect at)
+{
+    auto* list = Placed<QListWidget>(parent, name, at);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setUniformItemSizes(true);
+    StyleSpinList(*list);
+    return list;
+}
+
+}  // namespace quarvel
