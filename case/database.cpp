@@ -176,12 +176,6 @@ std::vector<std::string> Database::Tables() const
     return names;
 }
 
-void Database::DeleteTable(const std::string& table)
-{
-    if (!HasTable(table)) throw DbError("Table " + table + " does not exist");
-    Execute("DROP TABLE " + QuoteName(table));
-}
-
 std::vector<FieldDef> Database::Fields(const std::string& table) const
 {
     if (!HasTable(table)) throw DbError("Table " + table + " is missing");

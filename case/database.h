@@ -79,7 +79,6 @@ public:
     bool HasTable(const std::string& table) const;
     // Names of the tables in creation order.
     std::vector<std::string> Tables() const;
-    void DeleteTable(const std::string& table);
     // Fields of a table in position order; DbError when the table is missing.
     std::vector<FieldDef> Fields(const std::string& table) const;
 

@@ -32,12 +32,4 @@ std::vector<SpeciesVisit> SpeciesWalk(const CaseModel& m)
     return walk;
 }
 
-std::vector<int> CompactOffsets(const CaseModel& m)
-{
-    std::vector<int> offsets(kSpeciesClasses + 1, 0);
-    for (int cls = 2; cls <= kSpeciesClasses; ++cls)
-        offsets[cls] = offsets[cls - 1] + static_cast<int>(m.SpeciesCount(cls - 1));
-    return offsets;
-}
-
 }  // namespace quarvel

@@ -34,7 +34,4 @@ struct SpeciesVisit {
 // The counts must have passed CheckSpeciesCounts.
 std::vector<SpeciesVisit> SpeciesWalk(const CaseModel& m);
 
-// Offsets of the compact layout: 0, then the running sums of the counts.
-std::vector<int> CompactOffsets(const CaseModel& m);
-
 }  // namespace quarvel

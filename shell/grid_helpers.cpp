@@ -164,34 +164,4 @@ void PasteGrid(FlexGrid& grid, const TextClipboard& clipboard)
     grid.SetFocus();
 }
 
-void FillGridCells(FlexGrid& grid, int firstCol, int firstRow, const GridEditState& state)
-{
-    const GridFillScope fill(grid);
-    for (int c = firstCol; c <= grid.Cols() - 1; ++c)
-        for (int r = firstRow; r <= grid.Rows() - 1; ++r) {
-            MakeCurrent(grid, r, c);
-            grid.SetText(state.GridText(c, r));
-        }
-}
-
-void FillGridCol(FlexGrid& grid, int col, int firstRow, const GridEditState& state)
-{
-    const GridFillScope fill(grid);
-    grid.SetCol(col);
-    for (int r = firstRow; r <= grid.Rows() - 1; ++r) {
-        grid.SetRow(r);
-        grid.SetText(state.GridText(col, r));
-    }
-}
-
-void FillGridRow(FlexGrid& grid, int firstCol, int row, const GridEditState& state)
-{
-    const GridFillScope fill(grid);
-    grid.SetRow(row);
-    for (int c = firstCol; c <= grid.Cols() - 1; ++c) {
-        grid.SetCol(c);
-        grid.SetText(state.GridText(c, row));
-    }
-}
-
 }  // namespace quarvel

@@ -1,5 +1,5 @@
-// In-cell typing, clipboard exchange of cell blocks and filling grids from
-// the staging table, for every data-entry grid.
+// In-cell typing and clipboard exchange of cell blocks, for every data-entry
+// grid.
 #pragma once
 
 #include "flex_grid.h"
@@ -36,12 +36,5 @@ void CutGridSel(FlexGrid& grid, TextClipboard& clipboard);
 // a lone LF; text after the last separator is not pasted; the paste stops at
 // the grid's last column or row.
 void PasteGrid(FlexGrid& grid, const TextClipboard& clipboard);
-
-// Copy GridText into the cells from (firstCol, firstRow) to the grid's end,
-// into one column from firstRow, or into one row from firstCol. The current
-// cell ends on the last cell filled; no cell-entered handler runs meanwhile.
-void FillGridCells(FlexGrid& grid, int firstCol, int firstRow, const GridEditState& state);
-void FillGridCol(FlexGrid& grid, int col, int firstRow, const GridEditState& state);
-void FillGridRow(FlexGrid& grid, int firstCol, int row, const GridEditState& state);
 
 }  // namespace quarvel

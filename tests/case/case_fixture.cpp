@@ -259,6 +259,12 @@ std::vector<std::vector<std::string>> Query(const std::string& path, const std::
 
 }  // namespace
 
+void DropTable(quarvel::Database& db, const std::string& table)
+{
+    if (!db.HasTable(table)) throw quarvel::DbError("Table " + table + " does not exist");
+    db.Execute("DROP TABLE " + quarvel::QuoteName(table));
+}
+
 std::vector<std::string> TableNames(const std::string& path)
 {
     std::vector<std::string> names;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "case_model.h"
+#include "database.h"
 #include "temp_folder.h"
 
 namespace casetest {
@@ -42,6 +43,9 @@ void WriteFile(const std::string& path, const std::string& content);
 // record r of file f+1, joined with line end `eol`.
 void WriteEngineFiles(const std::string& folder, const std::vector<std::vector<std::vector<std::string>>>& records,
                       const std::string& eol = "\r\n");
+
+// Drops the table of that name; DbError when the file has none.
+void DropTable(quarvel::Database& db, const std::string& table);
 
 // Schema and rows of a database file read with the sqlite3 C API directly.
 struct Column {

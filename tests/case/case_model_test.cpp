@@ -106,7 +106,10 @@ TEST(SpeciesSlots, WalkGivesCompactOrderAndSlots)
         slots.push_back(v.slot);
     }
     EXPECT_EQ(slots, (std::vector<int>{1, 2, 6, 18}));
-    EXPECT_EQ(CompactOffsets(*m), (std::vector<int>{0, 0, 2, 3, 3, 3, 3, 4}));
+    // Compact numbers: class k starts after the running sum of the counts
+    // of the classes before it.
+    const std::vector<int> offsets{0, 0, 2, 3, 3, 3, 3, 4};
+    for (const auto& v : SpeciesWalk(*m)) EXPECT_EQ(v.compact, offsets[v.cls] + v.j) << v.cls << "/" << v.j;
 }
 
 TEST(CaseChecks, CountsStageAndProgrammes)

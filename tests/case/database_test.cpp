@@ -196,10 +196,10 @@ TEST_F(DatabaseTest, ListsAndDeletesTables)
     db.CreateTable("RB1", {{"T", FieldType::Double}});
     EXPECT_EQ(db.Tables(), (std::vector<std::string>{"T", "RA1", "RB1"}));
     EXPECT_TRUE(db.HasTable("ra1"));  // table names ignore letter case
-    db.DeleteTable("RA1");
+    casetest::DropTable(db, "RA1");
     EXPECT_EQ(db.Tables(), (std::vector<std::string>{"T", "RB1"}));
     EXPECT_FALSE(db.HasTable("RA1"));
-    EXPECT_THROW(db.DeleteTable("RA1"), DbError);
+    EXPECT_THROW(casetest::DropTable(db, "RA1"), DbError);
     EXPECT_THROW(RecordReader(db, "RA1"), DbError);
     EXPECT_THROW(db.CreateTable("RB1", {{"T", FieldType::Double}}), DbError);
 }

@@ -13,6 +13,7 @@
 
 #include "cell_map.h"
 #include "grid_edit_state.h"
+#include "grid_fill.h"
 #include "grid_helpers.h"
 #include "grid_layout.h"
 #include "memory_grid.h"
@@ -137,18 +138,18 @@ TYPED_TEST(GridContract, FillsCopyTheStagedTextsAndEndOnTheLastCell)
     for (int c = 0; c <= 3; ++c)
         for (int r = 0; r <= 2; ++r) state->GridText(c, r) = QStringLiteral("%1.%2").arg(r).arg(c);
     FlexGrid& g = this->maker.Make(3, 4, 1, 1);
-    FillGridCells(g, 0, 0, *state);
+    test::FillGridCells(g, 0, 0, *state);
     for (int c = 0; c <= 3; ++c)
         for (int r = 0; r <= 2; ++r) EXPECT_EQ(g.TextMatrix(r, c), state->GridText(c, r));
     EXPECT_EQ(g.Row(), 2);
     EXPECT_EQ(g.Col(), 3);
     state->GridText(1, 1) = "col";
-    FillGridCol(g, 1, 1, *state);
+    test::FillGridCol(g, 1, 1, *state);
     EXPECT_EQ(g.TextMatrix(1, 1), "col");
     EXPECT_EQ(g.Row(), 2);
     EXPECT_EQ(g.Col(), 1);
     state->GridText(2, 1) = "row";
-    FillGridRow(g, 2, 1, *state);
+    test::FillGridRow(g, 2, 1, *state);
     EXPECT_EQ(g.TextMatrix(1, 2), "row");
     EXPECT_EQ(g.TextMatrix(1, 1), "col");
     EXPECT_EQ(g.Row(), 1);
@@ -236,7 +237,7 @@ TYPED_TEST(GridContract, TypingPastingAndCuttingNeverWriteACaptionOrASpacer)
     state->GridText(0, 1) = "Styrene";
     state->GridText(0, 2) = "AIBN";
     state->GridText(0, 3) = "Temperature";
-    FillGridCol(g, 0, 1, *state);
+    test::FillGridCol(g, 0, 1, *state);
     ASSERT_EQ(g.Row(), 3);
     ASSERT_EQ(g.Col(), 0);
     for (int key : {int{'3'}, int{'5'}, kKeyBackspace, int{'0'}}) GridKeyEdit(g, key, *state);
@@ -340,9 +341,9 @@ TEST_F(QtGrid, AFillLeavesTheViewOnTheFirstCellsAndRunsNoEnteredHandler)
     int entered = 0;
     grid.OnCellEntered([&] { ++entered; });
     auto state = std::make_unique<GridEditState>();
-    FillGridCells(grid, 0, 0, *state);
-    FillGridCol(grid, 3, 1, *state);
-    FillGridRow(grid, 1, 4, *state);
+    test::FillGridCells(grid, 0, 0, *state);
+    test::FillGridCol(grid, 3, 1, *state);
+    test::FillGridRow(grid, 1, 4, *state);
     EXPECT_EQ(entered, 0);
     EXPECT_EQ(table.horizontalScrollBar()->value(), 0);
     EXPECT_EQ(table.verticalScrollBar()->value(), 0);

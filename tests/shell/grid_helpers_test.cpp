@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "grid_fill.h"
 #include "memory_grid.h"
 
 namespace quarvel {
@@ -197,7 +198,7 @@ TEST_F(Editing, FillHelpersCopyTheStagingTable)
     for (int c = 0; c <= 4; ++c)
         for (int r = 0; r <= 5; ++r) state->GridText(c, r) = QString("%1/%2").arg(c).arg(r);
     MemoryGrid g{3, 4};
-    FillGridCells(g, 1, 1, *state);
+    test::FillGridCells(g, 1, 1, *state);
     for (int c = 1; c <= 3; ++c)
         for (int r = 1; r <= 2; ++r) EXPECT_EQ(g.TextMatrix(r, c), QString("%1/%2").arg(c).arg(r));
     EXPECT_EQ(g.TextMatrix(0, 1), "");  // fixed row and column untouched
@@ -206,11 +207,11 @@ TEST_F(Editing, FillHelpersCopyTheStagingTable)
     EXPECT_EQ(g.Col(), 3);
 
     MemoryGrid col{3, 4}, row{3, 4};
-    FillGridCol(col, 2, 0, *state);
+    test::FillGridCol(col, 2, 0, *state);
     EXPECT_EQ(col.TextMatrix(0, 2), "2/0");
     EXPECT_EQ(col.TextMatrix(2, 2), "2/2");
     EXPECT_EQ(col.TextMatrix(1, 1), "");
-    FillGridRow(row, 0, 1, *state);
+    test::FillGridRow(row, 0, 1, *state);
     EXPECT_EQ(row.TextMatrix(1, 0), "0/1");
     EXPECT_EQ(row.TextMatrix(1, 3), "3/1");
     EXPECT_EQ(row.TextMatrix(2, 3), "");
