@@ -33,8 +33,8 @@ QLabel* Picture(QWidget* parent, const QString& name, const QRect& at)
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setMargin(6);
-    l->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; border: 1px solid %2; }")
-                         .arg(style::kInput.name(), style::kGridLines.name()));
+    l->setStyleSheet(QStringLiteral("QLabel { color: %3; background: %1; border: 1px solid %2; }")
+                         .arg(style::kInput.name(), style::kGridLines.name(), style::kText.name()));
     return l;
 }
 

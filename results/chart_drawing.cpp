@@ -3,8 +3,11 @@
 #include <QLegend>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <QLineSeries>
 #include <QValueAxis>
+
+#include "screen_style.h"
 
 namespace quarvel {
 
@@ -37,9 +40,8 @@ void ShowRange(QValueAxis& axis, double low, double high)
 
 QColor CurveColour(int j)
 {
-    static const QColor colours[kMostCurves] = {QColor(0, 0, 0), QColor(255, 0, 0), QColor(0, 255, 0),
-                                               QColor(0, 0, 255), QColor(125, 125, 125)};
-    return colours[(j - 1) % kMostCurves];
+    static_assert(std::extent_v<decltype(style::kCurves)> == kMostCurves);
+    return style::kCurves[(j - 1) % kMostCurves];
 }
 
 void DrawRunsChart(QChart& chart, const PlotData& plot)

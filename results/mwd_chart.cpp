@@ -24,13 +24,14 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text, const
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; font-size: 12pt; }"));
+    l->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold; font-size: 12pt; }").arg(style::kText.name()));
     l->setGeometry(at);
     return l;
 }
 
-const QString kListStyle = QStringLiteral(
-    "background: rgb(255, 255, 192); color: black; font-size: 10pt; selection-background-color: rgb(70, 150, 230);");
+const QString kListStyle =
+    QStringLiteral("background: %1; color: %2; font-size: 10pt; selection-background-color: %3;")
+        .arg(style::kResultsInput.name(), style::kLightText.name(), style::kFrame.name());
 
 }  // namespace
 

@@ -37,7 +37,7 @@ QLabel* PanelText(QWidget* parent, const QString& name, const QString& text, con
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; font-size: 10pt; }"));
+    l->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold; font-size: 10pt; }").arg(style::kText.name()));
     l->setGeometry(at);
     return l;
 }
@@ -61,7 +61,8 @@ MwdGraf::MwdGraf(ShellContext& context, QWidget& definition) : ctx_(context), de
     Label11 = PanelText(Frame3, QStringLiteral("Label11"), QStringLiteral(" Title"), QRect(0, 0, 120, 24));
     Text5 = new QLineEdit(Frame3);
     Text5->setObjectName(QStringLiteral("Text5"));
-    Text5->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(200, 230, 255); color: black; }"));
+    Text5->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; }")
+                             .arg(style::kChartTitle.name(), style::kLightText.name()));
     Text5->setGeometry(0, 26, Frame3->width(), 26);
     Label10 = PanelText(Frame3, QStringLiteral("Label10"), QStringLiteral(" Scale"), QRect(0, 60, 120, 24));
     Label9 = PanelText(Frame3, QStringLiteral("Label9"), QStringLiteral(" Grid Lines"), QRect(0, 88, 120, 24));

@@ -60,12 +60,13 @@ MwdTab::MwdTab(ShellContext& context, MwdResult& menu) : ctx_(context), menu_(me
     Shape(this, QStringLiteral("Shape2"), QRect(460, 90, 270, 120));
     Label5 = new QLabel(QStringLiteral("Run"), this);
     Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; font-size: 12pt; }"));
+    Label5->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold; font-size: 12pt; }").arg(style::kText.name()));
     Label5->setGeometry(490, 130, 60, 30);
     RunCombo = new QComboBox(this);
     RunCombo->setObjectName(QStringLiteral("RunCombo"));
-    RunCombo->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255, 255, 192); color: black; font-size: 11pt; }"
-                                           "QComboBox QAbstractItemView { background: rgb(255, 255, 192); color: black; }"));
+    RunCombo->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; font-size: 11pt; }"
+                                           "QComboBox QAbstractItemView { background: %1; color: %2; }")
+                                .arg(style::kResultsInput.name(), style::kLightText.name()));
     RunCombo->setGeometry(560, 130, 120, 30);
 
     BtSTable = new ImageButton(QStringLiteral("BtSTable"), artwork::Button(QStringLiteral("Run Table"), 200, 40), this);

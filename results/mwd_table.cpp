@@ -27,8 +27,7 @@ MwdTable::MwdTable(ShellContext& context, QWidget& definition, const TableMatrix
     table = new QTableWidget(this);
     table->setObjectName(QStringLiteral("TableGrid"));
     table->setGeometry(15, 60, Twips(9735), Twips(6495));
-    table->setStyleSheet(QStringLiteral(
-        "QTableWidget { background: rgb(20, 24, 32); color: white; gridline-color: rgb(70, 80, 95); }"));
+    StylePlainTable(*table);
     table->verticalHeader()->setDefaultSectionSize(22);
     // A number longer than its column keeps its leading digits: it is cut
     // at its end, not wrapped after its decimal point.

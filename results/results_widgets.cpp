@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "messages.h"
+#include "screen_style.h"
 #include "selection.h"
 #include "stored_runs.h"
 
@@ -26,7 +27,7 @@ QFrame* Shape(QWidget* parent, const QString& name, const QRect& at)
 {
     auto* f = new QFrame(parent);
     f->setObjectName(name);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid rgb(70, 150, 230); }").arg(name));
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; }").arg(name, style::kFrame.name()));
     f->setGeometry(at);
     return f;
 }

@@ -6,18 +6,18 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "screen_style.h"
+
 namespace quarvel::artwork {
 namespace {
 
-const QColor kAccent(70, 150, 230);
-const QColor kAccentDark(18, 46, 86);
 // Room left and right of a caption's text (and below and above it, halved).
 constexpr int kTextMargin = 8;
 
 QPixmap Blank(int width, int height)
 {
     QPixmap pm(width, height);
-    pm.fill(Qt::black);
+    pm.fill(style::kScreen);
     return pm;
 }
 
@@ -39,12 +39,12 @@ QPixmap Button(const QString& caption, int width, int height)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, height);
-    g.setColorAt(0, kAccentDark.lighter(150));
-    g.setColorAt(1, kAccentDark);
+    g.setColorAt(0, style::kButtonFace.lighter(150));
+    g.setColorAt(1, style::kButtonFace);
     p.setBrush(g);
-    p.setPen(QPen(kAccent, 1.2));
+    p.setPen(QPen(style::kFrame, 1.2));
     p.drawRoundedRect(QRectF(1, 1, width - 2, height - 2), 6, 6);
-    p.setPen(Qt::white);
+    p.setPen(style::kText);
     p.setFont(font);
     p.drawText(pm.rect(), Qt::AlignCenter, caption);
     return pm;
@@ -57,7 +57,7 @@ QPixmap Caption(const QString& text, int pointSize)
     QPixmap pm = Blank(metrics.horizontalAdvance(text) + 2 * kTextMargin, metrics.height() + kTextMargin);
     QPainter p(&pm);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(QColor(200, 225, 255));
+    p.setPen(style::kLabel);
     p.setFont(font);
     p.drawText(pm.rect(), Qt::AlignCenter, text);
     return pm;
@@ -74,14 +74,14 @@ QPixmap Logo(int width, int height)
     const double step = (width - 4 * r) / (units - 1);
     QPolygonF chain;
     for (int i = 0; i < units; ++i) chain << QPointF(2 * r + i * step, y + (i % 2 ? -1.2 * r : 1.2 * r));
-    p.setPen(QPen(kAccent, 2));
+    p.setPen(QPen(style::kFrame, 2));
     p.drawPolyline(chain);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < units; ++i) {
-        p.setBrush(i % 3 == 1 ? QColor(240, 170, 60) : kAccent);
+        p.setBrush(i % 3 == 1 ? style::kHighlight : style::kFrame);
         p.drawEllipse(chain[i], r, r);
     }
-    p.setPen(Qt::white);
+    p.setPen(style::kText);
     p.setFont(Font(std::max(10, height / 4), true));
     p.drawText(QRect(0, 0, width, int(height * 0.62)), Qt::AlignCenter, QStringLiteral("Quarvel"));
     return pm;
@@ -99,24 +99,24 @@ QPixmap BatchReactor(int width, int height)
     vessel.lineTo(x, top + h - w / 2);
     vessel.arcTo(QRectF(x, top + h - w, w, w), 180, 180);
     vessel.lineTo(x + w, top);
-    p.setPen(QPen(QColor(120, 140, 160), 3));
-    p.setBrush(QColor(40, 60, 85));
+    p.setPen(QPen(style::kVesselWall, 3));
+    p.setBrush(style::kVesselBody);
     p.drawPath(vessel);
     // Liquid up to two thirds of the straight wall.
     p.save();
     p.setClipPath(vessel);
-    p.fillRect(QRectF(x, top + h * 0.3, w, h), QColor(70, 150, 230, 190));
+    p.fillRect(QRectF(x, top + h * 0.3, w, h), style::kLiquid);
     p.restore();
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(150, 170, 190), 3));
+    p.setPen(QPen(style::kVesselOutline, 3));
     p.drawPath(vessel);
     // Stirrer.
-    p.setPen(QPen(QColor(230, 230, 230), 2));
+    p.setPen(QPen(style::kStirrer, 2));
     p.drawLine(QPointF(width / 2.0, top - height * 0.08), QPointF(width / 2.0, top + h * 0.8));
     p.drawLine(QPointF(width / 2.0 - w * 0.3, top + h * 0.8), QPointF(width / 2.0 + w * 0.3, top + h * 0.8));
-    p.setBrush(QColor(240, 170, 60));
+    p.setBrush(style::kHighlight);
     p.drawEllipse(QPointF(width / 2.0, top - height * 0.08), 4, 4);
-    p.setPen(Qt::white);
+    p.setPen(style::kText);
     p.setFont(Font(9, true));
     p.drawText(QRect(0, int(height * 0.8), width, int(height * 0.2)), Qt::AlignCenter, QStringLiteral("Batch Reactor"));
     return pm;
@@ -127,10 +127,10 @@ QPixmap ReactorChoice(const QString& caption, int width, int height)
     QPixmap pm = Blank(width, height);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(120, 140, 160), 3));
-    p.setBrush(QColor(40, 60, 85));
+    p.setPen(QPen(style::kVesselWall, 3));
+    p.setBrush(style::kVesselBody);
     p.drawRoundedRect(QRectF(width * 0.2, height * 0.15, width * 0.6, height * 0.58), 10, 10);
-    p.setPen(Qt::white);
+    p.setPen(style::kText);
     p.setFont(Font(9, true));
     p.drawText(QRect(0, int(height * 0.8), width, int(height * 0.2)), Qt::AlignCenter, caption);
     return pm;

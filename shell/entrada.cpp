@@ -23,13 +23,13 @@ Entrada::Entrada(std::function<QWidget*()> loadMain)
     auto* title = new QLabel(QStringLiteral("Polymerization Reactor Simulator"), this);
     title->setObjectName(QStringLiteral("Lab0"));
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("color: white; font: bold 13.5pt 'DejaVu Sans';"));
+    title->setStyleSheet(QStringLiteral("color: %1; font: bold 13.5pt 'DejaVu Sans';").arg(style::kText.name()));
     title->setGeometry(0, 215, width(), 32);
 
     auto* version = new QLabel(QStringLiteral("Version 2.5"), this);
     version->setObjectName(QStringLiteral("Lab1"));
     version->setAlignment(Qt::AlignCenter);
-    version->setStyleSheet(QStringLiteral("color: rgb(128, 190, 255); font: bold 9.75pt 'DejaVu Sans';"));
+    version->setStyleSheet(QStringLiteral("color: %1; font: bold 9.75pt 'DejaVu Sans';").arg(style::kMessage.name()));
     version->setGeometry(0, 255, width(), 24);
 
     CenterForm(*this);

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "screen_style.h"
+
 namespace quarvel {
 
 ImageButton::ImageButton(const QString& name, const QPixmap& picture, QWidget* parent)
@@ -35,7 +37,7 @@ void ImageButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.drawPixmap(0, 0, picture_);
     if (marked_) {
-        p.setPen(QPen(Qt::white, 1));
+        p.setPen(QPen(style::kText, 1));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }

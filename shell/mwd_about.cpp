@@ -24,7 +24,7 @@ MwdAbout::MwdAbout(ShellContext& context) : ctx_(context)
     title->setObjectName(QStringLiteral("Image1_1"));
     auto* version = new QLabel(QStringLiteral("Version 2.5"), this);
     version->setObjectName(QStringLiteral("Label2_7"));
-    version->setStyleSheet(QStringLiteral("color: white; font: bold 11pt 'DejaVu Sans';"));
+    version->setStyleSheet(QStringLiteral("color: %1; font: bold 11pt 'DejaVu Sans';").arg(style::kText.name()));
     version->setGeometry(340, 130, 200, 30);
 
     BtReturn = new ImageButton(QStringLiteral("BtReturn"), artwork::Button(QStringLiteral("Return")), this);

@@ -23,8 +23,7 @@ QLineEdit* TextBox(QWidget* parent, const QString& name, int y)
     auto* box = new QLineEdit(QStringLiteral("0.0"), parent);
     box->setObjectName(name);
     box->setGeometry(420, y, 180, 30);
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(30, 36, 48); color: white; padding: 2px 6px; }"
-                                      "QLineEdit:disabled { color: rgb(150, 150, 150); }"));
+    StyleTextBox(*box);
     return box;
 }
 
@@ -33,7 +32,7 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text, int y)
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(120, y, 290, 30);
-    label->setStyleSheet(QStringLiteral("color: rgb(200, 225, 255); font: bold 12pt 'DejaVu Sans';"));
+    StyleLabel(*label, 12);
     return label;
 }
 
@@ -63,13 +62,13 @@ MwdCalc::MwdCalc(ShellContext& context, std::shared_ptr<EngineEntries> entries)
     auto* shape = new QFrame(FrameMsg);
     shape->setObjectName(QStringLiteral("Shape2"));
     shape->setFrameStyle(QFrame::Box | QFrame::Plain);
-    shape->setStyleSheet(QStringLiteral("color: rgb(70, 150, 230);"));
+    shape->setStyleSheet(QStringLiteral("color: %1;").arg(style::kFrame.name()));
     shape->setGeometry(0, 0, 500, 150);
     LabMsg = new QLabel(FrameMsg);
     LabMsg->setObjectName(QStringLiteral("LabMsg"));
     LabMsg->setAlignment(Qt::AlignCenter);
     LabMsg->setWordWrap(true);
-    LabMsg->setStyleSheet(QStringLiteral("color: rgb(128, 190, 255); font: bold 13.5pt 'DejaVu Sans';"));
+    LabMsg->setStyleSheet(QStringLiteral("color: %1; font: bold 13.5pt 'DejaVu Sans';").arg(style::kMessage.name()));
     LabMsg->setGeometry(10, 10, 480, 130);
     FrameMsg->hide();
 

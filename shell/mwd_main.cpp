@@ -5,6 +5,7 @@
 #include "mwd_param.h"
 #include "mwd_plmz.h"
 #include "mwd_reac.h"
+#include "screen_style.h"
 #include "var_form.h"
 
 namespace quarvel {
@@ -14,11 +15,11 @@ MwdMain::MwdMain(CaseModel& model, const std::function<void(ShellContext&)>& reg
 {
     setObjectName(QStringLiteral("MwdMain"));
     setWindowTitle(QStringLiteral("Quarvel"));
-    area_->setBackground(Qt::black);
+    area_->setBackground(style::kScreen);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
-    setStyleSheet(QStringLiteral("QMainWindow { background: black; }"));
+    setStyleSheet(QStringLiteral("QMainWindow { background: %1; }").arg(style::kScreen.name()));
     resize(1024, 700);
 
     host_ = std::make_unique<ScreenHost>(*area_);

@@ -20,12 +20,12 @@ const char* const kButtonCaptions[kParameterCalculations] = {
 QPixmap Marker()
 {
     QPixmap pm(24, 24);
-    pm.fill(Qt::black);
+    pm.fill(style::kScreen);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient g(QPointF(9, 9), 11);
-    g.setColorAt(0, QColor(255, 220, 140));
-    g.setColorAt(1, QColor(240, 150, 40));
+    g.setColorAt(0, style::kMarkerCentre);
+    g.setColorAt(1, style::kMarkerEdge);
     p.setBrush(g);
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(3, 3, 18, 18));
@@ -34,7 +34,7 @@ QPixmap Marker()
 
 void StyleTable(QTableWidget& t)
 {
-    t.setStyleSheet(QStringLiteral("QTableWidget { background: rgb(20, 24, 32); color: white; gridline-color: rgb(70, 80, 95); }"));
+    StylePlainTable(t);
     t.horizontalHeader()->setMinimumSectionSize(10);
 }
 

@@ -18,8 +18,9 @@ QComboBox* Combo(QWidget* parent, const QString& name, const QString& caption, c
     combo->addItems(entries);
     combo->setCurrentIndex(0);
     combo->setGeometry(360, y, 240, 30);
-    combo->setStyleSheet(QStringLiteral("QComboBox { background: rgb(30, 36, 48); color: white; padding: 2px 8px; }"
-                                        "QComboBox QAbstractItemView { background: rgb(30, 36, 48); color: white; }"));
+    combo->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; padding: 2px 8px; }"
+                                        "QComboBox QAbstractItemView { background: %1; color: %2; }")
+                             .arg(style::kInput.name(), style::kText.name()));
     return combo;
 }
 

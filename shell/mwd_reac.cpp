@@ -17,7 +17,7 @@ ImageButton* ChoicePicture(QWidget* parent, const QString& name, const QPixmap& 
 {
     auto* shape = new QFrame(parent);
     shape->setFrameStyle(QFrame::Box | QFrame::Plain);
-    shape->setStyleSheet(QStringLiteral("color: rgb(70, 150, 230);"));
+    shape->setStyleSheet(QStringLiteral("color: %1;").arg(style::kFrame.name()));
     shape->setGeometry(x - 8, y - 8, kPictureWidth + 16, kPictureHeight + 16);
     auto* button = new ImageButton(name, picture, parent);
     button->move(x, y);

@@ -9,6 +9,7 @@
 
 #include "grid_helpers.h"
 #include "screen_size.h"
+#include "screen_style.h"
 
 namespace quarvel {
 
@@ -259,8 +260,8 @@ void QtFlexGrid::StyleCell(int row, int col)
     if (!item) return;
     if (IsFixed(row, col)) {
         item->setFlags(Qt::ItemIsEnabled);
-        item->setBackground(QColor(48, 52, 60));
-        item->setForeground(Qt::white);
+        item->setBackground(style::kFixedCell);
+        item->setForeground(style::kText);
     } else if (IsSpacerCol(col)) {
         item->setFlags(Qt::ItemIsEnabled);
         item->setData(Qt::BackgroundRole, QVariant());

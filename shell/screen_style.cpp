@@ -29,8 +29,8 @@ void MakeScreen(QWidget& screen, const QString& name, QSize size)
     screen.setObjectName(name);
     screen.setFixedSize(size);
     QPalette pal = screen.palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::Window, style::kScreen);
+    pal.setColor(QPalette::WindowText, style::kText);
     screen.setPalette(pal);
     screen.setAutoFillBackground(true);
 }
@@ -46,17 +46,24 @@ QLabel* CaptionLabel(QWidget* parent, const QString& text, int pointSize, QPoint
 
 void StyleGrid(QTableWidget& t)
 {
-    t.setStyleSheet(QStringLiteral("QTableWidget { background: %1; color: white; gridline-color: %2; font: 9pt 'DejaVu Sans'; }"
-                                   "QTableWidget::item:selected { background: rgb(40, 90, 150); color: white; }")
-                        .arg(Rgb(style::kGridBackground), Rgb(style::kGridLines)));
+    t.setStyleSheet(QStringLiteral("QTableWidget { background: %1; color: %2; gridline-color: %3; font: 9pt 'DejaVu Sans'; }"
+                                   "QTableWidget::item:selected { background: %4; color: %2; }")
+                        .arg(Rgb(style::kGridBackground), Rgb(style::kText), Rgb(style::kGridLines),
+                             Rgb(style::kSelection)));
     t.horizontalHeader()->setMinimumSectionSize(10);
     t.verticalHeader()->setDefaultSectionSize(22);
 }
 
+void StylePlainTable(QTableWidget& t)
+{
+    t.setStyleSheet(QStringLiteral("QTableWidget { background: %1; color: %2; gridline-color: %3; }")
+                        .arg(Rgb(style::kGridBackground), Rgb(style::kText), Rgb(style::kGridLines)));
+}
+
 void StyleFrame(QFrame& frame)
 {
-    frame.setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 4px; background: black; }")
-                            .arg(frame.objectName(), Rgb(style::kFrame)));
+    frame.setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 4px; background: %3; }")
+                            .arg(frame.objectName(), Rgb(style::kFrame), Rgb(style::kScreen)));
 }
 
 void StyleLabel(QLabel& label, int pointSize, bool bold)
@@ -68,9 +75,9 @@ void StyleLabel(QLabel& label, int pointSize, bool bold)
 
 void StyleTextBox(QLineEdit& box)
 {
-    box.setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: white; padding: 2px 6px; }"
-                                     "QLineEdit:disabled { color: rgb(150, 150, 150); }")
-                          .arg(Rgb(style::kInput)));
+    box.setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; padding: 2px 6px; }"
+                                     "QLineEdit:disabled { color: %3; }")
+                          .arg(Rgb(style::kInput), Rgb(style::kText), Rgb(style::kDisabledText)));
 }
 
 void StyleOption(QAbstractButton& option)
@@ -80,33 +87,33 @@ void StyleOption(QAbstractButton& option)
 
 void StyleSpinList(QAbstractSpinBox& list)
 {
-    list.setStyleSheet(QStringLiteral("QAbstractSpinBox { background: %1; color: white; padding: 1px 4px; font: bold 10pt 'DejaVu Sans'; }")
-                           .arg(Rgb(style::kInput)));
+    list.setStyleSheet(QStringLiteral("QAbstractSpinBox { background: %1; color: %2; padding: 1px 4px; font: bold 10pt 'DejaVu Sans'; }")
+                           .arg(Rgb(style::kInput), Rgb(style::kText)));
 }
 
 void StyleSpinList(QListWidget& list)
 {
-    list.setStyleSheet(QStringLiteral("QListWidget { background: %1; color: white; font: bold 10pt 'DejaVu Sans'; }"
-                                      "QListWidget::item:selected { background: %2; color: white; }")
-                           .arg(Rgb(style::kInput), Rgb(style::kSelection)));
+    list.setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %3; font: bold 10pt 'DejaVu Sans'; }"
+                                      "QListWidget::item:selected { background: %2; color: %3; }")
+                           .arg(Rgb(style::kInput), Rgb(style::kSelection), Rgb(style::kText)));
 }
 
 void StyleCombo(QComboBox& combo)
 {
-    combo.setStyleSheet(QStringLiteral("QComboBox { background: %1; color: white; padding: 1px 6px; }"
-                                       "QComboBox QAbstractItemView { background: %1; color: white;"
-                                       " selection-background-color: %2; selection-color: white; }")
-                            .arg(Rgb(style::kInput), Rgb(style::kFrame)));
+    combo.setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %3; padding: 1px 6px; }"
+                                       "QComboBox QAbstractItemView { background: %1; color: %3;"
+                                       " selection-background-color: %2; selection-color: %3; }")
+                            .arg(Rgb(style::kInput), Rgb(style::kFrame), Rgb(style::kText)));
 }
 
 void StyleGroupCheck(QCheckBox& box, int pointSize)
 {
-    box.setStyleSheet(QStringLiteral("QCheckBox { color: white; font: bold %1pt 'DejaVu Sans'; spacing: 10px; }"
+    box.setStyleSheet(QStringLiteral("QCheckBox { color: %5; font: bold %1pt 'DejaVu Sans'; spacing: 10px; }"
                                      "QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid %2;"
                                      " background: %3; }"
-                                     "QCheckBox::indicator:checked { border: 2px solid white; background: %4; }")
+                                     "QCheckBox::indicator:checked { border: 2px solid %5; background: %4; }")
                           .arg(pointSize)
-                          .arg(Rgb(style::kFrame), Rgb(style::kGridBackground), Rgb(style::kChecked)));
+                          .arg(Rgb(style::kFrame), Rgb(style::kGridBackground), Rgb(style::kChecked), Rgb(style::kText)));
 }
 
 void StyleTabs(QTabWidget& tabs)

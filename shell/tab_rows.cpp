@@ -21,10 +21,11 @@ TabRows::TabRows(QWidget* parent, const QString& name, QRect at, int tabsPerRow,
         header->setCheckable(true);
         header->setFocusPolicy(Qt::NoFocus);
         header->setGeometry((i % tabsPerRow) * width, (i / tabsPerRow) * headerHeight, width, headerHeight);
-        header->setStyleSheet(QStringLiteral(
-            "QPushButton { background: rgb(30, 36, 48); color: rgb(200, 225, 255); border: 1px solid rgb(38, 83, 128);"
-            " font: 9pt 'DejaVu Sans'; }"
-            "QPushButton:checked { background: rgb(38, 83, 128); color: white; }"));
+        header->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
+                                             " font: 9pt 'DejaVu Sans'; }"
+                                             "QPushButton:checked { background: %3; color: %4; }")
+                                  .arg(style::kInput.name(), style::kLabel.name(), style::kTabHeader.name(),
+                                       style::kText.name()));
         group_->addButton(header, i);
         headers_.push_back(header);
         auto* page = new QWidget(pages_);

@@ -41,7 +41,7 @@ VarForm::VarForm(ShellContext& context) : ctx_(context)
     auto* shape = new QFrame(this);
     shape->setObjectName(QStringLiteral("Shape1"));
     shape->setFrameStyle(QFrame::Box | QFrame::Plain);
-    shape->setStyleSheet(QStringLiteral("color: rgb(70, 150, 230);"));
+    shape->setStyleSheet(QStringLiteral("color: %1;").arg(style::kFrame.name()));
     shape->setGeometry(40, 140, 170, 190);
     NewLab = Button(this, QStringLiteral("NewLab"), QStringLiteral("New"), 60, 160, 130);
     OpenLab = Button(this, QStringLiteral("OpenLab"), QStringLiteral("Open"), 60, 215, 130);

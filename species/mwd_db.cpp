@@ -36,7 +36,7 @@ MwdDB::MwdDB(QWidget* screen, const std::vector<std::string>& names, std::functi
     auto* frame = new QWidget(this);
     frame->setGeometry(Twips(120), Twips(240), Twips(4455), Twips(4335));
     // A light blue frame.
-    frame->setStyleSheet(QStringLiteral("border: 2px solid #C0C0FF;"));
+    frame->setStyleSheet(QStringLiteral("border: 2px solid %1;").arg(style::kPickerFrame.name()));
 
     CmbDB = new QWidget(this);
     CmbDB->setObjectName(QStringLiteral("CmbDB"));
@@ -52,7 +52,8 @@ MwdDB::MwdDB(QWidget* screen, const std::vector<std::string>& names, std::functi
     CmbDBList->addItems(SortedNames(names));
     column->addWidget(CmbDBText);
     column->addWidget(CmbDBList);
-    CmbDB->setStyleSheet(QStringLiteral("QLineEdit, QListWidget { background: white; color: black; }"));
+    CmbDB->setStyleSheet(QStringLiteral("QLineEdit, QListWidget { background: %1; color: %2; }")
+                             .arg(style::kPickerInput.name(), style::kLightText.name()));
 
     BtReturn = new ImageButton(QStringLiteral("BtReturn"), artwork::Button(QStringLiteral("Return"), Twips(1290), Twips(810)), this);
     BtReturn->move(Twips(1680), Twips(3600));
