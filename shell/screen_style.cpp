@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
-#include <QTabWidget>
 #include <QTableWidget>
 
 #include "artwork.h"
@@ -114,15 +113,6 @@ void StyleGroupCheck(QCheckBox& box, int pointSize)
                                      "QCheckBox::indicator:checked { border: 2px solid %5; background: %4; }")
                           .arg(pointSize)
                           .arg(Rgb(style::kFrame), Rgb(style::kGridBackground), Rgb(style::kChecked), Rgb(style::kText)));
-}
-
-void StyleTabs(QTabWidget& tabs)
-{
-    tabs.setStyleSheet(QStringLiteral("QTabWidget::pane { border: 1px solid %1; background: black; }"
-                                      "QTabBar::tab { background: %2; color: %3; padding: 5px 10px; font: 9pt 'DejaVu Sans';"
-                                      " border: 1px solid %4; }"
-                                      "QTabBar::tab:selected { background: %4; color: white; font-weight: bold; }")
-                           .arg(Rgb(style::kFrame), Rgb(style::kInput), Rgb(style::kLabel), Rgb(style::kFrame.darker(180))));
 }
 
 ImageButton* StandardButton(QWidget* parent, const QString& name, const QString& caption, QPoint at, QSize size)

@@ -1,7 +1,8 @@
 // The look of every working screen in one place: the screen frame (name,
-// fixed size, black), the palette, the caption pictures placed on a screen,
-// and the styles of grids, frames, labels, text boxes, options, spin lists and
-// tabs; the standard image buttons.
+// fixed size, black), the palette of every colour the program shows, the
+// caption pictures placed on a screen, and the styles of grids, tables,
+// frames, labels, text boxes, options, spin lists, combos and group check
+// boxes; the standard image buttons.
 #pragma once
 
 #include <QColor>
@@ -17,7 +18,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QTabWidget;
 class QTableWidget;
 class QWidget;
 
@@ -88,7 +88,6 @@ void StyleCombo(QComboBox& combo);
 // A check box that switches a group on: a large box, filled and framed in
 // white when ticked, dark when not.
 void StyleGroupCheck(QCheckBox& box, int pointSize = 11);
-void StyleTabs(QTabWidget& tabs);
 
 // An image button with its caption, 150 x 34 unless given.
 ImageButton* StandardButton(QWidget* parent, const QString& name, const QString& caption, QPoint at,
