@@ -141,7 +141,7 @@ TEST(KineticLayout, ImpurityGridsOverTheImpurities)
     EXPECT_EQ(imp.cols, 6);
     EXPECT_EQ(imp.colWidths[3], 500);
     EXPECT_EQ(imp.rows, 2 + 4);
-    EXPECT_EQ(CellText(imp, 1, 5), "P2");
+    EXPECT_EQ(CellText(imp, 1, 5), "X2");
     EXPECT_EQ(imp.rowCaptions[1], QString::fromLatin1(kImpurityLegend));
     EXPECT_EQ(imp.rowCaptions[4], "to Vacant Site ");
     EXPECT_EQ(imp.rowCaptions[5], "to Site Freed by Transfer ");

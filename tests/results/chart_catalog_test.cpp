@@ -8,6 +8,7 @@
 
 using namespace quarvel;
 using resultstest::HeaderOf;
+using resultstest::CaseShape;
 using resultstest::MakeCase;
 
 namespace {
@@ -31,28 +32,28 @@ const ChartVariable& Row(const std::vector<ChartVariable>& rows, const std::stri
 TEST(ChartCatalog, RowCountsAndTheXList)
 {
     struct Case {
-        int reactor, kind, branching;
-        std::vector<int> counts;
+        CaseShape shape;
         int rows;
     };
     const Case cases[] = {
         // 23 + NT + NMON, + 2 with branching, + NMON with two monomers or more.
-        {1, 1, 0, {1, 0, 1, 0, 0, 0, 0, 1}, 23 + 2 + 1},
-        {2, 1, 1, {1, 1, 1, 0, 0, 0, 0, 1}, 23 + 3 + 1 + 2},
-        {1, 2, 0, {2, 0, 0, 1, 1, 0, 0, 2}, 23 + 4 + 2 + 2},
-        {1, 2, 1, {3, 0, 0, 0, 1, 1, 0, 1}, 23 + 5 + 3 + 2 + 3},
+        {{.initiators = 1}, 23 + 2 + 1},
+        {{.solvents = 1, .initiators = 1, .reactor = 2, .branching = 1}, 23 + 3 + 1 + 2},
+        {{.kind = 2, .monomers = 2, .agents = 1, .cocatalysts = 1, .sites = 2}, 23 + 4 + 2 + 2},
+        {{.kind = 2, .monomers = 3, .cocatalysts = 1, .impurities = 1, .branching = 1}, 23 + 5 + 3 + 2 + 3},
         // 30 + NT + NMON, + 2 with branching, + NMON with three monomers or more.
-        {3, 1, 0, {1, 0, 1, 0, 1, 0, 0, 1}, 30 + 3 + 1},
-        {3, 1, 1, {2, 0, 1, 0, 1, 0, 0, 1}, 30 + 4 + 2 + 2},
-        {3, 1, 0, {3, 0, 1, 0, 1, 0, 0, 1}, 30 + 5 + 3 + 3},
+        {{.initiators = 1, .cocatalysts = 1, .reactor = 3}, 30 + 3 + 1},
+        {{.monomers = 2, .initiators = 1, .cocatalysts = 1, .reactor = 3, .branching = 1}, 30 + 4 + 2 + 2},
+        {{.monomers = 3, .initiators = 1, .cocatalysts = 1, .reactor = 3}, 30 + 5 + 3 + 3},
         // 20 + NT, + NMON with three monomers or more; no branching rows.
-        {5, 2, 1, {2, 0, 0, 0, 1, 0, 0, 1}, 20 + 3},
-        {6, 2, 0, {3, 1, 0, 0, 1, 0, 0, 2}, 20 + 5 + 3},
+        {{.kind = 2, .monomers = 2, .cocatalysts = 1, .reactor = 5, .branching = 1}, 20 + 3},
+        {{.kind = 2, .monomers = 3, .solvents = 1, .cocatalysts = 1, .sites = 2, .reactor = 6}, 20 + 5 + 3},
     };
     for (const Case& c : cases) {
-        const auto m = MakeCase(c.reactor, c.kind, c.counts, 1, c.branching);
-        const auto rows = ChartCatalog(HeaderOf(*m));
-        SCOPED_TRACE("reactor " + std::to_string(c.reactor) + ", " + std::to_string(c.counts[0]) + " monomers");
+        CaseShape shape = c.shape;
+        shape.energyUnit = test::kCalories;
+        const auto rows = ChartCatalog(HeaderOf(*MakeCase(shape)));
+        SCOPED_TRACE("reactor " + std::to_string(shape.reactor) + ", " + std::to_string(shape.monomers) + " monomers");
         ASSERT_EQ(static_cast<int>(rows.size()), c.rows);
         int x = 0, special = 0;
         for (const auto& r : rows) {
@@ -75,7 +76,7 @@ TEST(ChartCatalog, RowCountsAndTheXList)
 
 TEST(ChartCatalog, BatchListInOrder)
 {
-    const auto m = MakeCase(1, 1, {2, 0, 1, 0, 0, 0, 0, 1}, 1, 1);
+    const auto m = MakeCase({.monomers = 2, .initiators = 1, .branching = 1, .energyUnit = test::kCalories});
     const auto rows = BuildChartVars(HeaderOf(*m));
     std::vector<std::string> captions;
     for (const auto& r : rows) captions.push_back(r.caption);
@@ -112,24 +113,24 @@ TEST(ChartCatalog, BatchListInOrder)
 
 TEST(ChartCatalog, FirstRowsAndDefaults)
 {
-    const auto tubular = ChartCatalog(HeaderOf(*MakeCase(2, 1, {1, 0, 1, 0, 0, 0, 0, 1})));
+    const auto tubular = ChartCatalog(HeaderOf(*MakeCase({.initiators = 1, .reactor = 2, .energyUnit = test::kCalories})));
     EXPECT_EQ(tubular[0].caption, "Length");
     EXPECT_EQ(tubular[0].axisTitle, "Reactor Length [m]");
     EXPECT_EQ(tubular[0].ordinal, 0);
     EXPECT_EQ(tubular[1].ordinal, 1);
 
     // Two phases: the first phase's concentrations.
-    const auto phases = ChartCatalog(HeaderOf(*MakeCase(1, 1, {1, 1, 1, 0, 0, 0, 0, 1}, 2)));
+    const auto phases = ChartCatalog(HeaderOf(*MakeCase({.solvents = 1, .initiators = 1, .phases = 2, .energyUnit = test::kCalories})));
     for (int j = 1; j <= 3; ++j) EXPECT_EQ(phases[static_cast<std::size_t>(j)].ordinal, j);
     EXPECT_EQ(Row(phases, "Production").ordinal, 2 * 3 + 1);
 
     // A class without species adds nothing and shifts nothing.
-    const auto gap = ChartCatalog(HeaderOf(*MakeCase(1, 1, {1, 0, 0, 1, 0, 0, 0, 1})));
-    EXPECT_EQ(gap[2].caption, "Concentration - A1");
+    const auto gap = ChartCatalog(HeaderOf(*MakeCase({.agents = 1, .energyUnit = test::kCalories})));
+    EXPECT_EQ(gap[2].caption, "Concentration - T1");
     EXPECT_EQ(gap[2].field, "COMP2FASE1");
 
     // Kind 3: the particle rows read their fields, on consecutive X places.
-    const auto emulsion = ChartCatalog(HeaderOf(*MakeCase(3, 1, {1, 0, 1, 0, 1, 0, 0, 1}, 2)));
+    const auto emulsion = ChartCatalog(HeaderOf(*MakeCase({.initiators = 1, .cocatalysts = 1, .reactor = 3, .phases = 2, .energyUnit = test::kCalories})));
     const ChartVariable& number = Row(emulsion, "Particles - Number of");
     EXPECT_EQ(number.field, "NP");
     EXPECT_EQ(Row(emulsion, "Particles - Diameter").field, "DIAMPART");
@@ -140,7 +141,7 @@ TEST(ChartCatalog, FirstRowsAndDefaults)
     EXPECT_EQ(emulsion[0].caption, "Time");
 
     // Kinds 5 and 6: the writer's layout with the height after the time.
-    const auto bed = ChartCatalog(HeaderOf(*MakeCase(5, 2, {1, 1, 0, 0, 1, 0, 0, 1})));
+    const auto bed = ChartCatalog(HeaderOf(*MakeCase({.kind = 2, .solvents = 1, .cocatalysts = 1, .reactor = 5, .energyUnit = test::kCalories})));
     EXPECT_EQ(bed[1].caption, "Height");
     EXPECT_EQ(bed[1].ordinal, 1);
     EXPECT_EQ(bed[2].caption, "M1 Concentration");
@@ -152,7 +153,7 @@ TEST(ChartCatalog, FirstRowsAndDefaults)
     EXPECT_EQ(Row(bed, "Production").axisTitle, "Production [kg/min]");
 
     // Reactor kind 4 has no chart catalogue.
-    EXPECT_TRUE(ChartCatalog(HeaderOf(*MakeCase(4, 1, {1, 0, 1, 0, 0, 0, 0, 1}))).empty());
+    EXPECT_TRUE(ChartCatalog(HeaderOf(*MakeCase({.initiators = 1, .reactor = 4, .energyUnit = test::kCalories}))).empty());
 
     for (int kind : {1, 2, 3}) {
         EXPECT_EQ(DefaultChartSelection(kind).yRow, 1);

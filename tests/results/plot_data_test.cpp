@@ -26,7 +26,7 @@ class PlotDataTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        model_ = MakeCase(1, 1, {1, 0, 1, 0, 0, 0, 0, 1});
+        model_ = MakeCase({.initiators = 1, .energyUnit = test::kCalories});
         header_ = HeaderOf(*model_);
         catalogue_ = ChartCatalog(header_);
     }

@@ -14,30 +14,6 @@ using namespace quarvel;
 
 namespace resultstest {
 
-std::unique_ptr<CaseModel> MakeCase(int reactorType, int kind, std::vector<int> counts, int phases, int branching)
-{
-    auto m = std::make_unique<CaseModel>();
-    m->ICHOICE(1) = static_cast<std::int16_t>(reactorType);
-    NewCase(*m);
-    SetSpeciesSlots(*m);
-    m->ICHOICE(2) = static_cast<std::int16_t>(kind);
-    m->ICHOICE(3) = 2;
-    m->ICHOICE(7) = static_cast<std::int16_t>(phases);
-    m->ICHOICE(8) = 2;
-    m->ICHOICE(9) = static_cast<std::int16_t>(branching);
-    counts.resize(8, 0);
-    int sum = 0;
-    for (int k = 1; k <= 8; ++k) {
-        m->SpeciesCount(k) = counts[static_cast<std::size_t>(k - 1)];
-        if (k <= 7) sum += counts[static_cast<std::size_t>(k - 1)];
-    }
-    m->NTOT = static_cast<std::int16_t>(sum);
-    const char letters[] = "MSIACXR";
-    for (const SpeciesVisit& v : SpeciesWalk(*m))
-        m->CmpNames(v.slot) = std::string(1, letters[v.cls - 1]) + std::to_string(v.j);
-    return m;
-}
-
 void WriteHeader(const std::string& path, const CaseModel& m)
 {
     Database db = Database::Create(path);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "case_model.h"
+#include "case_shape.h"
 #include "results_header.h"
 
 namespace resultstest {
@@ -15,11 +16,8 @@ namespace resultstest {
 using Record = std::vector<std::optional<double>>;  // by ordinal; none = empty field
 using Records = std::vector<Record>;
 
-// A case of the reactor type and kind with the class counts 1..8, time unit
-// minutes, energy unit calories, one phase, every species named after its
-// class and number ("M1", "S1", "I1", "A1", "C1", "X1", "R1").
-std::unique_ptr<quarvel::CaseModel> MakeCase(int reactorType, int kind, std::vector<int> counts, int phases = 1,
-                                             int branching = 0);
+using quarvel::test::CaseShape;
+using quarvel::test::MakeCase;
 
 // Creates the results file at `path` with the header of `m`.
 void WriteHeader(const std::string& path, const quarvel::CaseModel& m);

@@ -70,7 +70,7 @@ private slots:
             requests.push_back(r);
             return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
         };
-        fileCase = MakeCase(1, 1, {1, 0, 1, 0, 0, 0, 0, 1});
+        fileCase = MakeCase({.initiators = 1, .energyUnit = test::kCalories});
     }
     void cleanup()
     {

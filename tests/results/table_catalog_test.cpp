@@ -11,6 +11,7 @@
 
 using namespace quarvel;
 using resultstest::HeaderOf;
+using resultstest::CaseShape;
 using resultstest::MakeCase;
 
 namespace {
@@ -70,14 +71,14 @@ std::vector<Expected> SiteRows(const char* s, int firstMoment, int tau, int mome
 // fields from 17, SCB at 53.
 TEST(TableCatalog, WorkedCaseOfTheBatchReactorHas52Columns)
 {
-    const auto m = MakeCase(1, 2, {2, 1, 0, 1, 0, 1, 0, 2}, 1, 1);
+    const auto m = MakeCase({.kind = 2, .monomers = 2, .solvents = 1, .agents = 1, .impurities = 1, .sites = 2, .branching = 1, .energyUnit = test::kCalories});
     const auto columns = BuildTableVars(HeaderOf(*m), Groups({1, 2, 3, 7, 9}));
     std::vector<Expected> want = {
         {"Time", "", "[min]", RA, 0, 3},
         {"M1", "Concentration", "[mol/L]", RA, 1, 0},
         {"M2", "Concentration", "[mol/L]", RA, 2, 0},
         {"S1", "Concentration", "[mol/L]", RA, 3, 0},
-        {"A1", "Concentration", "[mol/L]", RA, 4, 0},
+        {"T1", "Concentration", "[mol/L]", RA, 4, 0},
         {"X1", "Concentration", "[mol/L]", RA, 5, 0},
         {"Reactor", "Temperature", "[K]", RA, 10, 1},
         {"Jacket", "Temperature", "[K]", RA, 11, 1},
@@ -121,7 +122,7 @@ TEST(TableCatalog, WorkedCaseOfTheBatchReactorHas52Columns)
 // fields per phase, then SCB at 47, TAU1INST at 50).
 TEST(TableCatalog, WorkedCaseOfTheEmulsionReactorHas55Columns)
 {
-    const auto m = MakeCase(3, 1, {2, 0, 1, 0, 1, 0, 0, 2}, 2, 0);
+    const auto m = MakeCase({.monomers = 2, .initiators = 1, .cocatalysts = 1, .sites = 2, .reactor = 3, .phases = 2, .energyUnit = test::kCalories});
     const auto columns = BuildTableVarsEmulsion(HeaderOf(*m), Groups({1, 2, 3, 7, 9}));
     std::vector<Expected> want = {
         {"Time", "", "[min]", RA, 0, 3},
@@ -182,7 +183,7 @@ TEST(TableCatalog, WithoutGroupsOnlyTheAbscissa)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("reactor kind " + std::to_string(c.reactor));
-        const auto m = MakeCase(c.reactor, 1, {1, 0, 1, 0, 0, 0, 0, 1});
+        const auto m = MakeCase({.initiators = 1, .reactor = c.reactor, .energyUnit = test::kCalories});
         ExpectRows(TableCatalog(HeaderOf(*m), GroupFlags{}), {c.row0});
         // Only the value 1 ticks a group.
         GroupFlags two;
@@ -194,7 +195,7 @@ TEST(TableCatalog, WithoutGroupsOnlyTheAbscissa)
 TEST(TableCatalog, ReactorKindsWithoutATableCatalogueHaveNoColumns)
 {
     for (int reactor : {5, 6}) {
-        const auto m = MakeCase(reactor, 2, {1, 0, 0, 0, 1, 0, 0, 1});
+        const auto m = MakeCase({.kind = 2, .cocatalysts = 1, .reactor = reactor, .energyUnit = test::kCalories});
         EXPECT_TRUE(TableCatalog(HeaderOf(*m), kAllGroups).empty()) << reactor;
     }
 }
@@ -202,12 +203,12 @@ TEST(TableCatalog, ReactorKindsWithoutATableCatalogueHaveNoColumns)
 TEST(TableCatalog, MonomerFractionsOnlyWithSeveralMonomers)
 {
     const GroupFlags polymer = Groups({3});
-    const auto one = BuildTableVars(HeaderOf(*MakeCase(1, 1, {1, 0, 1, 0, 0, 0, 0, 1})), polymer);
+    const auto one = BuildTableVars(HeaderOf(*MakeCase({.initiators = 1, .energyUnit = test::kCalories})), polymer);
     ASSERT_EQ(one.size(), 1u + 13u);
     EXPECT_EQ(one[11].line1, "Rz");
     EXPECT_EQ(one[12].line1, "Melt Index");
 
-    const auto three = BuildTableVars(HeaderOf(*MakeCase(1, 1, {3, 0, 1, 0, 0, 0, 0, 1})), polymer);
+    const auto three = BuildTableVars(HeaderOf(*MakeCase({.monomers = 3, .initiators = 1, .energyUnit = test::kCalories})), polymer);
     ASSERT_EQ(three.size(), 1u + 13u + 3u);
     ExpectRows({three.begin() + 12, three.begin() + 15},
                {{"M1", "Fraction", " ", RB, 20, 1}, {"M2", "Fraction", " ", RB, 21, 1}, {"M3", "Fraction", " ", RB, 22, 1}});
@@ -217,12 +218,12 @@ TEST(TableCatalog, BranchingAddsTheBranchRowsAndLengthensTheMomentBlock)
 {
     const GroupFlags groups = Groups({3, 7});
     // Free radical, one species, one site type: P = 1, moments from 13.
-    const auto off = BuildTableVars(HeaderOf(*MakeCase(1, 1, {1, 0, 0, 0, 0, 0, 0, 1}, 1, 0)), groups);
+    const auto off = BuildTableVars(HeaderOf(*MakeCase({.energyUnit = test::kCalories})), groups);
     ASSERT_EQ(off.size(), 1u + 13u + 10u);
     EXPECT_EQ(off[13].line1, "Density");
     ExpectRows({off.begin() + 14, off.end()}, SiteRows("Site 1", 13, 13 + 9 + 3, 1, 1));
 
-    const auto on = BuildTableVars(HeaderOf(*MakeCase(1, 1, {1, 0, 0, 0, 0, 0, 0, 1}, 1, 1)), groups);
+    const auto on = BuildTableVars(HeaderOf(*MakeCase({.branching = 1, .energyUnit = test::kCalories})), groups);
     ASSERT_EQ(on.size(), 1u + 15u + 10u);
     ExpectRows({on.begin() + 14, on.begin() + 16},
                {{"SCB", "", "[#/1000 C]", RA, 13 + 13, 3}, {"LCB", "", "[#/1000 C]", RA, 13 + 14, 3}});
@@ -231,19 +232,19 @@ TEST(TableCatalog, BranchingAddsTheBranchRowsAndLengthensTheMomentBlock)
 
 TEST(TableCatalog, ConcentrationsAreNamedFromTheirClasses)
 {
-    const auto columns = BuildTableVars(HeaderOf(*MakeCase(1, 1, {1, 2, 0, 1, 0, 0, 0, 1})), Groups({1}));
+    const auto columns = BuildTableVars(HeaderOf(*MakeCase({.solvents = 2, .agents = 1, .energyUnit = test::kCalories})), Groups({1}));
     ExpectRows(columns, {{"Time", "", "[min]", RA, 0, 3},
                          {"M1", "Concentration", "[mol/L]", RA, 1, 0},
                          {"S1", "Concentration", "[mol/L]", RA, 2, 0},
                          {"S2", "Concentration", "[mol/L]", RA, 3, 0},
-                         {"A1", "Concentration", "[mol/L]", RA, 4, 0},
+                         {"T1", "Concentration", "[mol/L]", RA, 4, 0},
                          {"Reactor", "Temperature", "[K]", RA, 9, 1},
                          {"Jacket", "Temperature", "[K]", RA, 10, 1}});
 }
 
 TEST(TableCatalog, UnitsFollowTheTimeAndEnergyUnits)
 {
-    auto m = MakeCase(1, 1, {1, 0, 1, 0, 0, 0, 0, 1});
+    auto m = MakeCase({.initiators = 1, .energyUnit = test::kCalories});
     m->ICHOICE(3) = 3;  // hours
     m->ICHOICE(8) = 1;  // joules
     const auto columns = BuildTableVars(HeaderOf(*m), Groups({2}));
@@ -258,24 +259,24 @@ TEST(TableCatalog, UnitsFollowTheTimeAndEnergyUnits)
 TEST(TableCatalog, EmulsionEdgeCases)
 {
     // One monomer: one conversion row, RB field 17.
-    const auto one = BuildTableVarsEmulsion(HeaderOf(*MakeCase(3, 1, {1, 0, 1, 0, 1, 0, 0, 1}, 2)), Groups({2}));
+    const auto one = BuildTableVarsEmulsion(HeaderOf(*MakeCase({.initiators = 1, .cocatalysts = 1, .reactor = 3, .phases = 2, .energyUnit = test::kCalories})), Groups({2}));
     ASSERT_EQ(one.size(), 1u + 4u);
     ExpectRows({one.begin() + 2, one.begin() + 3}, {{"M1", "Conversion", "", RB, 17, 1}});
 
     // Group 3 has 18 rows with branching on or off.
     for (int branching : {0, 1}) {
-        const auto h = HeaderOf(*MakeCase(3, 1, {2, 0, 1, 0, 1, 0, 0, 1}, 2, branching));
+        const auto h = HeaderOf(*MakeCase({.monomers = 2, .initiators = 1, .cocatalysts = 1, .reactor = 3, .phases = 2, .branching = branching, .energyUnit = test::kCalories}));
         EXPECT_EQ(BuildTableVarsEmulsion(h, Groups({3})).size(), 19u) << branching;
     }
 
     // Concentrations of the second phase: four species, two phases.
-    const auto two = BuildTableVarsEmulsion(HeaderOf(*MakeCase(3, 1, {2, 0, 1, 0, 1, 0, 0, 1}, 2)), Groups({1}));
+    const auto two = BuildTableVarsEmulsion(HeaderOf(*MakeCase({.monomers = 2, .initiators = 1, .cocatalysts = 1, .reactor = 3, .phases = 2, .energyUnit = test::kCalories})), Groups({1}));
     ASSERT_EQ(two.size(), 7u);
     for (int j = 1; j <= 4; ++j) EXPECT_EQ(two[static_cast<std::size_t>(j)].ordinal, 4 + j);
 
     // With one phase the file has no second-phase concentrations: the
     // columns stay, without a field.
-    const auto single = BuildTableVarsEmulsion(HeaderOf(*MakeCase(3, 1, {2, 0, 1, 0, 1, 0, 0, 1}, 1)), Groups({1}));
+    const auto single = BuildTableVarsEmulsion(HeaderOf(*MakeCase({.monomers = 2, .initiators = 1, .cocatalysts = 1, .reactor = 3, .energyUnit = test::kCalories})), Groups({1}));
     ASSERT_EQ(single.size(), 7u);
     for (int j = 1; j <= 4; ++j) {
         EXPECT_EQ(single[static_cast<std::size_t>(j)].field, "COMP" + std::to_string(j) + "FASE2");
@@ -284,7 +285,7 @@ TEST(TableCatalog, EmulsionEdgeCases)
     EXPECT_EQ(single[5].ordinal, 4 + 5);  // TEMPREAT after the one phase
 
     // The particle rows read the fields their captions name.
-    const auto polymer = BuildTableVarsEmulsion(HeaderOf(*MakeCase(3, 1, {1, 0, 1, 0, 1, 0, 0, 1}, 2)), Groups({3, 9}));
+    const auto polymer = BuildTableVarsEmulsion(HeaderOf(*MakeCase({.initiators = 1, .cocatalysts = 1, .reactor = 3, .phases = 2, .energyUnit = test::kCalories})), Groups({3, 9}));
     const auto fieldOf = [&](const char* l1, const char* l2) {
         for (const auto& c : polymer)
             if (c.line1 == l1 && c.line2 == l2) return c.field;
@@ -327,7 +328,7 @@ TEST(TableCatalog, MomentRowsFollowTheWritersBlocks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto m = MakeCase(c.reactor, 1, {1, 0, 0, 0, 0, 0, 0, c.sites}, c.phases);
+        const auto m = MakeCase({.sites = c.sites, .reactor = c.reactor, .phases = c.phases, .energyUnit = test::kCalories});
         const auto columns = TableCatalog(HeaderOf(*m), Groups({7}));
         ASSERT_EQ(columns.size(), 1u + 10u * static_cast<std::size_t>(c.sites));
         for (int s = 1; s <= c.sites; ++s) {
@@ -351,21 +352,23 @@ TEST(TableCatalog, MomentRowsFollowTheWritersBlocks)
 
 TEST(TableCatalog, RowCountsOverCasesAndGroups)
 {
-    struct Case {
-        int reactor, kind, phases, branching;
-        std::vector<int> counts;
+    const CaseShape cases[] = {
+        {.initiators = 1},
+        {.kind = 2, .monomers = 5, .solvents = 3, .agents = 3, .cocatalysts = 3, .impurities = 2, .sites = 5,
+         .branching = 1},
+        {.monomers = 2, .solvents = 1, .initiators = 1, .agents = 1, .reactor = 2, .branching = 1},
+        {.kind = 2, .monomers = 3, .cocatalysts = 2, .impurities = 1, .redox = 1, .sites = 3, .reactor = 4,
+         .phases = 2},
+        {.monomers = 5, .solvents = 3, .initiators = 3, .agents = 3, .cocatalysts = 3, .impurities = 2, .redox = 1,
+         .sites = 5, .reactor = 3, .phases = 2},
+        {.kind = 2, .cocatalysts = 1, .sites = 2, .reactor = 3, .branching = 1},
     };
-    const Case cases[] = {
-        {1, 1, 1, 0, {1, 0, 1, 0, 0, 0, 0, 1}},   {1, 2, 1, 1, {5, 3, 0, 3, 3, 2, 0, 5}},
-        {2, 1, 1, 1, {2, 1, 1, 1, 0, 0, 0, 1}},   {4, 2, 2, 0, {3, 0, 0, 0, 2, 1, 1, 3}},
-        {3, 1, 2, 0, {5, 3, 3, 3, 3, 2, 1, 5}},   {3, 2, 1, 1, {1, 0, 0, 0, 1, 0, 0, 2}},
-    };
-    for (const Case& c : cases) {
-        const auto m = MakeCase(c.reactor, c.kind, c.counts, c.phases, c.branching);
+    for (CaseShape c : cases) {
+        c.energyUnit = test::kCalories;
+        const auto m = MakeCase(c);
         const ResultsHeader h = HeaderOf(*m);
-        int species = 0;
-        for (int k = 0; k < 7; ++k) species += c.counts[static_cast<std::size_t>(k)];
-        const int nmon = c.counts[0], nsa = c.counts[7];
+        const int species = m->NTOT;
+        const int nmon = c.monomers, nsa = c.sites;
         for (int mask = 0; mask < 32; ++mask) {
             const int groups[] = {1, 2, 3, 7, 9};
             GroupFlags f;

@@ -23,6 +23,7 @@
 #include "case_file_reader.h"
 #include "case_file_writer.h"
 #include "case_model.h"
+#include "case_shape.h"
 #include "database.h"
 #include "engine_entries.h"
 #include "parameter_calculator.h"
@@ -102,26 +103,12 @@ protected:
 
     fs::path ResultsFile() const { return folder.path() / "fake.qvr"; }
 
-    // A new case of the type with the class counts 1..8; the folder and the
-    // reactor type element set as the calculation screen sets them.
-    void StartCase(int type, int kind, int phases, std::vector<int> counts)
+    // A new case of the shape, with the folder and the reactor type element
+    // set as the calculation screen sets them.
+    void StartCase(const test::CaseShape& shape)
     {
-        m->ICHOICE(1) = static_cast<std::int16_t>(type);
-        m->ICHOICE(7) = static_cast<std::int16_t>(phases);
-        NewCase(*m);
-        SetSpeciesSlots(*m);
-        m->ICHOICE(2) = static_cast<std::int16_t>(kind);
-        m->ICHOICE(3) = 1;
-        m->ICHOICE(8) = 1;
-        counts.resize(8, 0);
-        int sum = 0;
-        for (int k = 1; k <= 8; ++k) {
-            m->SpeciesCount(k) = counts[static_cast<std::size_t>(k - 1)];
-            if (k <= 7) sum += counts[static_cast<std::size_t>(k - 1)];
-        }
-        m->NTOT = static_cast<std::int16_t>(sum);
-        for (int s = 1; s <= 20; ++s) m->CmpNames(s) = "Species " + std::to_string(s);
-        m->ReactorData(6) = type;
+        test::BuildCase(*m, shape);
+        m->ReactorData(6) = shape.reactor;
         m->ResultsDir = folder.path().string();
         m->ResultsFileName = "fake.qvr";
         for (int i = 1; i <= 50; ++i) m->PolymerProps(i) = Polymer(i);
@@ -244,7 +231,11 @@ protected:
 // cocatalyst, an impurity and a redox species.
 class BedSpeciesVector : public OutsideEngines, public ::testing::WithParamInterface<int> {
 protected:
-    void StartFullCase() { StartCase(GetParam(), 2, 1, {2, 1, 1, 1, 0, 1, 1, 1}); }
+    void StartFullCase()
+    {
+        StartCase({.kind = 2, .monomers = 2, .solvents = 1, .initiators = 1, .agents = 1, .impurities = 1, .redox = 1,
+                   .reactor = GetParam(), .timeUnit = test::kSeconds});
+    }
 
     // Run 1 imported with each class from its own slots of the case model:
     // monomers 1, 2 at elements 1, 2; solvent 6 at 6; initiator 9 at 9;
@@ -307,7 +298,7 @@ TEST_F(OutsideEngines, FluidizedBedRunsWhileTheNextRunHasAFirstAmount)
 {
     // A case with the new-case counts: only the first amount goes to the
     // engine, whatever the other slots hold.
-    StartCase(5, 2, 1, {1, 0, 0, 0, 0, 0, 0, 1});
+    StartCase({.kind = 2, .reactor = 5, .timeUnit = test::kSeconds});
     for (int run : {1, 2, 4}) {
         FillBedRun(run, 1);
         for (int s = 2; s <= 22; ++s) m->InitAmount(run, s) = 50 + s;
@@ -334,7 +325,7 @@ TEST_F(OutsideEngines, FluidizedBedRunsWhileTheNextRunHasAFirstAmount)
 
 TEST_F(OutsideEngines, FluidizedBedRunWithANonZeroStatusIsLeftOut)
 {
-    StartCase(5, 2, 1, {1, 0, 0, 0, 0, 0, 0, 1});
+    StartCase({.kind = 2, .reactor = 5, .timeUnit = test::kSeconds});
     for (int run = 1; run <= 3; ++run) FillBedRun(run, 1);
     m->BedOpData(2, 9) = fakeengine::kFailureMark;  // the stand-in's failed run
 
@@ -354,7 +345,7 @@ TEST_F(OutsideEngines, FluidizedBedRunWithANonZeroStatusIsLeftOut)
 
 TEST_F(OutsideEngines, MultizoneMakesOneCallForRunOne)
 {
-    StartCase(6, 2, 1, {1, 0, 0, 0, 0, 0, 0, 1});
+    StartCase({.kind = 2, .reactor = 6, .timeUnit = test::kSeconds});
     for (int run = 1; run <= 10; ++run) FillBedRun(run, 1);
 
     Calculate();
@@ -370,7 +361,7 @@ TEST_F(OutsideEngines, MultizoneMakesOneCallForRunOne)
 
 TEST_F(OutsideEngines, MultizoneRunWithANonZeroStatusLeavesNoResultsFile)
 {
-    StartCase(6, 2, 1, {1, 0, 0, 0, 0, 0, 0, 1});
+    StartCase({.kind = 2, .reactor = 6, .timeUnit = test::kSeconds});
     FillBedRun(1, 1);
     FillBedRun(2, 1);
     m->BedOpData(1, 9) = fakeengine::kFailureMark;
@@ -389,7 +380,8 @@ TEST_F(OutsideEngines, EmulsionRunsLikeTheBatchTypes)
 {
     // Two phases, branching; two monomers, a solvent, an initiator, an
     // impurity and a redox species (case slot 20).
-    StartCase(3, 1, 2, {2, 1, 1, 0, 0, 1, 1, 1});
+    StartCase({.monomers = 2, .solvents = 1, .initiators = 1, .impurities = 1, .redox = 1, .reactor = 3, .phases = 2,
+               .timeUnit = test::kSeconds});
     m->ICHOICE(9) = 1;
     m->TimeSettings(2) = 2;
     m->TimeSettings(3) = 1;
@@ -499,7 +491,7 @@ public:
 
 TEST_F(OutsideEngines, AnEngineThatCannotBeBoundImportsNothing)
 {
-    StartCase(5, 2, 1, {1, 0, 0, 0, 0, 0, 0, 1});
+    StartCase({.kind = 2, .reactor = 5, .timeUnit = test::kSeconds});
     FillBedRun(1, 1);
     FillBedRun(2, 1);
     // Output files of an earlier calculation lie in the folder.
