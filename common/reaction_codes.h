@@ -91,7 +91,9 @@ enum class Third {
     kOne,    // always 1
 };
 
-// Where the kinetic constants screen enters a family.
+// Where the kinetic constants screen enters a family; after the rate-constant
+// grids, the screen's grids of the energy balance and the effect models,
+// which hold no family.
 enum class Grid {
     kNone,  // no screen writes it
     kFormGrid,
@@ -105,6 +107,10 @@ enum class Grid {
     kReativGrid,
     kImpGrid,
     kDesorGrid,
+    kEBalGrid,
+    kEGGrid,
+    kEVGrid,
+    kVLGrid,
 };
 
 struct Family {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "effect_grids.h"
-#include "grid_layout.h"
 #include "kinetic_cells.h"
 #include "kinetic_layouts.h"
 #include "messages.h"
@@ -18,52 +17,48 @@ void Home(FlexGrid& g)
     g.SetCol(std::min(g.FixedCols(), g.Cols() - 1));
 }
 
-// A layout made by code runs no cell-entered handler.
-void LayOut(FlexGrid& g, const GridLayout& layout)
-{
-    const GridFillScope fill(g);
-    ApplyLayout(g, layout);
-}
-
 }  // namespace
 
 KineticSheet::KineticSheet(CaseModel& model, const KineticGrids& grids, MessageSink message)
-    : m_(model), g_(grids), message_(std::move(message))
+    : m_(model), grids_(grids), message_(std::move(message))
 {
-    form_.grid = g_.FormGrid;
-    inicEf_.grid = g_.InicEfGrid;
-    prop_.grid = g_.PropGrid;
-    desorp_.grid = g_.DesorpGrid;
-    transf_.grid = g_.TransfGrid;
-    tpol_.grid = g_.GridTPol;
-    term_.grid = g_.TermGrid;
-    desat_.grid = g_.DesatGrid;
-    reativ_.grid = g_.ReativGrid;
-    imp_.grid = g_.ImpGrid;
-    desor_.grid = g_.DesorGrid;
-    ebal_.grid = g_.EBalGrid;
-    eg_.grid = g_.EGGrid;
-    ev_.grid = g_.EVGrid;
-    vl_.grid = g_.VLGrid;
 }
 
-void KineticSheet::Fill(KeptGrid& kept, CellMap map)
+void KineticSheet::LayOut(Grid g, const GridLayout& layout)
 {
-    const GridFillScope fill(*kept.grid);
-    kept.map = std::move(map);
-    ShowCells(*kept.grid, kept.map);
-    Home(*kept.grid);
+    // A layout made by code runs no cell-entered handler.
+    FlexGrid& grid = GridOf(g);
+    const GridFillScope fill(grid);
+    kept_[IndexOf(g)].layout = layout;
+    ApplyLayout(grid, layout);
 }
 
-bool KineticSheet::Collect(KeptGrid& kept)
+void KineticSheet::Fill(Grid g)
 {
-    failed_ = nullptr;
-    if (CollectCells(*kept.grid, kept.map)) {
-        failed_ = kept.grid;
+    const KineticGridDef& def = DefOf(g);
+    Fill(g, def.cells(m_, CurSite(def.tab + 1)));
+}
+
+void KineticSheet::Fill(Grid g, CellMap cells)
+{
+    FlexGrid& grid = GridOf(g);
+    MappedGrid& kept = kept_[IndexOf(g)];
+    const GridFillScope fill(grid);
+    kept.cells = std::move(cells);
+    ShowCells(grid, kept.cells);
+    Home(grid);
+}
+
+bool KineticSheet::Collect(Grid g)
+{
+    FlexGrid& grid = GridOf(g);
+    failed_ = Grid::kNone;
+    if (CollectCells(grid, kept_[IndexOf(g)].cells)) {
+        failed_ = g;
         return false;
     }
-    const GridFillScope quiet(*kept.grid);
-    Home(*kept.grid);
+    const GridFillScope quiet(grid);
+    Home(grid);
     return true;
 }
 
@@ -71,37 +66,11 @@ void KineticSheet::DefConstGrid()
 {
     curSite_.fill(1);
     const KineticVisibility shown = VisibilityFor(m_);
-
-    LayOut(*g_.FormGrid, FormGridLayout(m_));
-    SetGridForm();
-    if (shown.inicEf) {
-        LayOut(*g_.InicEfGrid, InicEfGridLayout(m_));
-        Fill(inicEf_, RateCellMap(m_, InicEfGridCells(m_)));
+    for (const KineticGridDef& def : KineticGridTable()) {
+        if (!def.layout || (def.shownIf && !(shown.*def.shownIf))) continue;
+        LayOut(def.id, def.layout(m_));
+        Fill(def.id);
     }
-    LayOut(*g_.PropGrid, PropGridLayout(m_));
-    SetGridProp();
-    if (shown.desorp) {
-        LayOut(*g_.DesorpGrid, DesorpGridLayout());
-        SetGridDesorp();
-    }
-    LayOut(*g_.TransfGrid, TransfGridLayout(m_));
-    LayOut(*g_.GridTPol, GridTPolLayout());
-    SetGridTransf();
-    LayOut(*g_.TermGrid, TermGridLayout(m_));
-    SetGridTerm();
-    if (shown.desat) {
-        LayOut(*g_.DesatGrid, DesatGridLayout(m_));
-        LayOut(*g_.ReativGrid, ReativGridLayout(m_));
-        SetGridDesat();
-    }
-    if (shown.impurity) {
-        LayOut(*g_.ImpGrid, ImpGridLayout(m_));
-        LayOut(*g_.DesorGrid, DesorGridLayout(m_));
-        SetGridImp();
-    }
-
-    LayOut(*g_.EBalGrid, EBalGridLayout(m_));
-    Fill(ebal_, EffectCellMap(m_, EBalGridCells(m_)));
     EGDefGrid(kinetics::GelPosition(m_.EffectParam(kGelColumn, kModelRow)));
     EVDefGrid(kinetics::GlassPosition(m_.EffectParam(kGlassColumn, kModelRow)));
     VLDefGrid(kinetics::FreeVolumePosition(m_.EffectParam(kFreeVolumeColumn, kModelRow)));
@@ -143,58 +112,58 @@ bool KineticSheet::SwitchSite(int tab, int position)
     return true;
 }
 
-void KineticSheet::SetGridForm() { Fill(form_, RateCellMap(m_, FormGridCells(m_, Site(1)))); }
-bool KineticSheet::GetGridForm() { return Collect(form_); }
-bool KineticSheet::GetInicEf() { return Collect(inicEf_); }
-void KineticSheet::SetGridProp() { Fill(prop_, RateCellMap(m_, PropGridCells(m_, Site(2)))); }
-bool KineticSheet::GetGridProp() { return Collect(prop_); }
-void KineticSheet::SetGridDesorp() { Fill(desorp_, RateCellMap(m_, DesorpGridCells(Site(2)))); }
-bool KineticSheet::GetGridDesorp() { return Collect(desorp_); }
+void KineticSheet::SetGridForm() { Fill(Grid::kFormGrid); }
+bool KineticSheet::GetGridForm() { return Collect(Grid::kFormGrid); }
+bool KineticSheet::GetInicEf() { return Collect(Grid::kInicEfGrid); }
+void KineticSheet::SetGridProp() { Fill(Grid::kPropGrid); }
+bool KineticSheet::GetGridProp() { return Collect(Grid::kPropGrid); }
+void KineticSheet::SetGridDesorp() { Fill(Grid::kDesorpGrid); }
+bool KineticSheet::GetGridDesorp() { return Collect(Grid::kDesorpGrid); }
 
 void KineticSheet::SetGridTransf()
 {
-    Fill(transf_, RateCellMap(m_, TransfGridCells(m_, Site(3))));
-    Fill(tpol_, RateCellMap(m_, GridTPolCells()));
+    Fill(Grid::kTransfGrid);
+    Fill(Grid::kGridTPol);
 }
 
 bool KineticSheet::GetGridTransf()
 {
-    const bool read = Collect(transf_) && Collect(tpol_);
+    const bool read = Collect(Grid::kTransfGrid) && Collect(Grid::kGridTPol);
     m_.ICHOICE(9) = static_cast<std::int16_t>(BranchingFlag(m_));
     return read;
 }
 
-void KineticSheet::SetGridTerm() { Fill(term_, RateCellMap(m_, TermGridCells(m_, Site(4)))); }
-bool KineticSheet::GetGridTerm() { return Collect(term_); }
+void KineticSheet::SetGridTerm() { Fill(Grid::kTermGrid); }
+bool KineticSheet::GetGridTerm() { return Collect(Grid::kTermGrid); }
 
 void KineticSheet::SetGridDesat()
 {
-    Fill(desat_, RateCellMap(m_, DesatGridCells(m_, Site(5))));
-    Fill(reativ_, RateCellMap(m_, ReativGridCells(m_, Site(5))));
+    Fill(Grid::kDesatGrid);
+    Fill(Grid::kReativGrid);
 }
 
-bool KineticSheet::GetGridDesat() { return Collect(desat_) && Collect(reativ_); }
+bool KineticSheet::GetGridDesat() { return Collect(Grid::kDesatGrid) && Collect(Grid::kReativGrid); }
 
 void KineticSheet::SetGridImp()
 {
-    Fill(imp_, RateCellMap(m_, ImpGridCells(m_, Site(6))));
-    Fill(desor_, RateCellMap(m_, DesorGridCells(m_, Site(6))));
+    Fill(Grid::kImpGrid);
+    Fill(Grid::kDesorGrid);
 }
 
-bool KineticSheet::GetGridImp() { return Collect(imp_) && Collect(desor_); }
+bool KineticSheet::GetGridImp() { return Collect(Grid::kImpGrid) && Collect(Grid::kDesorGrid); }
 
 void KineticSheet::EGDefGrid(int position)
 {
     gelPosition_ = position;
     m_.EffectParam(kGelColumn, kModelRow) = position;
     if (position < 1) {
-        LayOut(*g_.EGGrid, NoGelModelLayout());
-        eg_.map.clear();
+        LayOut(Grid::kEGGrid, NoGelModelLayout());
+        kept_[IndexOf(Grid::kEGGrid)].cells.clear();
         return;
     }
     const std::vector<QString> captions = GelCaptions(position);
-    LayOut(*g_.EGGrid, ModelGridLayout(captions));
-    Fill(eg_, EffectCellMap(m_, ModelGridCells(kGelColumn, static_cast<int>(captions.size()))));
+    LayOut(Grid::kEGGrid, ModelGridLayout(captions));
+    Fill(Grid::kEGGrid, EffectCellMap(m_, ModelGridCells(kGelColumn, static_cast<int>(captions.size()))));
 }
 
 void KineticSheet::EVDefGrid(int position)
@@ -202,12 +171,12 @@ void KineticSheet::EVDefGrid(int position)
     glassPosition_ = position;
     m_.EffectParam(kGlassColumn, kModelRow) = position;
     if (position < 1) {
-        ev_.map.clear();
+        kept_[IndexOf(Grid::kEVGrid)].cells.clear();
         return;
     }
     const std::vector<QString> captions = GlassCaptions(m_, position);
-    LayOut(*g_.EVGrid, ModelGridLayout(captions));
-    Fill(ev_, EffectCellMap(m_, ModelGridCells(kGlassColumn, static_cast<int>(captions.size()))));
+    LayOut(Grid::kEVGrid, ModelGridLayout(captions));
+    Fill(Grid::kEVGrid, EffectCellMap(m_, ModelGridCells(kGlassColumn, static_cast<int>(captions.size()))));
 }
 
 void KineticSheet::VLDefGrid(int position)
@@ -215,8 +184,8 @@ void KineticSheet::VLDefGrid(int position)
     freeVolumePosition_ = position;
     m_.EffectParam(kFreeVolumeColumn, kModelRow) = position + 1;
     const std::vector<QString> captions = FreeVolumeCaptions(m_);
-    LayOut(*g_.VLGrid, ModelGridLayout(captions));
-    Fill(vl_, EffectCellMap(m_, ModelGridCells(kFreeVolumeColumn, static_cast<int>(captions.size()))));
+    LayOut(Grid::kVLGrid, ModelGridLayout(captions));
+    Fill(Grid::kVLGrid, EffectCellMap(m_, ModelGridCells(kFreeVolumeColumn, static_cast<int>(captions.size()))));
 }
 
 bool KineticSheet::DefMwdConst()
@@ -231,18 +200,18 @@ bool KineticSheet::DefMwdConst()
         [this] { return GetGridTerm(); },
         [this, shown] { return !shown.desat || GetGridDesat(); },
         [this, shown] { return !shown.impurity || GetGridImp(); },
-        [this] { return Collect(ebal_); },
+        [this] { return Collect(Grid::kEBalGrid); },
         [this] {
             m_.EffectParam(kGelColumn, kModelRow) = gelPosition_;
-            return gelPosition_ < 1 || Collect(eg_);
+            return gelPosition_ < 1 || Collect(Grid::kEGGrid);
         },
         [this] {
             m_.EffectParam(kGlassColumn, kModelRow) = glassPosition_;
-            return glassPosition_ < 1 || Collect(ev_);
+            return glassPosition_ < 1 || Collect(Grid::kEVGrid);
         },
         [this] {
             m_.EffectParam(kFreeVolumeColumn, kModelRow) = freeVolumePosition_ + 1;
-            return Collect(vl_);
+            return Collect(Grid::kVLGrid);
         },
     };
     for (const auto& step : steps)

@@ -11,44 +11,14 @@
 #include <functional>
 
 #include "case_model.h"
-#include "cell_map.h"
 #include "flex_grid.h"
+#include "kinetic_grids.h"
+#include "mapped_grid.h"
 
 namespace quarvel::kinetics {
 
-// Tabs of SSTab1.
-enum Tab {
-    kInitiationTab = 0,
-    kPropagationTab,
-    kTransferTab,
-    kTerminationTab,
-    kDeactivationTab,
-    kImpuritiesTab,
-    kFreeVolumeTab,
-    kEnergyBalanceTab,
-    kGelGlassTab,
-    kSimulationOptionsTab,
-};
-inline constexpr int kTabs = 10;
-inline constexpr int kSiteTabs = 6;  // tabs 0..5 have a site selector
-
-struct KineticGrids {
-    FlexGrid* FormGrid = nullptr;
-    FlexGrid* InicEfGrid = nullptr;
-    FlexGrid* PropGrid = nullptr;
-    FlexGrid* DesorpGrid = nullptr;
-    FlexGrid* TransfGrid = nullptr;
-    FlexGrid* GridTPol = nullptr;
-    FlexGrid* TermGrid = nullptr;
-    FlexGrid* DesatGrid = nullptr;
-    FlexGrid* ReativGrid = nullptr;
-    FlexGrid* ImpGrid = nullptr;
-    FlexGrid* DesorGrid = nullptr;
-    FlexGrid* EBalGrid = nullptr;
-    FlexGrid* EGGrid = nullptr;
-    FlexGrid* EVGrid = nullptr;
-    FlexGrid* VLGrid = nullptr;
-};
+// The grids by the Grid names, in table order (KineticGridTable).
+using KineticGrids = std::array<FlexGrid*, kGridCount>;
 
 class KineticSheet {
 public:
@@ -104,28 +74,27 @@ public:
     // first cell that is not a number the message, DataError = 1 and false.
     bool DefMwdConst();
     // The grid of the last cell that was not a number (made current there),
-    // or null when the last reading succeeded.
-    FlexGrid* FailedGrid() const { return failed_; }
+    // or kNone when the last reading succeeded.
+    Grid FailedGrid() const { return failed_; }
 
 private:
-    struct KeptGrid {
-        FlexGrid* grid = nullptr;
-        CellMap map;
-    };
-    void Fill(KeptGrid& kept, CellMap map);
-    bool Collect(KeptGrid& kept);
-    int Site(int k) const { return CurSite(k); }
+    FlexGrid& GridOf(Grid g) const { return *grids_[IndexOf(g)]; }
+    // Applies a layout; the grid's cells are filled apart.
+    void LayOut(Grid g, const GridLayout& layout);
+    // Shows the cells of its table entry for the site its tab shows.
+    void Fill(Grid g);
+    void Fill(Grid g, CellMap cells);
+    bool Collect(Grid g);
 
     CaseModel& m_;
-    KineticGrids g_;
+    KineticGrids grids_;
     MessageSink message_;
     std::array<std::int16_t, 10> curSite_{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     int gelPosition_ = 0;
     int glassPosition_ = 0;
     int freeVolumePosition_ = 0;
-    FlexGrid* failed_ = nullptr;
-    KeptGrid form_, inicEf_, prop_, desorp_, transf_, tpol_, term_, desat_, reativ_, imp_, desor_;
-    KeptGrid ebal_, eg_, ev_, vl_;
+    Grid failed_ = Grid::kNone;
+    std::array<MappedGrid, kGridCount> kept_;
 };
 
 // Return's stage rule: a stage below 3 becomes 4 (kinetic constants

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <stdexcept>
 
 #include "artwork.h"
 #include "captions.h"
@@ -23,7 +24,6 @@ namespace quarvel::kinetics {
 namespace {
 
 constexpr int kTabHeight = Twips(520);
-constexpr int kRowHeight = 20;
 
 // An equation picture box.
 QLabel* Picture(QWidget* parent, const QString& name, const QRect& at)
@@ -102,31 +102,15 @@ MwdConst::MwdConst(ShellContext& context) : ctx_(context)
     CaseModel& m = ctx_.model;
     SetCaptions(m);
     KineticGrids g;
-    g.FormGrid = &Grid(QStringLiteral("FormGrid"));
-    g.InicEfGrid = &Grid(QStringLiteral("InicEfGrid"));
-    g.PropGrid = &Grid(QStringLiteral("PropGrid"));
-    g.DesorpGrid = &Grid(QStringLiteral("DesorpGrid"));
-    g.TransfGrid = &Grid(QStringLiteral("TransfGrid"));
-    g.GridTPol = &Grid(QStringLiteral("GridTPol"));
-    g.TermGrid = &Grid(QStringLiteral("TermGrid"));
-    g.DesatGrid = &Grid(QStringLiteral("DesatGrid"));
-    g.ReativGrid = &Grid(QStringLiteral("ReativGrid"));
-    g.ImpGrid = &Grid(QStringLiteral("ImpGrid"));
-    g.DesorGrid = &Grid(QStringLiteral("DesorGrid"));
-    g.EBalGrid = &Grid(QStringLiteral("EBalGrid"));
-    g.EGGrid = &Grid(QStringLiteral("EGGrid"));
-    g.EVGrid = &Grid(QStringLiteral("EVGrid"));
-    g.VLGrid = &Grid(QStringLiteral("VLGrid"));
+    for (std::size_t i = 0; i < kGridCount; ++i) g[i] = &grids_[i]->Grid();
     sheet_ = std::make_unique<KineticSheet>(m, g, [this](const QString& text) { ctx_.Message(text); });
     sheet_->DefConstGrid();
 
     const KineticVisibility shown = VisibilityFor(m);
+    for (const KineticGridDef& def : KineticGridTable())
+        if (def.shownIf) Table(def.id).setVisible(shown.*def.shownIf);
     InicEfLab->setVisible(shown.inicEf);
-    Table(QStringLiteral("InicEfGrid")).setVisible(shown.inicEf);
-    Table(QStringLiteral("DesorpGrid")).setVisible(shown.desorp);
-    for (const char* name : {"DesatGrid", "ReativGrid"}) Table(QString::fromLatin1(name)).setVisible(shown.desat);
     for (QLabel* l : Label4) l->setVisible(shown.desat);
-    for (const char* name : {"ImpGrid", "DesorGrid"}) Table(QString::fromLatin1(name)).setVisible(shown.impurity);
     for (QLabel* l : Label5) l->setVisible(shown.impurity);
 
     LayOutList(*EGList, GelEntries(), sheet_->GelPosition());
@@ -159,26 +143,35 @@ MwdConst::MwdConst(ShellContext& context) : ctx_(context)
 
 MwdConst::~MwdConst() = default;
 
-QtFlexGrid* MwdConst::AddGrid(QWidget* page, const QString& name, const QRect& at, int fixedRows)
+void MwdConst::AddGrid(reaction::Grid id)
 {
+    const KineticGridDef& def = DefOf(id);
+    QWidget* parent = def.onDoubleBondPage ? static_cast<QWidget*>(FrameTPol) : SSTab1->page(def.tab);
     GridLayout design;
     design.rows = 3;
-    design.fixedRows = fixedRows;
-    DataGrid* t = AddDataGrid(page, ctx_, name, at, design);
-    t->verticalHeader()->setMinimumSectionSize(kRowHeight);
-    t->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    design.fixedRows = def.fixedRows;
+    DataGrid* t = AddDataGrid(parent, ctx_, QString::fromLatin1(def.name), def.room, design);
+    t->verticalHeader()->setMinimumSectionSize(kGridRowHeight);
+    t->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
     // No copy, cut or paste on these grids: every key is typed into the cell.
-    t->Grid().OnKey([this, t](int key) {
+    t->Grid().OnKey([this, t, id](int key) {
         GridKeyEdit(t->Grid(), key, ctx_.gridEdit);
-        FitGrid(*t);
+        FitGrid(id);
     });
-    tables_[name] = t;
-    room_[name] = at;
-    return &t->Grid();
+    // Grids the case may not have stay hidden until the load shows them.
+    if (def.shownIf) t->hide();
+    grids_[IndexOf(id)] = t;
 }
 
-QtFlexGrid& MwdConst::Grid(const QString& name) { return tables_.at(name)->Grid(); }
-QTableWidget& MwdConst::Table(const QString& name) { return *tables_.at(name); }
+QtFlexGrid& MwdConst::Grid(reaction::Grid id) { return grids_.at(IndexOf(id))->Grid(); }
+QTableWidget& MwdConst::Table(reaction::Grid id) { return *grids_.at(IndexOf(id)); }
+
+DataGrid& MwdConst::Named(const QString& name) const
+{
+    for (DataGrid* t : grids_)
+        if (t->objectName() == name) return *t;
+    throw std::out_of_range("no kinetic grid " + name.toStdString());
+}
 
 void MwdConst::BuildTabs()
 {
@@ -198,32 +191,31 @@ void MwdConst::BuildTabs()
 
     // 0 Initiation.
     QWidget* p = SSTab1->page(kInitiationTab);
-    AddGrid(p, QStringLiteral("FormGrid"), QRect(8, 8, 596, 200));
+    AddGrid(Grid::kFormGrid);
     InicEfLab = NamedLabel(p, QStringLiteral("InicEfLab"), QStringLiteral("Initiator Efficiency"), QRect(8, 214, 300, 20));
-    AddGrid(p, QStringLiteral("InicEfGrid"), QRect(8, 236, 596, 4 * kRowHeight + 6));
+    AddGrid(Grid::kInicEfGrid);
 
     // 1 Propagation.
     p = SSTab1->page(kPropagationTab);
-    AddGrid(p, QStringLiteral("PropGrid"), QRect(8, 8, 596, 7 * kRowHeight + 6), 2);
-    AddGrid(p, QStringLiteral("DesorpGrid"), QRect(8, 160, 596, 4 * kRowHeight + 6));
-    Table(QStringLiteral("DesorpGrid")).hide();
+    AddGrid(Grid::kPropGrid);
+    AddGrid(Grid::kDesorpGrid);
 
     // 2 Chain Transfer: the transfer grid, or in its place the frame of the
     // terminal double-bond equation.
     p = SSTab1->page(kTransferTab);
-    AddGrid(p, QStringLiteral("TransfGrid"), QRect(8, 8, 596, 340), 2);
+    AddGrid(Grid::kTransfGrid);
     FrameTPol = Frame(p, QStringLiteral("FrameTPol"), QRect(8, 8, 596, 160));
     Label6[2] = NamedLabel(FrameTPol, QStringLiteral("Label6_2"), QStringLiteral("Adjust Equation for Terminal Double-Bond Reactions"),
-                     QRect(10, 6, 560, 20));
-    AddGrid(FrameTPol, QStringLiteral("GridTPol"), QRect(10, 32, 340, 5 * kRowHeight + 6), 2);
+                           QRect(10, 6, 560, 20));
+    AddGrid(Grid::kGridTPol);
     FrameTPol->hide();
     BtNextCT = new ImageButton(QStringLiteral("BtNextCT"), artwork::Button(QStringLiteral("Next"), 140, 34), p);
     BtNextCT->move(612, 80);
-    connect(BtNextCT, &ImageButton::clicked, this, [this] { ShowTransferGrid(Table(QStringLiteral("TransfGrid")).isHidden()); });
+    connect(BtNextCT, &ImageButton::clicked, this, [this] { ShowTransferGrid(Table(Grid::kTransfGrid).isHidden()); });
 
     // 3 Termination, with the phase legend.
     p = SSTab1->page(kTerminationTab);
-    AddGrid(p, QStringLiteral("TermGrid"), QRect(8, 8, 596, 12 * kRowHeight + 6), 2);
+    AddGrid(Grid::kTermGrid);
     FramePhs = Frame(p, QStringLiteral("FramePhs"), QRect(612, 80, 140, 80));
     Lab[6] = NamedLabel(FramePhs, QStringLiteral("Lab6"), QStringLiteral("Phases"), QRect(10, 4, 120, 20));
     Lab[7] = NamedLabel(FramePhs, QStringLiteral("Lab7"), QStringLiteral("1 - Particles"), QRect(10, 28, 120, 20));
@@ -233,45 +225,43 @@ void MwdConst::BuildTabs()
     // 4 DeActivation.
     p = SSTab1->page(kDeactivationTab);
     Label4[0] = NamedLabel(p, QStringLiteral("Label4_0"), QStringLiteral("DeActivation"), QRect(8, 4, 300, 20));
-    AddGrid(p, QStringLiteral("DesatGrid"), QRect(8, 26, 596, 7 * kRowHeight + 6));
+    AddGrid(Grid::kDesatGrid);
     Label4[1] = NamedLabel(p, QStringLiteral("Label4_1"), QStringLiteral("ReActivation"), QRect(8, 180, 300, 20));
-    AddGrid(p, QStringLiteral("ReativGrid"), QRect(8, 202, 596, 7 * kRowHeight + 6));
+    AddGrid(Grid::kReativGrid);
     QFrame* shape = Frame(p, QStringLiteral("Shape3_0"), QRect(612, 90, 150, 56));
     for (QLabel* note :
          {NamedLabel(shape, QStringLiteral("Label7_5"), QStringLiteral(" Only for"), QRect(6, 6, 140, 20)),
           NamedLabel(shape, QStringLiteral("Label17_0"), QStringLiteral("Coordination Reactions"), QRect(6, 28, 142, 20))})
         StyleLabel(*note, 9, false);
-    for (const char* name : {"DesatGrid", "ReativGrid"}) Table(QString::fromLatin1(name)).hide();
 
     // 5 Impurities.
     p = SSTab1->page(kImpuritiesTab);
     Label5[0] = NamedLabel(p, QStringLiteral("Label5_0"), QStringLiteral("Impurities Absorption"), QRect(8, 4, 300, 20));
-    AddGrid(p, QStringLiteral("ImpGrid"), QRect(8, 26, 596, 9 * kRowHeight + 6), 2);
+    AddGrid(Grid::kImpGrid);
     Label5[1] = NamedLabel(p, QStringLiteral("Label5_1"), QStringLiteral("Impurities Desorption"), QRect(8, 222, 300, 20));
-    AddGrid(p, QStringLiteral("DesorGrid"), QRect(8, 244, 596, 4 * kRowHeight + 6), 2);
-    for (const char* name : {"ImpGrid", "DesorGrid"}) Table(QString::fromLatin1(name)).hide();
+    AddGrid(Grid::kDesorGrid);
 
     // 6 Free Volume.
     p = SSTab1->page(kFreeVolumeTab);
     VLList = SpinList(p, QStringLiteral("VLList"), QRect(8, 8, 310, 26));
-    AddGrid(p, QStringLiteral("VLGrid"), QRect(8, 42, 310, 300), 0);
+    AddGrid(Grid::kVLGrid);
     ImVf = Picture(p, QStringLiteral("ImVf"), QRect(330, 8, 420, 334));
     pictureRoom_[ImVf] = ImVf->geometry();
 
     // 7 Energy Balance.
     p = SSTab1->page(kEnergyBalanceTab);
-    AddGrid(p, QStringLiteral("EBalGrid"), QRect(8, 8, 700, 6 * kRowHeight + 6), 0);
+    AddGrid(Grid::kEBalGrid);
 
     // 8 Gel and Glass Effects.
     p = SSTab1->page(kGelGlassTab);
     Label6[0] = NamedLabel(p, QStringLiteral("Label6_0"), QStringLiteral("Gel Effect"), QRect(8, 2, 300, 20));
     EGList = SpinList(p, QStringLiteral("EGList"), QRect(8, 22, 300, 26));
-    AddGrid(p, QStringLiteral("EGGrid"), QRect(8, 50, 310, 8 * kRowHeight + 6), 0);
+    AddGrid(Grid::kEGGrid);
     ImGel = Picture(p, QStringLiteral("ImGel"), QRect(8, 214, 368, 140));
     pictureRoom_[ImGel] = ImGel->geometry();
     Label6[1] = NamedLabel(p, QStringLiteral("Label6_1"), QStringLiteral("Glass Effect"), QRect(386, 2, 300, 20));
     EVList = SpinList(p, QStringLiteral("EVList"), QRect(386, 22, 300, 26));
-    AddGrid(p, QStringLiteral("EVGrid"), QRect(386, 50, 310, 8 * kRowHeight + 6), 0);
+    AddGrid(Grid::kEVGrid);
     ImGlass = Picture(p, QStringLiteral("ImGlass"), QRect(386, 214, 368, 140));
     pictureRoom_[ImGlass] = ImGlass->geometry();
     for (QListWidget* list : {EGList, EVList, VLList})
@@ -290,25 +280,24 @@ void MwdConst::BuildTabs()
 void MwdConst::ShowTransferGrid(bool transfer)
 {
     FrameTPol->setVisible(!transfer);
-    Table(QStringLiteral("TransfGrid")).setVisible(transfer);
+    Table(Grid::kTransfGrid).setVisible(transfer);
 }
 
 void MwdConst::ShowFailedGrid()
 {
-    const FlexGrid* failed = sheet_->FailedGrid();
-    for (auto& [name, table] : tables_) {
-        if (&table->Grid() != failed) continue;
-        // The failing cell stays current whatever showing its tab does.
-        const int row = table->Grid().Row();
-        const int col = table->Grid().Col();
-        if (FrameTPol->isAncestorOf(table) && FrameTPol->isHidden()) ShowTransferGrid(false);
-        if (name == QLatin1String("TransfGrid") && table->isHidden()) ShowTransferGrid(true);
-        for (int tab = 0; tab < SSTab1->count(); ++tab)
-            if (SSTab1->page(tab)->isAncestorOf(table)) SSTab1->setCurrentIndex(tab);
-        table->Grid().SetRow(row);
-        table->Grid().SetCol(col);
-        table->setFocus();
-    }
+    const reaction::Grid failed = sheet_->FailedGrid();
+    if (failed == Grid::kNone) return;
+    const KineticGridDef& def = DefOf(failed);
+    DataGrid* table = grids_[IndexOf(failed)];
+    // The failing cell stays current whatever showing its tab does.
+    const int row = table->Grid().Row();
+    const int col = table->Grid().Col();
+    if (def.onDoubleBondPage && FrameTPol->isHidden()) ShowTransferGrid(false);
+    if (failed == Grid::kTransfGrid && table->isHidden()) ShowTransferGrid(true);
+    SSTab1->setCurrentIndex(def.tab);
+    table->Grid().SetRow(row);
+    table->Grid().SetCol(col);
+    table->setFocus();
 }
 
 void MwdConst::SiteClick(int index, int position)
@@ -338,8 +327,8 @@ void MwdConst::ShowModels()
 {
     const int gel = sheet_->GelPosition();
     const int glass = sheet_->GlassPosition();
-    QTableWidget& eg = Table(QStringLiteral("EGGrid"));
-    QTableWidget& ev = Table(QStringLiteral("EVGrid"));
+    QTableWidget& eg = Table(Grid::kEGGrid);
+    QTableWidget& ev = Table(Grid::kEVGrid);
     eg.setVisible(gel > 0);
     eg.setEnabled(gel > 0);
     ImGel->setVisible(gel > 0);
@@ -354,8 +343,9 @@ void MwdConst::ShowModels()
 // Texts longer than their column's width get the room they need; each grid
 // takes the size of its cells within its room, scroll bars where they do not
 // fit.
-void MwdConst::FitGrid(QTableWidget& table)
+void MwdConst::FitGrid(reaction::Grid id)
 {
+    QTableWidget& table = Table(id);
     for (int c = 0; c < table.columnCount(); ++c) {
         int needed = 0;
         for (int r = 0; r < table.rowCount(); ++r)
@@ -363,15 +353,15 @@ void MwdConst::FitGrid(QTableWidget& table)
                 needed = std::max(needed, table.fontMetrics().horizontalAdvance(item->text()) + 14);
         if (needed > table.columnWidth(c)) table.setColumnWidth(c, needed);
     }
-    FitTable(table, room_.at(table.objectName()));
+    FitTable(table, DefOf(id).room);
 }
 
 void MwdConst::FitCaptionColumns()
 {
-    for (auto& [name, table] : tables_) FitGrid(*table);
+    for (const KineticGridDef& def : KineticGridTable()) FitGrid(def.id);
     // A model's picture stands right under its grid.
-    const QRect gel = Table(QStringLiteral("EGGrid")).geometry();
-    const QRect glass = Table(QStringLiteral("EVGrid")).geometry();
+    const QRect gel = Table(Grid::kEGGrid).geometry();
+    const QRect glass = Table(Grid::kEVGrid).geometry();
     const int under = std::max(gel.bottom(), glass.bottom()) + 6;
     for (QLabel* picture : {ImGel, ImGlass, ImVf}) {
         QRect room = pictureRoom_.at(picture);

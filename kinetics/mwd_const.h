@@ -49,21 +49,27 @@ public:
     QLabel* ImVf;
     std::array<QRadioButton*, 3> CTOpt{};
 
-    // The grids by name ("FormGrid", "PropGrid", ...).
-    QtFlexGrid& Grid(const QString& name);
-    QTableWidget& Table(const QString& name);
+    // The grids by the Grid names.
+    QtFlexGrid& Grid(reaction::Grid id);
+    QTableWidget& Table(reaction::Grid id);
+    // The grid of that object name ("FormGrid", "PropGrid", ...), as tests
+    // name them; std::out_of_range for another name.
+    QtFlexGrid& Grid(const QString& name) { return Named(name).Grid(); }
+    QTableWidget& Table(const QString& name) { return Named(name); }
     const KineticSheet& Sheet() const { return *sheet_; }
 
     // BtReturn's click: the harvest, then back to the case menu.
     void Return();
 
 private:
-    QtFlexGrid* AddGrid(QWidget* page, const QString& name, const QRect& at, int fixedRows = 1);
+    // The grid of the table entry, on its page (FrameTPol must exist for GridTPol).
+    void AddGrid(reaction::Grid id);
+    DataGrid& Named(const QString& name) const;
     void BuildTabs();
     void SiteClick(int index, int position);
     void ModelScroll(QListWidget* list, int top);
     void ShowModels();
-    void FitGrid(QTableWidget& table);
+    void FitGrid(reaction::Grid id);
     void FitCaptionColumns();
     // After a failed reading: the tab (and page) of the failing grid, whose
     // failing cell is current, with the keyboard focus.
@@ -71,8 +77,7 @@ private:
     void ShowTransferGrid(bool transfer);
 
     ShellContext& ctx_;
-    std::map<QString, DataGrid*> tables_;
-    std::map<QString, QRect> room_;  // the most each grid may take
+    std::array<DataGrid*, kGridCount> grids_{};  // in table order
     std::map<QLabel*, QRect> pictureRoom_;
     std::unique_ptr<KineticSheet> sheet_;
 };

@@ -13,7 +13,7 @@ namespace quarvel::kinetics {
 
 struct SheetFixture {
     std::unique_ptr<CaseModel> m;
-    std::array<MemoryGrid, 15> grids{
+    std::array<MemoryGrid, kGridCount> grids{
         MemoryGrid(3, 2), MemoryGrid(3, 2), MemoryGrid(3, 2), MemoryGrid(3, 2), MemoryGrid(3, 2),
         MemoryGrid(3, 2), MemoryGrid(3, 2), MemoryGrid(3, 2), MemoryGrid(3, 2), MemoryGrid(3, 2),
         MemoryGrid(3, 2), MemoryGrid(3, 2), MemoryGrid(3, 2), MemoryGrid(3, 2), MemoryGrid(3, 2)};
@@ -42,10 +42,7 @@ struct SheetFixture {
     KineticSheet& Load()
     {
         KineticGrids g;
-        FlexGrid** places[] = {&g.FormGrid, &g.InicEfGrid, &g.PropGrid, &g.DesorpGrid, &g.TransfGrid,
-                              &g.GridTPol, &g.TermGrid, &g.DesatGrid, &g.ReativGrid, &g.ImpGrid,
-                              &g.DesorGrid, &g.EBalGrid, &g.EGGrid, &g.EVGrid, &g.VLGrid};
-        for (std::size_t i = 0; i < grids.size(); ++i) *places[i] = &grids[i];
+        for (std::size_t i = 0; i < grids.size(); ++i) g[i] = &grids[i];
         sheet = std::make_unique<KineticSheet>(*m, g, [this](const QString& t) { messages << t; });
         sheet->DefConstGrid();
         return *sheet;
