@@ -6,16 +6,14 @@ namespace quarvel {
 
 namespace {
 
-constexpr int kEmulsionReactor = 3;
-
 void Set(CaseModel& m, int index, const char* text) { m.Captions(index) = text; }
 
 }  // namespace
 
 void SetCaptions(CaseModel& m)
 {
-    const int reactor = m.ICHOICE(1);
-    const bool calories = m.ICHOICE(8) == 2;
+    const int reactor = m.ICHOICE(kReactorKindOption);
+    const bool calories = m.ICHOICE(kEnergyUnitOption) == kCalories;
 
     Set(m, species::kMonomer, "Monomer");
     Set(m, species::kSolvent, "Solvent");
@@ -53,9 +51,9 @@ void SetCaptions(CaseModel& m)
     // emulsifier and the redox couple.
     for (int k = species::kMonomer; k <= species::kRedoxCouple; ++k)
         m.TypeLayout(kLayoutClasses, k) = k == species::kRedoxCouple ? 0 : 1;
-    if (m.ICHOICE(2) == 1)
+    if (m.ICHOICE(kPolymerizationOption) == kFreeRadical)
         m.TypeLayout(kLayoutClasses, species::kCocatalyst) = 0;
-    else if (m.ICHOICE(2) == 2)
+    else if (m.ICHOICE(kPolymerizationOption) == kCoordination)
         m.TypeLayout(kLayoutClasses, species::kInitiator) = 0;
     if (reactor == kEmulsionReactor) {
         Set(m, species::kCocatalyst, "Emulsifier");
@@ -77,9 +75,9 @@ void SetCaptions(CaseModel& m)
     for (int j = 1; j <= 4; ++j)
         m.TypeLayout(kLayoutPropertyColumns, j) = static_cast<std::int16_t>(kPropertyColumn[j - 1]);
     switch (reactor) {
-    case 1:
-    case 2:
-    case 4:  // the species screen is not opened for it; the batch columns
+    case kBatchReactor:
+    case kTubularReactor:
+    case kReactorKind4:  // the species screen is not opened for it; the batch columns
         m.TypeLayout(kLayoutPropertyColumns, 0) = 4;
         break;
     case kEmulsionReactor:
@@ -87,8 +85,8 @@ void SetCaptions(CaseModel& m)
         m.TypeLayout(kLayoutPropertyColumns, 5) = 11;
         m.TypeLayout(kLayoutPropertyColumns, 6) = 12;
         break;
-    case 5:
-    case 6:
+    case kFluidizedBedReactor:
+    case kMultizoneReactor:
         m.TypeLayout(kLayoutPropertyColumns, 0) = 5;
         m.TypeLayout(kLayoutPropertyColumns, 5) = 10;
         break;

@@ -42,7 +42,8 @@ std::string CheckSpeciesCounts(const CheckedArray<double, Dim<0, 8>>& counts, in
 
 std::string CheckStage(int stage)
 {
-    if (stage == 0 || stage == 1 || stage == 2 || stage == 4 || stage == 5) return {};
+    for (const int known : {kStageNew, kStageOptions, kStageSpecies, kStageKinetics, kStageRuns})
+        if (stage == known) return {};
     return "The case stage (ETAPA) is " + std::to_string(stage) + "; it must be 0, 1, 2, 4 or 5.";
 }
 

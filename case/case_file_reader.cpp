@@ -66,7 +66,7 @@ void ReadReat(Database& db, CaseModel& m)
 {
     const TableDef reat = ReatTable();
     RecordReader r(db, reat.name);
-    const bool bed = m.ICHOICE(1) >= 5;
+    const bool bed = m.ICHOICE(kReactorKindOption) >= kFluidizedBedReactor;
     for (int run = 1; run <= kRuns; ++run) {
         r.NextRequired();
         for (int i = 1; i <= 9; ++i) {
@@ -74,8 +74,8 @@ void ReadReat(Database& db, CaseModel& m)
             (bed ? m.BedGeomData(run, i) : m.ReactorData(i)) = StoredValue(r, reat, i + 8);
         }
     }
-    if (m.ICHOICE(1) == 5 || m.ICHOICE(1) == 6)
-        for (int i = 3; i <= 5; ++i) m.ReactorData(i) = m.BedGeomData(1, i);
+    if (IsBed(m.ICHOICE(kReactorKindOption)))
+        for (int i = kAreaItem; i <= kDiameterItem; ++i) m.ReactorData(i) = m.BedGeomData(1, i);
 }
 
 // Reads `records` records of a table value by value; a value that cannot be
@@ -150,7 +150,7 @@ void ReadNamingTable(const char* table, const std::function<void()>& read)
 
 CaseSteps StepsForStage(int stage)
 {
-    return {stage >= 1, stage >= 2, stage >= 4, stage >= 5};
+    return {stage >= kStageOptions, stage >= kStageSpecies, stage >= kStageKinetics, stage >= kStageRuns};
 }
 
 void ReadCaseDatabase(Database& db, CaseModel& m)
@@ -165,7 +165,7 @@ void ReadCaseDatabase(Database& db, CaseModel& m)
     ReadTolerant(db, "PPOL", 1, 50, [&](int, int p) -> double& { return m.PolymerProps(p + 1); });
     ReadTolerant(db, "DELTAH", 30, 4, [&](int row, int c) -> double& { return m.EffectParam(c + 1, row); });
     if (auto e = ReadRcstr(db, m); !e.empty()) throw DbError(InTable("RCSTR", e));
-    if (m.ICHOICE(1) == 2 || m.ICHOICE(1) == 5) ReadPrePol(db, m);
+    if (HasPrePolymerTable(m.ICHOICE(kReactorKindOption))) ReadPrePol(db, m);
 }
 
 Outcome ReadCaseInto(CaseModel& m, std::string folder, const std::string& name, const std::string& kind,

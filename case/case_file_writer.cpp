@@ -36,7 +36,7 @@ void WriteTempo(Database& db, const CaseModel& m)
 void WriteReat(Database& db, const CaseModel& m)
 {
     RecordWriter w(db, "REAT");
-    const bool bed = m.ICHOICE(1) >= 5;
+    const bool bed = m.ICHOICE(kReactorKindOption) >= kFluidizedBedReactor;
     for (int r = 1; r <= kRuns; ++r) {
         for (int i = 1; i <= 9; ++i) {
             w.Set(i - 1, bed ? m.BedOpData(r, i) : m.FlowData(i));

@@ -17,7 +17,7 @@ void WriteComponents(Database& db, const CaseModel& m)
     for (int i = 1; i <= 15; ++i) w.Set(pos++, static_cast<double>(m.ICHOICE(i)));
     for (const auto& v : SpeciesWalk(m)) w.Set(pos++, std::string_view(m.CmpNames(v.slot).str()));
     w.Set(pos++, static_cast<double>(m.ETAPA));
-    if (m.ICHOICE(2) == 2) w.Set(pos++, std::string_view(m.CATNAME.str()));
+    if (m.ICHOICE(kPolymerizationOption) == kCoordination) w.Set(pos++, std::string_view(m.CATNAME.str()));
     w.Update();
 }
 
@@ -29,9 +29,9 @@ void WriteCondinic(Database& db, const CaseModel& m, EmulsionRows rows)
         int pos = 0;
         for (const auto& v : walk) w.Set(pos++, m.InitAmount(r, v.slot));
         for (int i = 1; i <= 3; ++i) w.Set(pos++, m.OpCond(r, i));
-        if (m.ICHOICE(2) == 2)
+        if (m.ICHOICE(kPolymerizationOption) == kCoordination)
             for (int i = 1; i <= 12; ++i) w.Set(pos++, m.CatData(r, i));
-        if (m.ICHOICE(1) == 3) {
+        if (m.ICHOICE(kReactorKindOption) == kEmulsionReactor) {
             const int row = rows == EmulsionRows::ByRun ? std::min(r, 5) : 1;
             for (int i = 1; i <= 10; ++i) w.Set(pos++, m.EmulsionParam(row, i));
         }
@@ -52,7 +52,7 @@ void ReadComponents(Database& db, CaseModel& m)
     for (const auto& v : SpeciesWalk(m)) m.CmpNames(v.slot) = r.Text(pos++);
     m.ETAPA = r.Int16(pos++);
     if (auto e = CheckStage(m.ETAPA); !e.empty()) throw DbError(e);
-    if (m.ICHOICE(2) == 2) m.CATNAME = r.Text(pos++);
+    if (m.ICHOICE(kPolymerizationOption) == kCoordination) m.CATNAME = r.Text(pos++);
 }
 
 void ReadCondinic(Database& db, CaseModel& m)
@@ -64,9 +64,9 @@ void ReadCondinic(Database& db, CaseModel& m)
         int pos = 0;
         for (const auto& v : walk) m.InitAmount(run, v.slot) = r.Number(pos++);
         for (int i = 1; i <= 3; ++i) m.OpCond(run, i) = r.Number(pos++);
-        if (m.ICHOICE(2) == 2)
+        if (m.ICHOICE(kPolymerizationOption) == kCoordination)
             for (int i = 1; i <= 12; ++i) m.CatData(run, i) = r.Number(pos++);
-        if (m.ICHOICE(1) == 3)
+        if (m.ICHOICE(kReactorKindOption) == kEmulsionReactor)
             for (int i = 1; i <= 10; ++i) m.EmulsionParam(std::min(run, 5), i) = r.Number(pos++);
     }
 }

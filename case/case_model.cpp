@@ -63,10 +63,10 @@ void NewCase(CaseModel& m)
     for (int run = 1; run <= kRuns; ++run)
         for (int i = 1; i <= 9; ++i) m.BedOpData(run, i) = 0;
 
-    for (int i = 1; i <= 5; ++i) m.ReactorData(i) = 0;
-    m.ReactorData(7) = 0;
-    m.ReactorData(8) = 1;
-    m.ReactorData(9) = 1;
+    for (int i = 1; i <= kGeometryItems; ++i) m.ReactorData(i) = 0;
+    m.ReactorData(kClosureItem) = kNoClosure;
+    m.ReactorData(kSteadyStateItem) = 1;
+    m.ReactorData(kAmountModeItem) = kAmountConcentration;
 
     for (int c = 1; c <= kRateCodeCount; ++c)
         for (int j = 1; j <= 5; ++j)
@@ -84,7 +84,7 @@ void NewCase(CaseModel& m)
 
     for (int i = 1; i <= 50; ++i) m.PolymerProps(i) = 0;
 
-    m.ICHOICE(2) = 1;
+    m.ICHOICE(kPolymerizationOption) = kFreeRadical;
     m.CATNAME = " ";
     for (int s = 1; s <= 20; ++s) m.CmpNames(s) = "";
 

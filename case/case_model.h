@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "checked_array.h"
+#include "option_codes.h"
 
 namespace quarvel {
 
@@ -54,17 +55,23 @@ inline constexpr int kRateCodeCount = 107;
 inline constexpr const char* kUntitledCase = "Untitled.qvc";
 inline constexpr const char* kUntitledResults = "Untitled.qvr";
 
-// Case stages.
-inline constexpr int kStageNew = 0;
-inline constexpr int kStageOptions = 1;
-inline constexpr int kStageSpecies = 2;
-inline constexpr int kStageKinetics = 4;
-inline constexpr int kStageRuns = 5;
+// Items of TimeSettings.
+inline constexpr int kStartTime = 1;
+inline constexpr int kEndTime = 2;  // the reactor length for the tubular reactor
+inline constexpr int kPrintInterval = 3;
+
+// Items of PrePolData(run, item): 1..20 the species amounts by slot, then
+// the items below. The geometry is stored in every run's items.
+inline constexpr int kPrePolCatalyst = 21;
+inline constexpr int kPrePolResidenceTime = 22;
+inline constexpr int kPrePolTemperature = 23;
+inline constexpr int kPrePolPressure = 24;
+inline constexpr int kPrePolHeight = 25;
+inline constexpr int kPrePolDiameter = 26;
+inline constexpr int kPrePolArea = 27;
 
 struct CaseModel {
-    // Option codes ICHOICE(1..15): (1) reactor type, (2) polymerization kind,
-    // (3) time unit, (4) temperature programme, (5) prepolymerization reactor,
-    // (6) its type, (7) phases, (8) energy unit, (9) transfer to polymer.
+    // Option codes ICHOICE(1..15), named in option_codes.h.
     Array0<std::int16_t, 15> ICHOICE;
     // Species per class 1..7 and active-site types (8); whole numbers.
     Array0<double, 8> SpeciesCount;
@@ -77,14 +84,14 @@ struct CaseModel {
     Array00<double, 51, 22> InitAmount;  // (run, slot)
     Array00<double, 51, 12> CatData;     // (run, item)
     Array00<double, 51, 70> OpCond;      // (run, 1 temperature, 2 pressure, 3 gas constant)
-    Array0<double, 3> TimeSettings;      // start, end, printing interval
+    Array0<double, 3> TimeSettings;      // kStartTime, kEndTime, kPrintInterval
     CheckedArray<double, Dim<0, 51>, Dim<0, 11>, Dim<0, 35>> StepProg;  // (run, step, item)
     CheckedArray<double, Dim<0, 51>, Dim<0, 11>, Dim<0, 5>> TempProg;   // (run, cycle, item)
     Array00<double, 22, 12> SpeciesProps;  // (slot, property)
     Array0<double, 50> PolymerProps;
     CheckedArray<double, Dim<0, 107>, Dim<0, 5>, Dim<0, 5>, Dim<0, 2>> RateConst;
     Array00<double, 4, 30> EffectParam;  // (column, row)
-    Array0<double, 9> ReactorData;
+    Array0<double, 9> ReactorData;  // items named in option_codes.h (kAreaItem, ...)
     Array0<double, 9> FlowData;
     Array00<double, 51, 9> BedOpData;    // (run, item)
     Array00<double, 51, 9> BedGeomData;  // (run, item)

@@ -27,10 +27,11 @@ SchemaShape ShapeOf(const CaseModel& m)
 {
     SchemaShape s;
     s.species = m.NTOT;
-    s.coordination = m.ICHOICE(2) == 2;
-    s.emulsion = m.ICHOICE(1) == 3;
-    s.prepolymer = m.ICHOICE(1) == 2 || m.ICHOICE(1) == 5;
-    s.bedReactor = m.ICHOICE(1) >= 5;
+    const int kind = m.ICHOICE(kReactorKindOption);
+    s.coordination = m.ICHOICE(kPolymerizationOption) == kCoordination;
+    s.emulsion = kind == kEmulsionReactor;
+    s.prepolymer = HasPrePolymerTable(kind);
+    s.bedReactor = kind >= kFluidizedBedReactor;
     return s;
 }
 

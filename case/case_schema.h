@@ -19,10 +19,10 @@ struct TableDef {
 // Conditions of the case that shape the schema.
 struct SchemaShape {
     int species = 0;            // N = NTOT
-    bool coordination = false;  // ICHOICE(2) = 2: CATNAME and SCAT fields
-    bool emulsion = false;      // ICHOICE(1) = 3: EMULS fields
-    bool prepolymer = false;    // ICHOICE(1) is 2 or 5: table PrePol
-    bool bedReactor = false;    // ICHOICE(1) >= 5: REAT per run from the bed arrays
+    bool coordination = false;  // coordination: CATNAME and SCAT fields
+    bool emulsion = false;      // the emulsion reactor: EMULS fields
+    bool prepolymer = false;    // tubular or fluidized bed: table PrePol
+    bool bedReactor = false;    // reactor kind 5 or above: REAT per run from the bed arrays
 };
 
 SchemaShape ShapeOf(const CaseModel& m);

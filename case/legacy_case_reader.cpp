@@ -64,7 +64,7 @@ std::vector<int> ReadMwdComp(Database& db, CaseModel& m)
     std::vector<std::string> names;
     for (int p = 0; p < kOlderSpecies; ++p) names.push_back(r.Text(kFirstName + p));
     m.LegacyCounts(7) = r.Int16(kWorkDim);
-    m.ICHOICE(2) = Rounded(r, kKind);
+    m.ICHOICE(kPolymerizationOption) = Rounded(r, kKind);
     m.CATNAME = r.Text(kCatalyst);
     m.ETAPA = r.Int16(kStage);
 

@@ -20,27 +20,27 @@ constexpr int kParticleFields = 7;
 
 int ResultsShape::Base() const
 {
-    return zreat + phases * species + 11 + (reactorType == 3 ? kParticleFields : 0);
+    return zreat + phases * species + 11 + (reactorType == kEmulsionReactor ? kParticleFields : 0);
 }
 
 std::string CheckResultsCase(const CaseModel& m)
 {
     if (auto e = CheckSpeciesCounts(m); !e.empty()) return e;
-    const int type = m.ICHOICE(1);
-    if (type < 1 || type > 6)
+    const int type = m.ICHOICE(kReactorKindOption);
+    if (!ImportsResults(type))
         return "Reactor type " + std::to_string(type) + " (ICHOICE(1)) has no engine output to import.";
-    if (m.ICHOICE(7) != 1 && m.ICHOICE(7) != 2)
-        return "The number of phases (ICHOICE(7)) is " + std::to_string(m.ICHOICE(7)) + "; it must be 1 or 2.";
+    if (m.ICHOICE(kPhasesOption) != kOnePhase && m.ICHOICE(kPhasesOption) != kTwoPhases)
+        return "The number of phases (ICHOICE(7)) is " + std::to_string(m.ICHOICE(kPhasesOption)) + "; it must be 1 or 2.";
     return {};
 }
 
 ResultsShape ShapeForResults(const CaseModel& m)
 {
     ResultsCounts c;
-    c.reactorType = m.ICHOICE(1);
-    c.kind = m.ICHOICE(2);
-    c.phases = m.ICHOICE(7);
-    c.branching = m.ICHOICE(9);
+    c.reactorType = m.ICHOICE(kReactorKindOption);
+    c.kind = m.ICHOICE(kPolymerizationOption);
+    c.phases = m.ICHOICE(kPhasesOption);
+    c.branching = m.ICHOICE(kBranchingOption);
     c.species = m.NTOT;
     c.monomers = static_cast<int>(m.SpeciesCount(1));
     c.impurities = static_cast<int>(m.SpeciesCount(6));
@@ -56,13 +56,13 @@ ResultsShape ShapeForResults(const ResultsCounts& c)
     s.monomers = c.monomers;
     s.phases = c.phases;
     s.siteTypes = c.siteTypes;
-    s.nSA = 9 + (s.reactorType == 3 ? 1 : 0) + (c.branching == 1 ? 4 : 0) + (c.kind == 2 ? 4 : 0) +
-            (c.impurities > 0 ? 1 : 0);
-    s.zreat = s.reactorType >= 5 ? 1 : 0;
-    s.ostrelle = s.reactorType == 1 || s.reactorType == 2 || s.reactorType == 4;
+    s.nSA = 9 + (s.reactorType == kEmulsionReactor ? 1 : 0) + (c.branching == kOptionOn ? 4 : 0) +
+            (c.kind == kCoordination ? 4 : 0) + (c.impurities > 0 ? 1 : 0);
+    s.zreat = s.reactorType >= kFluidizedBedReactor ? 1 : 0;
+    s.ostrelle = RunsOnOstrelle(s.reactorType);
     // Ostrelle writes one moment block per site type whatever the number of
     // phases; the other engines write one per phase.
-    s.blocksPerSite = s.siteTypes > 1 && (s.phases == 1 || s.ostrelle);
+    s.blocksPerSite = s.siteTypes > 1 && (s.phases == kOnePhase || s.ostrelle);
     s.saBlocks = s.blocksPerSite ? s.siteTypes : s.phases;
     return s;
 }
@@ -76,7 +76,7 @@ std::vector<FieldDef> RaFields(const ResultsShape& s)
     for (int k = 1; k <= s.phases; ++k)
         for (int i = 1; i <= s.species; ++i) add("COMP" + std::to_string(i) + "FASE" + std::to_string(k));
     for (const char* n : kRates) add(n);
-    if (s.reactorType == 3)
+    if (s.reactorType == kEmulsionReactor)
         for (const char* n : kParticles) add(n);
     for (int k = 1; k <= s.saBlocks; ++k)
         for (int i = 1; i <= s.nSA; ++i) add(MomentField(s, k, i));
@@ -120,7 +120,7 @@ ImportPlan PlanImport(const ResultsShape& s)
 
     // DATA1: time (or position), a second value, the concentrations.
     auto& d1 = plan.files[0];
-    if (s.reactorType == 2) {
+    if (s.reactorType == kTubularReactor) {
         skip(d1, 1);
         to(d1, Table::RA, 0);
     } else if (s.zreat) {
@@ -141,7 +141,7 @@ ImportPlan PlanImport(const ResultsShape& s)
     skip(d2, 1);
     const int rates = s.zreat + s.phases * s.species;
     for (int i = 1; i <= 11; ++i) to(d2, Table::RA, rates + i);
-    if (s.reactorType == 3)
+    if (s.reactorType == kEmulsionReactor)
         for (int i = 1; i <= kParticleFields; ++i) to(d2, Table::RA, rates + 11 + i);
 
     // DATA3: the moment and site states.

@@ -38,9 +38,9 @@ struct ResultsShape {
 // holds it.
 struct ResultsCounts {
     int reactorType = 1;  // ICHOICE(1)
-    int kind = 1;         // ICHOICE(2): 2 coordination
+    int kind = 1;         // ICHOICE(2): kFreeRadical, kCoordination
     int phases = 1;       // ICHOICE(7)
-    int branching = 0;    // ICHOICE(9): 1 transfer to polymer
+    int branching = 0;    // ICHOICE(9): kOptionOn with transfer to polymer
     int species = 0;      // NTOT
     int monomers = 0;     // SpeciesCount(1)
     int impurities = 0;   // SpeciesCount(6)

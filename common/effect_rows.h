@@ -15,6 +15,9 @@
 
 namespace quarvel::effect {
 
+// Columns of the effect parameters.
+inline constexpr int kEnergyColumn = 1;      // the energy balance
+inline constexpr int kFreeVolumeColumn = 2;  // row 1 the free-volume model
 inline constexpr int kGelColumn = 3;
 inline constexpr int kGlassColumn = 4;
 inline constexpr int kModelRow = 1;

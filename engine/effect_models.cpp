@@ -5,17 +5,19 @@
 // non-finite derivative ends it as an integrator failure.
 #include "effect_models.h"
 
+#include "effect_rows.h"
 #include "properties.h"
 #include "reaction_codes.h"
 
 namespace ostrelle {
 
 namespace reaction = quarvel::reaction;
+namespace effect = quarvel::effect;
 
 namespace {
 
-double Gel(const EngineModel& m, int row) { return m.EFFPAR(3, row); }
-double Glass(const EngineModel& m, int row) { return m.EFFPAR(4, row); }
+double Gel(const EngineModel& m, int row) { return m.EFFPAR(effect::kGelColumn, row); }
+double Glass(const EngineModel& m, int row) { return m.EFFPAR(effect::kGlassColumn, row); }
 
 // Whether a model gated by "free volume < critical" can act at all. The
 // free-volume models 1 and 2 can give any positive value (a result <= 0
@@ -23,7 +25,7 @@ double Glass(const EngineModel& m, int row) { return m.EFFPAR(4, row); }
 // whole run, so only a critical value above it can be met.
 bool CanFallBelow(const EngineModel& m, double critical)
 {
-    const int code = TruncToInt(m.EFFPAR(2, 1));
+    const int code = TruncToInt(m.EFFPAR(effect::kFreeVolumeColumn, effect::kModelRow));
     const double lowest = code == 1 || code == 2 ? 0.0 : kMinFreeVolume;
     return critical > lowest;
 }
@@ -41,16 +43,18 @@ bool InnerDenominatorVanishes(double a, double b, double c) { return a == 0 && b
 // charged; and by the denominator inside G1.
 bool Gel2Divides(const EngineModel& m)
 {
-    if (!WritesEntries(m) || !CanFallBelow(m, Gel(m, 2))) return false;
-    return Gel(m, 3) * InitialInitiatorSum(m) == 0 || InnerDenominatorVanishes(Gel(m, 6), Gel(m, 7), Gel(m, 8));
+    using namespace effect::sampath;
+    if (!WritesEntries(m) || !CanFallBelow(m, Gel(m, kCriticalFreeVolume))) return false;
+    return Gel(m, kPreFactor) * InitialInitiatorSum(m) == 0 || InnerDenominatorVanishes(Gel(m, kB), Gel(m, kC), Gel(m, kD));
 }
 
 // Glass 2 divides by D = E(4,3) exp(...) exp(...): 0 (or NaN) for every state
 // when E(4,3) = 0; and by the denominator inside its second exponential.
 bool Glass2Divides(const EngineModel& m)
 {
-    if (!WritesEntries(m) || !CanFallBelow(m, Glass(m, 2))) return false;
-    return Glass(m, 3) == 0 || InnerDenominatorVanishes(Glass(m, 6), Glass(m, 7), Glass(m, 8));
+    using namespace effect::sampath;
+    if (!WritesEntries(m) || !CanFallBelow(m, Glass(m, kCriticalFreeVolume))) return false;
+    return Glass(m, kPreFactor) == 0 || InnerDenominatorVanishes(Glass(m, kB), Glass(m, kC), Glass(m, kD));
 }
 
 // Glass 5 acts for monomer i below its critical free volume E(4,4+i). It then
@@ -60,11 +64,12 @@ bool Glass2Divides(const EngineModel& m)
 // pre-exponential factor of kp is 0.
 bool Glass5Divides(const EngineModel& m)
 {
+    using namespace effect::smoluchowski;
     if (!WritesEntries(m)) return false;
-    const bool noDiffusion = Glass(m, 2) == 0 || Glass(m, 3) == 0;
+    const bool noDiffusion = Glass(m, kA) == 0 || Glass(m, kB) == 0;
     for (int i = 1; i <= m.NMON(); ++i) {
-        if (!CanFallBelow(m, Glass(m, 4 + i))) continue;
-        if (Glass(m, 5) == 0) return true;
+        if (!CanFallBelow(m, Glass(m, kFirstCritical + i - 1))) continue;
+        if (Glass(m, kFirstCritical) == 0) return true;  // monomer 1's, also the diffusion reference
         if (!noDiffusion) continue;
         for (int s = 1; s <= m.NSA(); ++s)
             for (int j = 1; j <= m.NMON(); ++j)

@@ -3,13 +3,16 @@
 #include <cmath>
 
 #include "effect_models.h"
+#include "effect_rows.h"
 #include "properties.h"
 
 namespace ostrelle {
 namespace {
 
-double Gel(const EngineModel& m, int row) { return m.EFFPAR(3, row); }
-double Glass(const EngineModel& m, int row) { return m.EFFPAR(4, row); }
+namespace effect = quarvel::effect;
+
+double Gel(const EngineModel& m, int row) { return m.EFFPAR(effect::kGelColumn, row); }
+double Glass(const EngineModel& m, int row) { return m.EFFPAR(effect::kGlassColumn, row); }
 
 }  // namespace
 
@@ -30,25 +33,27 @@ double EffectSwitchValue(const EngineModel& m, int k, const EffectProperties& x)
     // Free volume below a critical value; a free volume of 0 is never below
     // for the models that divide by it.
     auto below = [&x](double critical) { return critical - x.vf; };
+    using namespace effect;
     if (k == 0) {
         switch (SelectedGelModel(m)) {
-        case 1: return x.phiP - Gel(m, 2);
-        case 7: return Gel(m, 2) - x.phiM;
-        case 8:
-        case 9: return x.vf != 0 ? below(Gel(m, 2)) : 0.0;
-        case 2:
-        case 3:
-        case 5:
-        case 6: return below(Gel(m, 2));
+        case 1: return x.phiP - Gel(m, simplified::kCriticalFraction);
+        case 7: return Gel(m, sacks::kCriticalFraction) - x.phiM;
+        case 8: return x.vf != 0 ? below(Gel(m, vrentas_duda::kCriticalFreeVolume)) : 0.0;
+        case 9: return x.vf != 0 ? below(Gel(m, pseudo_gel::kCriticalFreeVolume)) : 0.0;
+        case 2: return below(Gel(m, sampath::kCriticalFreeVolume));
+        case 3: return below(Gel(m, ross_laurence::kCriticalFreeVolume));
+        case 5: return below(Gel(m, marten_hamielec::kCriticalFreeVolume));
+        case 6: return below(Gel(m, hui_hamielec::kCriticalFreeVolume));
         default: return nan;
         }
     }
+    // Glass models 3 to 5: switch k is monomer k's critical free volume.
     switch (SelectedGlassModel(m)) {
-    case 1: return k == 1 ? x.phiP - Glass(m, 2) : nan;
-    case 2: return k == 1 ? below(Glass(m, 2)) : nan;
-    case 3: return x.vf != 0 ? below(Glass(m, 2 + k)) : 0.0;
-    case 4: return below(Glass(m, 3 + k));
-    case 5: return below(Glass(m, 4 + k));
+    case 1: return k == 1 ? x.phiP - Glass(m, simplified::kCriticalFraction) : nan;
+    case 2: return k == 1 ? below(Glass(m, sampath::kCriticalFreeVolume)) : nan;
+    case 3: return x.vf != 0 ? below(Glass(m, glass_marten_hamielec::kFirstCritical + k - 1)) : 0.0;
+    case 4: return below(Glass(m, glass_ross_laurence::kFirstCritical + k - 1));
+    case 5: return below(Glass(m, smoluchowski::kFirstCritical + k - 1));
     default: return nan;
     }
 }

@@ -8,11 +8,13 @@
 #include <cstdlib>
 
 #include "checked_array.h"
+#include "option_codes.h"
 #include "rate_constants.h"
 
 namespace ostrelle {
 
 using quarvel::FArray;
+namespace option = quarvel::option;
 
 // 1-based view of the state vector (or of its derivative), bounds-checked.
 class StateVector {
@@ -108,8 +110,12 @@ struct EngineModel {
     int NSA() const { return NC(8); }
     // Number of site blocks in the state vector: one even without site types.
     int SiteBlocks() const { return NSA() > 1 ? NSA() : 1; }
-    bool Coordination() const { return ICHOICE(2) == 2; }
-    bool Branching() const { return ICHOICE(9) == 1; }
+    bool Coordination() const { return ICHOICE(option::kPolymerizationOption) == option::kCoordination; }
+    bool Branching() const { return ICHOICE(option::kBranchingOption) == option::kOptionOn; }
+    // The temperature programme holds the reactor temperature (on), or the
+    // energy balance moves it (off); a code other than 0 and 1 is neither.
+    bool TemperatureProgrammeOn() const { return ICHOICE(option::kTemperatureProgrammeOption) == option::kOptionOn; }
+    bool TemperatureProgrammeOff() const { return ICHOICE(option::kTemperatureProgrammeOption) == option::kOptionOff; }
 
     // Origin of site block s (positions 1..NSB follow it).
     int SiteBase(int s) const { return JMOM + (s - 1) * NSB; }

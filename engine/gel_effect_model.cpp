@@ -12,6 +12,7 @@
 #include "effect_rows.h"
 #include "effect_switches.h"
 #include "reaction_codes.h"
+#include "state_layout.h"
 
 namespace ostrelle {
 
@@ -32,7 +33,7 @@ struct GelInputs {
 
 GelInputs ReadInputs(const EngineModel& m, StateVector y)
 {
-    GelInputs x{m.FreeVolume, m.PhaseFractions(1, 1), m.PhaseFractions(2, 1), 0, 0, y(m.JTEMP + 1)};
+    GelInputs x{m.FreeVolume, m.PhaseFractions(1, 1), m.PhaseFractions(2, 1), 0, 0, y(m.JTEMP + kReactorTemperature)};
     for (int c = 2; c <= 1 + m.NMON() + m.NSOLV(); ++c) {
         x.phiM += m.PhaseFractions(1, c);
         x.wM += m.PhaseFractions(2, c);
@@ -83,7 +84,7 @@ Multiplier Sampath(EngineModel& m, const GelInputs& x, StateVector y)
     const double g2 = E(m, kPreFactor) * InitialInitiatorSum(m) * std::exp(-E(m, kActivationTemperature) / x.tr);
     const double g = g1 * g2;
     for (int s = 1; s <= m.NSA(); ++s) {
-        const double l0 = y(m.SiteBase(s) + 5);
+        const double l0 = y(m.SiteBase(s) + site::kLiveMoments);
         for (int i = 1; i <= m.NMON(); ++i)
             for (int j = 1; j <= m.NMON(); ++j) {
                 m.TERMMULT(i, j, s) = 1 / (1 + m.k(reaction::Combination(i), j, s, x.tr) * l0 / g);

@@ -10,6 +10,7 @@
 #include "effect_rows.h"
 #include "effect_switches.h"
 #include "reaction_codes.h"
+#include "state_layout.h"
 
 namespace ostrelle {
 
@@ -60,7 +61,7 @@ Multiplier Sampath(EngineModel& m, const GlassInputs& x, StateVector y)
     const double d = E(m, kPreFactor) * std::exp(-E(m, kActivationTemperature) / x.tr) *
                      std::exp(E(m, kA) * p / (E(m, kB) * p + E(m, kC) + E(m, kD) * dt * dt));
     for (int s = 1; s <= m.NSA(); ++s) {
-        const double l0 = y(m.SiteBase(s) + 5);
+        const double l0 = y(m.SiteBase(s) + site::kLiveMoments);
         for (int i = 1; i <= m.NMON(); ++i)
             for (int j = 1; j <= m.NMON(); ++j)
                 m.PROPMULT(i, j, s) = 1 / (1 + m.k(reaction::Propagation(i), j, s, x.tr) * l0 / d);
@@ -127,7 +128,7 @@ void GlassEffectModel(EngineModel& m, StateVector y)
 {
     const int n = SelectedGlassModel(m);
     const Multiplier all =
-        n ? kGlassModels[n - 1](m, GlassInputs{m.FreeVolume, m.PhaseFractions(1, 1), y(m.JTEMP + 1)}, y) : kNeutral;
+        n ? kGlassModels[n - 1](m, GlassInputs{m.FreeVolume, m.PhaseFractions(1, 1), y(m.JTEMP + kReactorTemperature)}, y) : kNeutral;
     if (all) m.PROPMULT.fill(*all);
 }
 

@@ -28,9 +28,9 @@ void CheckSpeciesVolume(EngineModel& m, double volume, int& ier)
         ier = kStatusNullVolume;
         return;
     }
-    const double height = volume / m.RDAT(3);  // infinite for a zero area
-    if (height <= m.RDAT(4))
-        m.RDAT(4) = height;
+    const double height = volume / m.RDAT(option::kAreaItem);  // infinite for a zero area
+    if (height <= m.RDAT(option::kHeightItem))
+        m.RDAT(option::kHeightItem) = height;
     else
         ier = kStatusSpeciesVolume;
 }

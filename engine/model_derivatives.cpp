@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "effect_models.h"
+#include "effect_rows.h"
 #include "moment_balances.h"
 #include "properties.h"
 #include "reactor_balances.h"
+#include "state_layout.h"
 
 namespace ostrelle {
 
@@ -18,14 +20,14 @@ void ModelDerivatives(EngineModel& m, int neq, double t, double* ydata, double* 
     m.SITESUM.fill(0.0);
     for (int i = 0; i < n; ++i)
         if (ydata[i] < 0) ydata[i] = 0;
-    m.rates.At(y(m.JTEMP + 1));
+    m.rates.At(y(m.JTEMP + kReactorTemperature));
 
     // The polymer averages enter the derivatives only through the gel model
     // of Marten and Hamielec (its Mw); records compute their own.
     if (SelectedGelModel(m) == 5) PolymerAverages(m, y);
     EvaluateMixture(m, y);
-    if (m.EFFPAR(3, 1) != 0) GelEffectModel(m, y);
-    if (m.EFFPAR(4, 1) != 0) GlassEffectModel(m, y);
+    if (m.EFFPAR(quarvel::effect::kGelColumn, quarvel::effect::kModelRow) != 0) GelEffectModel(m, y);
+    if (m.EFFPAR(quarvel::effect::kGlassColumn, quarvel::effect::kModelRow) != 0) GlassEffectModel(m, y);
     LiveChainMoments(m, y);
     SpeciesBalances(m, t, y, yp);
     MomentBalances(m, t, y, yp);

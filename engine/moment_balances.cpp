@@ -6,6 +6,7 @@
 #include "site_moment_terms.h"
 #include "reaction_codes.h"
 #include "site_view.h"
+#include "state_layout.h"
 
 namespace ostrelle {
 
@@ -36,11 +37,14 @@ bool ClosureEstimate(int code, double mu1, double mu2, double mu3, double& mu4)
 // without a rate constant adds nothing and is skipped.
 void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
 {
-    const double T = y(m.JTEMP + 1);
-    const double V = y(m.JTEMP + 3);
+    const double T = y(m.JTEMP + kReactorTemperature);
+    const double V = y(m.JTEMP + kReactionVolume);
     const int nmon = m.NMON();
     const int H = m.SiteBase(s);
+    // Catalyst-site states of this site type.
     const int cat = m.JCAT + (s - 1) * m.NSB;
+    const int potential = cat + site::kPotentialSites, vacant = cat + site::kVacantSites;
+    const int freed = cat + site::kFreedSites, deactivated = cat + site::kDeactivatedSites;
     const SiteView v(m, y, s, T);
     auto k = [&v](int code, int j) { return v.k(code, j); };
     auto f = [&v](int j) { return v.f(j); };
@@ -50,24 +54,26 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
     double* const ypd = yp.data();
     double* const yd = y.data();
     auto at = [H](int p) { return H + p - 1; };  // element of site position p
-    const double l[4] = {yd[at(5)], yd[at(6)], yd[at(7)], yd[at(8)]};
-    const double mu[5] = {yd[at(1)], yd[at(2)], yd[at(3)], yd[at(4)], m.DMOM4(s)};
-    auto dmu = [&](int order) -> double& { return ypd[at(1 + order)]; };
+    auto live = [&](int order) { return yd[at(site::kLiveMoments + order)]; };
+    auto dead = [&](int order) { return yd[at(site::kDeadMoments + order)]; };
+    const double l[4] = {live(0), live(1), live(2), live(3)};
+    const double mu[5] = {dead(0), dead(1), dead(2), dead(3), m.DMOM4(s)};
+    auto dmu = [&](int order) -> double& { return ypd[at(site::kDeadMoments + order)]; };
     auto deadFromLive = [&](double r) {  // dead chains formed like the live ones
         for (int o = 0; o < 4; ++o) dmu(o) += r * l[o];
     };
     auto doubleBond = [&](double r) {
-        if (m.Branching()) ypd[at(10)] += r;
+        if (m.Branching()) ypd[at(site::kDoubleBonds)] += r;
     };
     auto freeSite = [&](double r) {
-        if (m.Coordination()) yp(cat + 3) += r;
+        if (m.Coordination()) yp(freed) += r;
     };
 
     if (m.Coordination() && nmon >= 1) {
-        const double r1 = k(kSiteFormation, 1) * y(cat + 1);
-        yp(cat + 1) -= r1;
-        yp(cat + 2) += r1;
-        for (int i = 1; i <= nmon; ++i) yp(cat + 2) -= k(kSiteInitiation, i) * conc(kMonomer, i) * y(cat + 2);
+        const double r1 = k(kSiteFormation, 1) * y(potential);
+        yp(potential) -= r1;
+        yp(vacant) += r1;
+        for (int i = 1; i <= nmon; ++i) yp(vacant) -= k(kSiteInitiation, i) * conc(kMonomer, i) * y(vacant);
     }
     double rpmon[6] = {};
     for (int i = 1; i <= nmon; ++i)
@@ -165,33 +171,33 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
             }
     }
     if (m.Coordination()) {
-        for (int i = 1; i <= nmon; ++i) yp(cat + 3) -= k(kReactivationByMonomer, i) * conc(kMonomer, i) * y(cat + 3);
+        for (int i = 1; i <= nmon; ++i) yp(freed) -= k(kReactivationByMonomer, i) * conc(kMonomer, i) * y(freed);
         for (int c = 1; c <= m.NCOCAT(); ++c)
-            yp(cat + 3) -= k(kReactivationByCocatalyst, c) * conc(kCocatalyst, c) * y(cat + 3);
-        const double d49 = k(kDeactivationVacant, 1) * y(cat + 2);
-        const double d48 = k(kDeactivationFreed, 1) * y(cat + 3);
-        yp(cat + 2) -= d49;
-        yp(cat + 3) -= d48;
-        yp(cat + 4) += d49 + d48;
+            yp(freed) -= k(kReactivationByCocatalyst, c) * conc(kCocatalyst, c) * y(freed);
+        const double d49 = k(kDeactivationVacant, 1) * y(vacant);
+        const double d48 = k(kDeactivationFreed, 1) * y(freed);
+        yp(vacant) -= d49;
+        yp(freed) -= d48;
+        yp(deactivated) += d49 + d48;
     }
     for (int i = 1; i <= nmon; ++i)
         if (const double kt = k(Deactivation(i), 1); kt != 0) deadFromLive(kt * f(i));
     if (m.Coordination())
         for (int mi = 1; mi <= m.NINIC(); ++mi) {
             const double I = conc(kInitiator, mi);
-            const double R = k(kInitiatorWithSites, mi) * I * y(cat + 2);
-            yp(cat + 2) -= R;
-            yp(cat + 4) += R;
-            for (int n = 1; n <= m.NINIC(); ++n) yp(cat + 2) -= k(InitiatorConversion(mi), n) * I * y(cat + 2);
+            const double R = k(kInitiatorWithSites, mi) * I * y(vacant);
+            yp(vacant) -= R;
+            yp(deactivated) += R;
+            for (int n = 1; n <= m.NINIC(); ++n) yp(vacant) -= k(InitiatorConversion(mi), n) * I * y(vacant);
         }
     for (int q = 1; q <= m.NIMP(); ++q) {
         const double X = conc(kImpurity, q);
         if (m.Coordination()) {
-            const double a57 = k(kImpurityToVacant, q) * X * y(cat + 2);
-            const double a58 = k(kImpurityToFreed, q) * X * y(cat + 3);
-            yp(m.JIMP + (s - 1) * m.NSB + 1) += a57 + a58;
-            yp(cat + 2) -= a57;
-            yp(cat + 3) -= a58;
+            const double a57 = k(kImpurityToVacant, q) * X * y(vacant);
+            const double a58 = k(kImpurityToFreed, q) * X * y(freed);
+            yp(m.JIMP + (s - 1) * m.NSB + site::kPoisonedSites) += a57 + a58;
+            yp(vacant) -= a57;
+            yp(freed) -= a58;
         }
         // Live chains with terminal unit j poisoned by impurity q.
         for (int j = 1; j <= nmon; ++j)
@@ -199,7 +205,7 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
     }
     for (int i = 1; i <= nmon; ++i) {
         m.RPMON(i, s) = rpmon[i] * m.PFIS(i, 4) / 1000.0;
-        ypd[at(9)] += m.RPMON(i, s);
+        ypd[at(site::kPolymerMass)] += m.RPMON(i, s);
     }
     m.SITESUM(2, s + 1) += col2;
     m.SITESUM(3, s + 1) += col3;
@@ -213,11 +219,11 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
 
 void LiveChainMoments(EngineModel& m, StateVector y)
 {
-    const int code = TruncToInt(m.RDAT(7));
+    const int code = TruncToInt(m.RDAT(option::kClosureItem));
     for (int s = 1; s <= m.NSA(); ++s) {
-        const int H = m.SiteBase(s);
         double mu4;
-        if (ClosureEstimate(code, y(H + 2), y(H + 3), y(H + 4), mu4)) m.DMOM4(s) = mu4;
+        const int dead = m.SiteBase(s) + site::kDeadMoments;
+        if (ClosureEstimate(code, y(dead + 1), y(dead + 2), y(dead + 3), mu4)) m.DMOM4(s) = mu4;
     }
     SiteMomentTerms(m, y);
 }

@@ -16,7 +16,7 @@ std::vector<double> ProgrammeStops(const EngineModel& m)
         add(m.STEPP(v, 31));
         add(m.STEPP(v, 32));
     }
-    if (m.ICHOICE(4) == 1) {
+    if (m.TemperatureProgrammeOn()) {
         const int cycles = static_cast<int>(m.TEMPP(11, 1));
         for (int v = 1; v <= cycles; ++v) {
             add(m.TEMPP(v, 1));

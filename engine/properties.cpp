@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "state_layout.h"
+
 namespace ostrelle {
 
 namespace {
@@ -82,7 +84,7 @@ void SiteMomentAverages(EngineModel& m, StateVector y)
     for (int s = 1; s <= m.NSA(); ++s) {
         std::array<double, 4> mom{};
         for (int k = 0; k < 4; ++k) {
-            mom[k] = y(m.SiteBase(s) + 1 + k);
+            mom[k] = y(m.SiteBase(s) + site::kDeadMoments + k);
             total[k] += mom[k];
         }
         averages(s + 1, mom);
@@ -138,16 +140,16 @@ void InstantAverages(EngineModel& m)
 
 void MonomerConversion(EngineModel& m, StateVector y)
 {
-    const int kind = TruncToInt(m.RDAT(6));
+    const int kind = TruncToInt(m.RDAT(option::kReactorKindItem));
     for (int j = 1; j <= m.NMON(); ++j) {
         double conv = 0.0;
-        if (kind >= 1 && kind <= 3) {
+        if (option::TakesProgrammes(kind)) {
             // Built into polymer at every site over supplied to the reactor
             // (the initial charge and every feed, whatever has left since).
             double built = 0.0;
             for (int s = 1; s <= m.SiteBlocks(); ++s) built += y(m.BuiltIn(j, s));
             conv = Ratio(100.0 * built, y(m.JMON2 + j));
-        } else if (kind == 5 || kind == 6) {
+        } else if (option::IsBed(kind)) {
             conv = 100.0 * (m.C0(j) - y(j));
         }
         m.PropTable(kCONV + j, 1) = conv > 100.0 ? 100.0 : conv;
@@ -156,12 +158,12 @@ void MonomerConversion(EngineModel& m, StateVector y)
 
 double CalcPolyDensity(const EngineModel& m, StateVector y)
 {
-    return m.CCPP(3) + m.CCPP(4) * y(m.JTEMP + 1);
+    return m.CCPP(3) + m.CCPP(4) * y(m.JTEMP + kReactorTemperature);
 }
 
 void CalcVolumeFractions(EngineModel& m, StateVector y)
 {
-    const double t = y(m.JTEMP + 1);
+    const double t = y(m.JTEMP + kReactorTemperature);
     const int n = PhaseSpecies(m);
     double sum = 0.0;
     for (int i = 1; i <= n; ++i) {
@@ -178,7 +180,7 @@ void CalcVolumeFractions(EngineModel& m, StateVector y)
 
 void CalcMassFractions(EngineModel& m, StateVector y)
 {
-    const double v = y(m.JTEMP + 3);
+    const double v = y(m.JTEMP + kReactionVolume);
     const int n = PhaseSpecies(m);
     double g = 0.0;
     for (int i = 1; i <= n; ++i) g += y(i) * m.PFIS(i, 4) * v;
@@ -197,7 +199,7 @@ void CalcMassFractions(EngineModel& m, StateVector y)
 void CalcFreeVolume(EngineModel& m, StateVector y)
 {
     const int code = TruncToInt(m.EFFPAR(2, 1));
-    const double t = y(m.JTEMP + 1);
+    const double t = y(m.JTEMP + kReactorTemperature);
     const int n = PhaseSpecies(m);
     // Phase p = 0 is the polymer (parameters 2..4), p = i species i (3i+2..3i+4).
     auto a = [&m](int p) { return m.EFFPAR(2, 3 * p + 2); };

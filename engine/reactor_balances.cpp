@@ -4,6 +4,7 @@
 
 #include "reaction_codes.h"
 #include "site_view.h"
+#include "state_layout.h"
 
 namespace ostrelle {
 
@@ -17,7 +18,7 @@ void ReactionTerms(const EngineModel& m, StateVector y, StateVector yp, int s, d
 {
     const SiteView v(m, y, s, T);
     const int nmon = m.NMON();
-    const double lambda0 = y(m.SiteBase(s) + 5);
+    const double lambda0 = y(m.SiteBase(s) + site::kLiveMoments);
     auto k = [&v](int code, int j) { return v.k(code, j); };
     auto f = [&v](int j) { return v.f(j); };
     auto conc = [&v](int cls, int j) { return v.conc(cls, j); };
@@ -92,19 +93,19 @@ void ReactionTerms(const EngineModel& m, StateVector y, StateVector yp, int s, d
 void StepProgramme(EngineModel& m, double t, StateVector y, StateVector yp, double& dV)
 {
     const int steps = static_cast<int>(m.STEPP(11, 1));
-    const int temp = m.JTEMP + 1;
+    const int temp = m.JTEMP + kReactorTemperature;
     for (int v = 1; v <= steps; ++v) {
         if (!(m.STEPP(v, 31) <= t && t < m.STEPP(v, 32))) continue;  // t: the window time
         const double fin = m.STEPP(v, 33);
         const double fout = m.STEPP(v, 34);
-        const double V = y(m.JTEMP + 3);
+        const double V = y(m.JTEMP + kReactionVolume);
         for (int c = 1; c <= m.NCT; ++c) yp(c) += (m.STEPP(v, c) * fin - y(c) * fout) / V;
         for (int x = m.JMOM + 1; x <= m.JTEMP; ++x) yp(x) -= y(x) * fout / V;
-        if (m.Coordination()) yp(m.JCAT + 1) += m.STEPP(v, 30) * fin / V;
+        if (m.Coordination()) yp(m.JCAT + site::kPotentialSites) += m.STEPP(v, 30) * fin / V;
         // The monomer supplied counts every feed; what leaves unconverted
         // stays supplied, so that the conversion is over all of it.
         for (int i = 1; i <= m.NMON(); ++i) yp(m.JMON2 + i) += m.STEPP(v, i) * fin;
-        if (m.MixHeatCap > 0 && m.MixDensity > 0 && m.ICHOICE(4) == 0 && V != 0)
+        if (m.MixHeatCap > 0 && m.MixDensity > 0 && m.TemperatureProgrammeOff() && V != 0)
             for (int c = 1; c <= m.NMON() + m.NSOLV(); ++c)
                 yp(temp) += fin * m.STEPP(v, c) * m.PFIS(c, 3) * m.PFIS(c, 4) * (m.STEPP(v, 35) - y(temp)) /
                             (m.MixHeatCap * V * m.MixDensity);
@@ -117,30 +118,30 @@ void StepProgramme(EngineModel& m, double t, StateVector y, StateVector yp, doub
 void Dilution(const EngineModel& m, StateVector y, StateVector yp, double dV)
 {
     if (dV == 0) return;
-    const double rate = dV / y(m.JTEMP + 3);
+    const double rate = dV / y(m.JTEMP + kReactionVolume);
     for (int c = 1; c <= m.NCT; ++c) yp(c) -= y(c) * rate;
     for (int s = 1; s <= m.SiteBlocks(); ++s)
         for (int p = 1; p <= m.NSB; ++p)
-            if (p != 9) yp(m.SiteBase(s) + p) -= y(m.SiteBase(s) + p) * rate;
+            if (p != site::kPolymerMass) yp(m.SiteBase(s) + p) -= y(m.SiteBase(s) + p) * rate;
 }
 
 }  // namespace
 
 void SpeciesBalances(EngineModel& m, double t, StateVector y, StateVector yp)
 {
-    const int temp = m.JTEMP + 1;
+    const int temp = m.JTEMP + kReactorTemperature;
     const double Tr = y(temp);
     for (int s = 1; s <= m.NSA(); ++s) ReactionTerms(m, y, yp, s, Tr);
     for (int i = 1; i <= m.NMON(); ++i) m.DMONREAC(i) = yp(i);
 
-    const double V = y(m.JTEMP + 3);
-    if (m.ICHOICE(4) == 0 && m.MixHeatCap > 0 && m.MixDensity > 0 && m.EFFPAR(1, 1) != 0 && V > 0) {
+    const double V = y(m.JTEMP + kReactionVolume);
+    if (m.TemperatureProgrammeOff() && m.MixHeatCap > 0 && m.MixDensity > 0 && m.EFFPAR(1, 1) != 0 && V > 0) {
         double heat = 0;
         for (int i = 1; i <= m.NMON(); ++i) heat += m.DMONREAC(i) * m.PFIS(i, 4);
         const double cap = m.MixHeatCap * m.MixDensity;
-        yp(temp) = m.EFFPAR(1, 6) * m.EFFPAR(1, 4) * (y(m.JTEMP + 2) - Tr) / (cap * V) + m.EFFPAR(1, 1) * heat / cap;
+        yp(temp) = m.EFFPAR(1, 6) * m.EFFPAR(1, 4) * (y(m.JTEMP + kJacketTemperature) - Tr) / (cap * V) + m.EFFPAR(1, 1) * heat / cap;
     }
-    if (m.ICHOICE(4) == 1) {
+    if (m.TemperatureProgrammeOn()) {
         const int cycles = static_cast<int>(m.TEMPP(11, 1));
         const double tw = m.WindowTime(t);
         for (int v = 1; v <= cycles; ++v)
@@ -152,7 +153,7 @@ void SpeciesBalances(EngineModel& m, double t, StateVector y, StateVector yp)
         if (m.PolyDensity != 0 && m.PFIS(i, 1) != 0)
             dV += (1.0 / m.PFIS(i, 1) - 1.0 / m.PolyDensity) * m.DMONREAC(i) * m.PFIS(i, 4) * V;
     StepProgramme(m, m.WindowTime(t), y, yp, dV);
-    yp(m.JTEMP + 3) += dV;
+    yp(m.JTEMP + kReactionVolume) += dV;
     Dilution(m, y, yp, dV);
 }
 

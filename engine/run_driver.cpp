@@ -128,14 +128,14 @@ void ResetRunTables(EngineModel& m)
 
 void SetInitialState(EngineModel& m, StateVector y)
 {
-    y(m.JTEMP + 1) = m.TEMP0;
-    y(m.JTEMP + 2) = m.EFFPAR(1, 5);
-    y(m.JTEMP + 3) = m.RDAT(4) * m.RDAT(3) * 1000.0;
+    y(m.JTEMP + kReactorTemperature) = m.TEMP0;
+    y(m.JTEMP + kJacketTemperature) = m.EFFPAR(1, 5);
+    y(m.JTEMP + kReactionVolume) = m.RDAT(option::kHeightItem) * m.RDAT(option::kAreaItem) * 1000.0;
     for (int c = 1; c <= m.NCT; ++c) y(c) = m.C0(c);
-    for (int i = 1; i <= m.NMON(); ++i) y(m.JMON2 + i) = m.C0(i) * y(m.JTEMP + 3);
+    for (int i = 1; i <= m.NMON(); ++i) y(m.JMON2 + i) = m.C0(i) * y(m.JTEMP + kReactionVolume);
     if (m.Coordination())
         for (int s = 1; s <= m.NSA(); ++s)
-            y(m.JCAT + (s - 1) * m.NSB + 1) = m.CAT(1) * m.CAT(5) * m.CAT(5 + s);
+            y(m.JCAT + (s - 1) * m.NSB + site::kPotentialSites) = m.CAT(1) * m.CAT(5) * m.CAT(5 + s);
 }
 
 // Refuses the run with a code of the message table.
@@ -281,7 +281,8 @@ IntegratorStats RunEngine(EngineModel& m, const EngineArgs& a, EngineFiles& file
         DeriveLayout(m);
         // Transfer to polymer and scission need the closure estimate of the
         // fourth moment; without a closure it would be a previous run's.
-        if (const int closure = TruncToInt(m.RDAT(7)); m.Branching() && (closure < 1 || closure > 3)) {
+        if (const int closure = TruncToInt(m.RDAT(option::kClosureItem));
+            m.Branching() && (closure < option::kHulburtKatz || closure > option::kGeometricMean)) {
             Refuse(a, files, kStatusClosure);
             return {};
         }
@@ -308,7 +309,8 @@ IntegratorStats RunEngine(EngineModel& m, const EngineArgs& a, EngineFiles& file
                      std::to_string(budget) + " allowed");
             return {};
         }
-        if (TruncToInt(m.RDAT(6)) == 1 && TruncToInt(m.RDAT(9)) == 2) {
+        if (TruncToInt(m.RDAT(option::kReactorKindItem)) == option::kBatchReactor &&
+            TruncToInt(m.RDAT(option::kAmountModeItem)) == option::kAmountMass) {
             if (const int code = RunMassEntryChecks(m)) {
                 Refuse(a, files, code);
                 return {};

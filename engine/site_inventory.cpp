@@ -5,6 +5,7 @@
 
 #include "engine_files.h"
 #include "reaction_codes.h"
+#include "state_layout.h"
 
 namespace ostrelle {
 
@@ -39,11 +40,11 @@ bool ChainsStartWithoutSites(const EngineModel& m)
 SiteInventory::SiteInventory(const EngineModel& m, StateVector y0) : m_(m), charged_(6, 0.0)
 {
     if (!m.Coordination() || m.NSA() < 1 || ChainsStartWithoutSites(m)) return;
-    const double V = y0(m.JTEMP + 3);
+    const double V = y0(m.JTEMP + kReactionVolume);
     for (int s = 1; s <= m.NSA(); ++s) {
         double sites = 0;
-        for (int i = 1; i <= 4; ++i) sites += y0(m.JCAT + (s - 1) * m.NSB + i);
-        if (m.NIMP() > 0) sites += y0(m.JIMP + (s - 1) * m.NSB + 1);
+        for (int i = 1; i <= site::kCatalystStates; ++i) sites += y0(m.JCAT + (s - 1) * m.NSB + i);
+        if (m.NIMP() > 0) sites += y0(m.JIMP + (s - 1) * m.NSB + site::kPoisonedSites);
         charged_[s] = sites * V;
     }
     active_ = std::all_of(charged_.begin(), charged_.end(), [](double v) { return std::isfinite(v); });
@@ -68,11 +69,11 @@ std::string SiteInventory::Check(double t, const double* y) const
 {
     if (!active_) return {};
     auto Y = [y](int i) { return y[i - 1]; };
-    const double V = Y(m_.JTEMP + 3);
+    const double V = Y(m_.JTEMP + kReactionVolume);
     for (int s = 1; s <= m_.NSA(); ++s) {
         double sites = 0;
-        for (int i = 1; i <= 4; ++i) sites += Y(m_.JCAT + (s - 1) * m_.NSB + i);
-        if (m_.NIMP() > 0) sites += Y(m_.JIMP + (s - 1) * m_.NSB + 1);
+        for (int i = 1; i <= site::kCatalystStates; ++i) sites += Y(m_.JCAT + (s - 1) * m_.NSB + i);
+        if (m_.NIMP() > 0) sites += Y(m_.JIMP + (s - 1) * m_.NSB + site::kPoisonedSites);
         const double held = sites * V;
         const double limit = charged_[s] + (s == 1 ? FedUntil(t) : 0.0);
         if (held > limit * (1 + tolerance_))

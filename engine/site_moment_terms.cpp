@@ -4,6 +4,7 @@
 
 #include "reaction_codes.h"
 #include "site_view.h"
+#include "state_layout.h"
 
 namespace ostrelle {
 
@@ -46,18 +47,19 @@ double TerminalDoubleBondFactor(const EngineModel& m, double T)
 
 void SiteMomentTerms(const EngineModel& m, StateVector y)
 {
-    const double T = y(m.JTEMP + 1);
+    const double T = y(m.JTEMP + kReactorTemperature);
     const int nmon = m.NMON();
 
     for (int s = 1; s <= m.NSA(); ++s) {
-        const int H = m.SiteBase(s);
         const SiteView v(m, y, s, T);
         auto k = [&v](int code, int j) { return v.k(code, j); };
         auto F = [&v](int j) { return v.f(j); };
         auto conc = [&v](int cls, int j) { return v.conc(cls, j); };
         const double C2 = v.vacant();
         const double C3 = v.freed();
-        const double mu1 = y(H + 2), mu2 = y(H + 3), mu3 = y(H + 4);
+        const int dead = m.SiteBase(s) + site::kDeadMoments;
+        const int live = m.SiteBase(s) + site::kLiveMoments;
+        const double mu1 = y(dead + 1), mu2 = y(dead + 2), mu3 = y(dead + 3);
         const double Q = m.DMOM4(s);
         Sums x;
 
@@ -174,7 +176,7 @@ void SiteMomentTerms(const EngineModel& m, StateVector y)
         // small (they are rates per time unit, so smallness depends on the
         // unit alone). A moment whose balance cannot be solved keeps the
         // value it has.
-        double lambda[4] = {y(H + 5), y(H + 6), y(H + 7), y(H + 8)};
+        double lambda[4] = {y(live), y(live + 1), y(live + 2), y(live + 3)};
         const bool finite = std::isfinite(x.S[0]) && std::isfinite(x.V0) && std::isfinite(x.W0);
         if (!finite) {
             // A sum that is not a number: no value to solve with.
@@ -199,7 +201,7 @@ void SiteMomentTerms(const EngineModel& m, StateVector y)
             lambda[3] = (x.S[3] + x.P * (3 * lambda[1] + 3 * lambda[2] + l0) + l0 * x.B[3]) / V;
         }
         // Otherwise the chains keep their length: nothing ends them.
-        for (int kk = 0; kk < 4; ++kk) y(H + 5 + kk) = lambda[kk];
+        for (int kk = 0; kk < 4; ++kk) y(live + kk) = lambda[kk];
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine_model.h"
 #include "reaction_codes.h"
+#include "state_layout.h"
 
 namespace ostrelle {
 
@@ -21,8 +22,8 @@ public:
         for (int c = 1; c <= 6; ++c) offset_[c] = m.CLASSOFF.data()[c - 1] - 1;
         const int cat = m.JCAT + (s - 1) * m.NSB;
         if (m.Coordination()) {
-            c2_ = y(cat + 2);
-            c3_ = y(cat + 3);
+            c2_ = y(cat + site::kVacantSites);
+            c3_ = y(cat + site::kFreedSites);
         }
     }
 

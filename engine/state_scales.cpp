@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "state_layout.h"
+
 namespace ostrelle {
 namespace {
 
@@ -33,7 +35,7 @@ std::vector<double> StateScales(const EngineModel& m, StateVector y0)
     for (int v = 1; v <= steps; ++v) catalyst = std::max(catalyst, Finite(m.STEPP(v, 30)));
     catalyst = OrOne(catalyst);
 
-    const double volume = OrOne(Finite(y0(m.JTEMP + 3)));
+    const double volume = OrOne(Finite(y0(m.JTEMP + kReactionVolume)));
     double unitWeight = 0;
     for (int i = 1; i <= m.NMON(); ++i) unitWeight = std::max(unitWeight, Finite(m.PFIS(i, 4)));
     const double monomerAmount = monomers * volume;           // mol
@@ -50,15 +52,15 @@ std::vector<double> StateScales(const EngineModel& m, StateVector y0)
     for (int s = 1; s <= m.SiteBlocks(); ++s) {
         const int base = m.SiteBase(s);
         for (int p = 1; p <= m.NSB; ++p) at(base + p) = monomers;
-        at(base + 9) = polymerMass;
+        at(base + site::kPolymerMass) = polymerMass;
         const int cat = m.JCAT + (s - 1) * m.NSB;
         if (m.Coordination())
-            for (int i = 1; i <= 4; ++i) at(cat + i) = catalyst;
-        if (m.NIMP() > 0) at(m.JIMP + (s - 1) * m.NSB + 1) = catalyst;
+            for (int i = 1; i <= site::kCatalystStates; ++i) at(cat + i) = catalyst;
+        if (m.NIMP() > 0) at(m.JIMP + (s - 1) * m.NSB + site::kPoisonedSites) = catalyst;
     }
-    at(m.JTEMP + 1) = OrOne(Finite(y0(m.JTEMP + 1)));
-    at(m.JTEMP + 2) = OrOne(std::max(Finite(y0(m.JTEMP + 2)), Finite(y0(m.JTEMP + 1))));
-    at(m.JTEMP + 3) = volume;
+    at(m.JTEMP + kReactorTemperature) = OrOne(Finite(y0(m.JTEMP + kReactorTemperature)));
+    at(m.JTEMP + kJacketTemperature) = OrOne(std::max(Finite(y0(m.JTEMP + kJacketTemperature)), Finite(y0(m.JTEMP + kReactorTemperature))));
+    at(m.JTEMP + kReactionVolume) = volume;
     return scale;
 }
 

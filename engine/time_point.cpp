@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "properties.h"
+#include "state_layout.h"
 
 namespace ostrelle {
 
@@ -19,11 +20,11 @@ Branching BranchFrequencies(const EngineModel& m, StateVector y)
     if (!m.Branching()) return br;
     for (int s = 1; s <= m.NSA(); ++s) {
         const int b = m.SiteBase(s);
-        const double chains = y(b + 1);
+        const double chains = y(b + site::kDeadMoments);
         if (chains == 0.0) continue;
-        br.lcb += 500.0 * y(b + 11) / chains;
-        br.tcb += 500.0 * y(b + 12) / chains;
-        br.scb += 500.0 * y(b + 13) / chains;
+        br.lcb += 500.0 * y(b + site::kLongBranches) / chains;
+        br.tcb += 500.0 * y(b + site::kThirdBranches) / chains;
+        br.scb += 500.0 * y(b + site::kShortBranches) / chains;
     }
     return br;
 }
@@ -51,7 +52,7 @@ TimePointRecord BuildTimePoint(EngineModel& m, double t, StateVector y)
     const Branching br = BranchFrequencies(m, y);
 
     double prod = 0.0;
-    for (int s = 1; s <= m.NSA(); ++s) prod += y(m.SiteBase(s) + 9);
+    for (int s = 1; s <= m.NSA(); ++s) prod += y(m.SiteBase(s) + site::kPolymerMass);
 
     // A zero interval only reaches here for a run that writes its start
     // record alone; there is no rate to report.
@@ -69,7 +70,7 @@ TimePointRecord BuildTimePoint(EngineModel& m, double t, StateVector y)
     for (int j = 1; j <= nmon; ++j) fracMon += m.PhaseFractions(1, 1 + j);
     for (int k = 1; k <= m.NSOLV(); ++k) fracSol += m.PhaseFractions(1, 1 + nmon + k);
 
-    if (m.RDAT(6) == 2.0) m.XPOS = t;
+    if (m.RDAT(option::kReactorKindItem) == option::kTubularReactor) m.XPOS = t;
 
     const bool siteExtras = nsa > 1;
     TimePointRecord rec;
@@ -85,9 +86,9 @@ TimePointRecord BuildTimePoint(EngineModel& m, double t, StateVector y)
               m.TXREAC,
               m.TXCALR,
               m.TXCALRREM,
-              y(m.JTEMP + 1),
-              y(m.JTEMP + 2),
-              y(m.JTEMP + 3),
+              y(m.JTEMP + kReactorTemperature),
+              y(m.JTEMP + kJacketTemperature),
+              y(m.JTEMP + kReactionVolume),
               m.FreeVolume,
               m.PhaseFractions(1, 1),
               fracMon,

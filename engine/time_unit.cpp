@@ -9,9 +9,9 @@ constexpr double kLargestStepMinutes = 2.0;
 
 double UnitsPerMinute(const EngineModel& m)
 {
-    switch (m.ICHOICE(3)) {
-    case 1: return 60.0;
-    case 3: return 1.0 / 60.0;
+    switch (m.ICHOICE(option::kTimeUnitOption)) {
+    case option::kSeconds: return 60.0;
+    case option::kHours: return 1.0 / 60.0;
     default: return 1.0;
     }
 }

@@ -107,11 +107,11 @@ EffectCells ModelGridCells(int column, int rows)
 
 GridLayout EBalGridLayout(const CaseModel& m)
 {
-    const QString e = QString::fromStdString(m.Captions(kEnergyUnitCaption + m.ICHOICE(8)));
-    const QString t = QString::fromStdString(m.Captions(kTimeUnitCaption + m.ICHOICE(3)));
+    const QString e = QString::fromStdString(m.Captions(kEnergyUnitCaption + m.ICHOICE(kEnergyUnitOption)));
+    const QString t = QString::fromStdString(m.Captions(kTimeUnitCaption + m.ICHOICE(kTimeUnitOption)));
     std::vector<QString> rows = {QStringLiteral("Heat of Reaction [") + e + QStringLiteral("/g]"),
                                  QStringLiteral("Reference Temperature [K]")};
-    if (m.ICHOICE(1) == kFluidizedBedReactor)
+    if (m.ICHOICE(kReactorKindOption) == kFluidizedBedReactor)
         rows.push_back(QStringLiteral("Gas Thermal Condutivity [") + e + QStringLiteral("/m.K.") + t + QStringLiteral("]"));
     rows.push_back(QStringLiteral("Jacket Heat Transfer Coefficient [") + e + QStringLiteral("/m2.K.") + t + QStringLiteral("]"));
     rows.push_back(QStringLiteral("Jacket Temperature [K]"));
@@ -125,7 +125,7 @@ EffectCells EBalGridCells(const CaseModel& m)
 {
     // Rows 1..6 of column 1; other reactor kinds skip row 3, the gas
     // thermal conductivity.
-    const bool bed = m.ICHOICE(1) == kFluidizedBedReactor;
+    const bool bed = m.ICHOICE(kReactorKindOption) == kFluidizedBedReactor;
     EffectCells cells;
     for (int r = 0; r < (bed ? 6 : 5); ++r) cells.push_back({r, kEnergyColumn, bed || r < 2 ? r + 1 : r + 2});
     return cells;

@@ -15,8 +15,8 @@
 
 namespace quarvel::kinetics {
 
-inline constexpr int kEnergyColumn = 1;
-inline constexpr int kFreeVolumeColumn = 2;
+inline constexpr int kEnergyColumn = effect::kEnergyColumn;
+inline constexpr int kFreeVolumeColumn = effect::kFreeVolumeColumn;
 inline constexpr int kGelColumn = effect::kGelColumn;
 inline constexpr int kGlassColumn = effect::kGlassColumn;
 inline constexpr int kModelRow = effect::kModelRow;  // model number of columns 2..4

@@ -73,8 +73,8 @@ QString Name(const CaseModel& m, int cls, int i)
     return QString::fromStdString(m.CmpNames(m.SlotOffset(cls) + i).str());
 }
 
-bool IsFreeRadical(const CaseModel& m) { return m.ICHOICE(2) == kFreeRadical; }
-bool IsCoordination(const CaseModel& m) { return m.ICHOICE(2) == kCoordination; }
+bool IsFreeRadical(const CaseModel& m) { return m.ICHOICE(kPolymerizationOption) == kFreeRadical; }
+bool IsCoordination(const CaseModel& m) { return m.ICHOICE(kPolymerizationOption) == kCoordination; }
 
 GridLayout FormGridLayout(const CaseModel& m)
 {
@@ -188,11 +188,11 @@ KineticVisibility VisibilityFor(const CaseModel& m)
 {
     KineticVisibility v;
     v.inicEf = !IsCoordination(m);
-    v.desorp = m.ICHOICE(1) == kEmulsionReactor;
+    v.desorp = m.ICHOICE(kReactorKindOption) == kEmulsionReactor;
     v.desat = IsCoordination(m);
     v.impurity = Count(m, species::kImpurity) > 0;
     v.sites = Count(m, species::kSiteTypes) != 1;
-    v.phases = m.ICHOICE(1) == kEmulsionReactor;
+    v.phases = m.ICHOICE(kReactorKindOption) == kEmulsionReactor;
     return v;
 }
 

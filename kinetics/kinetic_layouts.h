@@ -18,13 +18,6 @@ inline constexpr const char* kPropagationLegend = "V   Monomer                  
 inline constexpr const char* kReactionLegend = "V   Reaction                        Terminal ->";
 inline constexpr const char* kImpurityLegend = "V   Reaction                        Impurity ->";
 
-// Option codes read by this screen.
-inline constexpr int kFreeRadical = 1;
-inline constexpr int kCoordination = 2;
-inline constexpr int kTubularReactor = 2;
-inline constexpr int kEmulsionReactor = 3;
-inline constexpr int kFluidizedBedReactor = 5;
-
 // The case's count of a species class (8: active-site types).
 int Count(const CaseModel& m, int cls);
 // Name of species i of a class, by the case's slot offsets.

@@ -1,6 +1,7 @@
 #include "catalog_rows.h"
 
 #include "slot_layout.h"
+#include "species_classes.h"
 #include "stored_runs.h"
 
 namespace quarvel {
@@ -43,6 +44,12 @@ std::vector<Instance> InstancesOf(const ResultsHeader& h, Each each)
     }
     return out;
 }
+
+bool Tubular(const ResultsHeader& h) { return h.ICHOICE(kReactorKindOption) == kTubularReactor; }
+bool NotTubular(const ResultsHeader& h) { return !Tubular(h); }
+bool SeveralMonomers(const ResultsHeader& h) { return h.SpeciesCount(species::kMonomer) > 1; }
+bool ThreeMonomers(const ResultsHeader& h) { return h.SpeciesCount(species::kMonomer) > 2; }
+bool Branching(const ResultsHeader& h) { return h.ICHOICE(kBranchingOption) == kOptionOn; }
 
 CatalogRows::CatalogRows(const ResultsHeader& h)
     : shape_(h.Shape()), ra_(RaFields(shape_)), rb_(RbFields(shape_)), time_(h.TimeUnit()), energy_(h.EnergyUnit())

@@ -24,6 +24,13 @@ struct Instance {
 
 std::vector<Instance> InstancesOf(const ResultsHeader& h, Each each);
 
+// Conditions of the file that parts of a catalogue depend on.
+bool Tubular(const ResultsHeader& h);
+bool NotTubular(const ResultsHeader& h);
+bool SeveralMonomers(const ResultsHeader& h);
+bool ThreeMonomers(const ResultsHeader& h);
+bool Branching(const ResultsHeader& h);  // transfer to polymer
+
 class CatalogRows {
 public:
     explicit CatalogRows(const ResultsHeader& h);

@@ -31,12 +31,6 @@ struct ChartPartDef {
     Condition when = nullptr;
 };
 
-bool Tubular(const ResultsHeader& h) { return h.ICHOICE(1) == 2; }
-bool NotTubular(const ResultsHeader& h) { return h.ICHOICE(1) != 2; }
-bool SeveralMonomers(const ResultsHeader& h) { return h.SpeciesCount(1) > 1; }
-bool ThreeMonomers(const ResultsHeader& h) { return h.SpeciesCount(1) > 2; }
-bool Branching(const ResultsHeader& h) { return h.ICHOICE(9) == 1; }
-
 constexpr ChartRowDef kTime[] = {{"Time", "Time [{time}]", RA, "T"}};
 constexpr ChartRowDef kLength[] = {{"Length", "Reactor Length [m]", RA, "T"}};
 constexpr ChartRowDef kConcentration[] = {{"Concentration - {name}", "{name} [mol/L]", RA, "COMP{j}FASE1"}};
@@ -207,12 +201,12 @@ std::vector<ChartVariable> BuildChartVarsKind56(const ResultsHeader& h) { return
 
 std::vector<ChartVariable> ChartCatalog(const ResultsHeader& h)
 {
-    switch (h.ICHOICE(1)) {
-    case 1:
-    case 2: return BuildChartVars(h);
-    case 3: return BuildChartVarsEmulsion(h);
-    case 5:
-    case 6: return BuildChartVarsKind56(h);
+    switch (h.ICHOICE(kReactorKindOption)) {
+    case kBatchReactor:
+    case kTubularReactor: return BuildChartVars(h);
+    case kEmulsionReactor: return BuildChartVarsEmulsion(h);
+    case kFluidizedBedReactor:
+    case kMultizoneReactor: return BuildChartVarsKind56(h);
     default: return {};
     }
 }
@@ -220,11 +214,11 @@ std::vector<ChartVariable> ChartCatalog(const ResultsHeader& h)
 ChartDefaults DefaultChartSelection(int reactorKind)
 {
     switch (reactorKind) {
-    case 1:
-    case 2:
-    case 3: return {1, 0};
-    case 5:
-    case 6: return {2, 1};
+    case kBatchReactor:
+    case kTubularReactor:
+    case kEmulsionReactor: return {1, 0};
+    case kFluidizedBedReactor:
+    case kMultizoneReactor: return {2, 1};
     default: return {};
     }
 }

@@ -86,7 +86,7 @@ MwdChart::MwdChart(ShellContext& context, MwdResult& menu) : ctx_(context), menu
         ys << QString::fromStdString(v.caption);
         if (v.xPosition >= 0) xs << QString::fromStdString(v.caption);
     }
-    const ChartDefaults defaults = DefaultChartSelection(menu_.Header().ICHOICE(1));
+    const ChartDefaults defaults = DefaultChartSelection(menu_.Header().ICHOICE(kReactorKindOption));
     LayOutCombo(*VarYList, ys, defaults.yRow < ys.size() ? defaults.yRow : -1);
     LayOutCombo(*VarXList, xs, defaults.xPosition < xs.size() ? defaults.xPosition : -1);
 }

@@ -44,9 +44,12 @@ void RequireOptions(const ResultsHeader& h)
         int low, high;
     };
     static constexpr Option kOptions[] = {
-        {1, "the reactor type", 1, 6},        {2, "the polymerization kind", 1, 2},
-        {3, "the time unit", 1, 3},           {7, "the number of phases", 1, 2},
-        {8, "the energy unit", 1, 2},         {9, "the transfer to polymer code", 0, 1},
+        {kReactorKindOption, "the reactor type", kBatchReactor, kMultizoneReactor},
+        {kPolymerizationOption, "the polymerization kind", kFreeRadical, kCoordination},
+        {kTimeUnitOption, "the time unit", kSeconds, kHours},
+        {kPhasesOption, "the number of phases", kOnePhase, kTwoPhases},
+        {kEnergyUnitOption, "the energy unit", kJoules, kCalories},
+        {kBranchingOption, "the transfer to polymer code", kOptionOff, kOptionOn},
     };
     for (const Option& o : kOptions) {
         const int v = h.ICHOICE(o.index);
@@ -67,7 +70,7 @@ void ReadComponents(Database& db, ResultsHeader& h)
     // The counts become loop bounds and name positions.
     if (auto e = CheckSpeciesCounts(h.SpeciesCount, h.NTOT); !e.empty()) throw HeaderError(e);
     RequireOptions(h);
-    const bool coordination = h.ICHOICE(2) == 2;
+    const bool coordination = h.ICHOICE(kPolymerizationOption) == kCoordination;
     RequireFields(r, kFirstName + h.NTOT + 1 + (coordination ? 1 : 0));
     for (int i = 1; i <= h.NTOT; ++i) h.CmpNames(i) = r.Text(kFirstName - 1 + i);
     h.ETAPA = r.Int16(kFirstName + h.NTOT);
@@ -77,7 +80,7 @@ void ReadComponents(Database& db, ResultsHeader& h)
 void ReadCondinic(Database& db, ResultsHeader& h)
 {
     RecordReader r(db, "CONDINIC");
-    const bool coordination = h.ICHOICE(2) == 2;
+    const bool coordination = h.ICHOICE(kPolymerizationOption) == kCoordination;
     for (int run = 1; run <= kRuns; ++run) {
         Require(r.Next(), "table CONDINIC holds " + std::to_string(run - 1) + " records; it must hold " +
                               std::to_string(kRuns) + ".");
@@ -110,10 +113,10 @@ void SetHeaderCaptions(ResultsHeader& h)
 ResultsShape ResultsHeader::Shape() const
 {
     ResultsCounts c;
-    c.reactorType = ICHOICE(1);
-    c.kind = ICHOICE(2);
-    c.phases = ICHOICE(7);
-    c.branching = ICHOICE(9);
+    c.reactorType = ICHOICE(kReactorKindOption);
+    c.kind = ICHOICE(kPolymerizationOption);
+    c.phases = ICHOICE(kPhasesOption);
+    c.branching = ICHOICE(kBranchingOption);
     c.species = NTOT;
     c.monomers = static_cast<int>(SpeciesCount(1));
     c.impurities = static_cast<int>(SpeciesCount(6));
@@ -123,14 +126,14 @@ ResultsShape ResultsHeader::Shape() const
 
 std::string ResultsHeader::TimeUnit() const
 {
-    const int unit = ICHOICE(3);
-    return unit >= 1 && unit <= 3 ? Captions(kTimeUnitCaption + unit) : std::string();
+    const int unit = ICHOICE(kTimeUnitOption);
+    return unit >= kSeconds && unit <= kHours ? Captions(kTimeUnitCaption + unit) : std::string();
 }
 
 std::string ResultsHeader::EnergyUnit() const
 {
-    const int unit = ICHOICE(8);
-    return unit >= 1 && unit <= 2 ? Captions(kEnergyUnitCaption + unit) : std::string();
+    const int unit = ICHOICE(kEnergyUnitOption);
+    return unit >= kJoules && unit <= kCalories ? Captions(kEnergyUnitCaption + unit) : std::string();
 }
 
 Outcome ReadResultsHeader(const std::string& path, ResultsHeader& header)

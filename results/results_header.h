@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "checked_array.h"
+#include "option_codes.h"
 #include "outcome.h"
 #include "results_layout.h"
 #include "stored_runs.h"

@@ -39,11 +39,6 @@ struct PartDef {
     Condition when = nullptr;
 };
 
-bool Tubular(const ResultsHeader& h) { return h.ICHOICE(1) == 2; }
-bool NotTubular(const ResultsHeader& h) { return h.ICHOICE(1) != 2; }
-bool SeveralMonomers(const ResultsHeader& h) { return h.SpeciesCount(1) > 1; }
-bool Branching(const ResultsHeader& h) { return h.ICHOICE(9) == 1; }
-
 // ------------------------------------------------- rows of both catalogues
 
 constexpr RowDef kTime[] = {{"Time", "", "[{time}]", RA, "T", kAtStopTime}};
@@ -208,11 +203,11 @@ std::vector<TableColumn> BuildTableVarsEmulsion(const ResultsHeader& h, const Gr
 
 std::vector<TableColumn> TableCatalog(const ResultsHeader& h, const GroupFlags& flags)
 {
-    switch (h.ICHOICE(1)) {
-    case 1:
-    case 2:
-    case 4: return BuildTableVars(h, flags);
-    case 3: return BuildTableVarsEmulsion(h, flags);
+    switch (h.ICHOICE(kReactorKindOption)) {
+    case kBatchReactor:
+    case kTubularReactor:
+    case kReactorKind4: return BuildTableVars(h, flags);
+    case kEmulsionReactor: return BuildTableVarsEmulsion(h, flags);
     default: return {};
     }
 }

@@ -22,13 +22,13 @@ public:
 
     CalculationReport Run()
     {
-        switch (m_.ICHOICE(1)) {
-        case 1:
-        case 2:
-        case 3:
-        case 4: Types1234(); break;
-        case 5: BedRuns(5); break;
-        case 6: BedRuns(6); break;
+        switch (m_.ICHOICE(kReactorKindOption)) {
+        case kBatchReactor:
+        case kTubularReactor:
+        case kEmulsionReactor:
+        case kReactorKind4: Types1234(); break;
+        case kFluidizedBedReactor: BedRuns(kFluidizedBedReactor); break;
+        case kMultizoneReactor: BedRuns(kMultizoneReactor); break;
         default: break;
         }
         return report_;
@@ -69,7 +69,7 @@ private:
     {
         RunArguments a;
         CopyOnce(m_, a);
-        const bool emulsion = m_.ICHOICE(1) == 3;
+        const bool emulsion = m_.ICHOICE(kReactorKindOption) == kEmulsionReactor;
         int run = 1;
         do {
             CopyPerRun(m_, run, a);
@@ -116,7 +116,7 @@ private:
             BuildBedArguments(m_, run, a);
             a.workDim = m_.LegacyCounts(7);
             QString error;
-            if (type == 5) {
+            if (type == kFluidizedBedReactor) {
                 DsllfFn f = entries_.Dsllf(error);
                 if (!f) return Unbound(run, error);
                 a.flag = 0;
@@ -140,7 +140,7 @@ private:
             } else {
                 report_.notImported.push_back(run);
             }
-            if (type == 6) break;
+            if (type == kMultizoneReactor) break;
             if (!NextRun(run)) break;
             Caption(RunCaption(run));
         } while (true);

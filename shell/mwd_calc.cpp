@@ -76,21 +76,21 @@ MwdCalc::MwdCalc(ShellContext& context, std::shared_ptr<EngineEntries> entries)
     connect(BtReturn, &ImageButton::clicked, this, &MwdCalc::Return);
 
     CaseModel& m = ctx_.model;
-    const int type = m.ICHOICE(1);
-    if (type == 2) {
+    const int type = m.ICHOICE(kReactorKindOption);
+    if (type == kTubularReactor) {
         LabelTime->hide();
         TxtTime->hide();
         LabelPrint->setText(QStringLiteral("Printing Interval [m]"));
     }
-    if (type == 5 || type == 6) {
+    if (IsBed(type)) {
         for (QLineEdit* box : {TxtTime, TxtPrint}) {
             box->setText(QStringLiteral("Auto"));
             box->setEnabled(false);
         }
-        for (int i = 1; i <= 3; ++i) m.TimeSettings(i) = 0;
-    } else if (type >= 1 && type <= 4) {
-        TxtTime->setText(ShowUserNumber(m.TimeSettings(2)));
-        TxtPrint->setText(ShowUserNumber(m.TimeSettings(3)));
+        for (const int i : {kStartTime, kEndTime, kPrintInterval}) m.TimeSettings(i) = 0;
+    } else if (IsVessel(type)) {
+        TxtTime->setText(ShowUserNumber(m.TimeSettings(kEndTime)));
+        TxtPrint->setText(ShowUserNumber(m.TimeSettings(kPrintInterval)));
     }
 }
 
@@ -104,16 +104,17 @@ bool MwdCalc::eventFilter(QObject* watched, QEvent* event)
 bool MwdCalc::StoreTimes()
 {
     CaseModel& m = ctx_.model;
-    const int type = m.ICHOICE(1);
-    if (type < 1 || type > 4) return true;
-    const std::optional<double> end = type == 2 ? std::optional<double>(m.ReactorData(4)) : ParseUserNumber(TxtTime->text());
+    const int type = m.ICHOICE(kReactorKindOption);
+    if (!IsVessel(type)) return true;
+    const std::optional<double> end =
+        type == kTubularReactor ? std::optional<double>(m.ReactorData(kHeightItem)) : ParseUserNumber(TxtTime->text());
     const std::optional<double> print = ParseUserNumber(TxtPrint->text());
     if (!end || !print) {
         ctx_.Message(QStringLiteral("Non-Numerical Character Detected - Please Check all Data Fields"));
         return false;
     }
-    m.TimeSettings(2) = *end;
-    m.TimeSettings(3) = *print;
+    m.TimeSettings(kEndTime) = *end;
+    m.TimeSettings(kPrintInterval) = *print;
     return true;
 }
 
@@ -126,12 +127,12 @@ void MwdCalc::Return()
 void MwdCalc::Start()
 {
     CaseModel& m = ctx_.model;
-    const int type = m.ICHOICE(1);
+    const int type = m.ICHOICE(kReactorKindOption);
     if (!StoreTimes()) return;
-    m.ReactorData(6) = type;
-    if (m.TimeSettings(3) == 0) m.TimeSettings(3) = m.TimeSettings(2) / 20;
-    if (m.TimeSettings(2) <= 0 && type != 5 && type != 6) {
-        ctx_.Message(type == 2 ? QStringLiteral("Reactor Length not Defined") : QStringLiteral("Polymerization Time not Defined"));
+    m.ReactorData(kReactorKindItem) = type;
+    if (m.TimeSettings(kPrintInterval) == 0) m.TimeSettings(kPrintInterval) = m.TimeSettings(kEndTime) / 20;
+    if (m.TimeSettings(kEndTime) <= 0 && !IsBed(type)) {
+        ctx_.Message(type == kTubularReactor ? QStringLiteral("Reactor Length not Defined") : QStringLiteral("Polymerization Time not Defined"));
         return;
     }
     const FileRequest request{FileRequest::Save, QString::fromStdString(m.CaseDir),

@@ -29,12 +29,12 @@ QComboBox* Combo(QWidget* parent, const QString& name, const QString& caption, c
 QString SpeciesScreenAfterOptions(int reactorType)
 {
     switch (reactorType) {
-    case 1:
-    case 3:
-    case 4: return QStringLiteral("MwdCompBat");
-    case 2:
-    case 5:
-    case 6: return QStringLiteral("MwdComp");
+    case kBatchReactor:
+    case kEmulsionReactor:
+    case kReactorKind4: return QStringLiteral("MwdCompBat");
+    case kTubularReactor:
+    case kFluidizedBedReactor:
+    case kMultizoneReactor: return QStringLiteral("MwdComp");
     default: return QString();
     }
 }
@@ -55,16 +55,16 @@ MwdPlmz::MwdPlmz(ShellContext& context) : ctx_(context)
 void MwdPlmz::Next()
 {
     // An unselected list (index -1) gives the code 0.
-    ctx_.model.ICHOICE(2) = static_cast<std::int16_t>(CmbPolmz->currentIndex() + 1);
-    ctx_.model.ICHOICE(3) = static_cast<std::int16_t>(CmbTime->currentIndex() + 1);
-    ctx_.model.ICHOICE(8) = static_cast<std::int16_t>(CmbEnerg->currentIndex() + 1);
+    ctx_.model.ICHOICE(kPolymerizationOption) = static_cast<std::int16_t>(CmbPolmz->currentIndex() + 1);
+    ctx_.model.ICHOICE(kTimeUnitOption) = static_cast<std::int16_t>(CmbTime->currentIndex() + 1);
+    ctx_.model.ICHOICE(kEnergyUnitOption) = static_cast<std::int16_t>(CmbEnerg->currentIndex() + 1);
     ctx_.model.ETAPA = kStageOptions;
     Unload();
 }
 
 void MwdPlmz::Unload()
 {
-    const QString name = SpeciesScreenAfterOptions(ctx_.model.ICHOICE(1));
+    const QString name = SpeciesScreenAfterOptions(ctx_.model.ICHOICE(kReactorKindOption));
     QWidget* species = name.isEmpty() ? nullptr : ctx_.Create(name);
     if (!species) {
         // Never leave the main window empty: back to the case menu.

@@ -31,7 +31,7 @@ ImageButton* ChoicePicture(QWidget* parent, const QString& name, const QPixmap& 
 MwdReac::MwdReac(ShellContext& context) : ctx_(context)
 {
     MakeScreen(*this, QStringLiteral("MwdReac"), QSize(kScreenWidth, kScreenHeight));
-    ctx_.model.ICHOICE(1) = 0;  // no reactor chosen
+    ctx_.model.ICHOICE(kReactorKindOption) = kNoReactor;
 
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("Image3"));
@@ -52,9 +52,9 @@ MwdReac::MwdReac(ShellContext& context) : ctx_(context)
     BtRAn = new ImageButton(QStringLiteral("BtRAn"), artwork::Button(QStringLiteral("Results Analysis"), 170, 36), this);
     BtRAn->move(kScreenWidth - 210, kScreenHeight - 80);
 
-    connect(Image1, &ImageButton::clicked, this, [this] { Choose(Image1, 1, 1); });
-    connect(BtSBat, &ImageButton::clicked, this, [this] { Choose(BtSBat, 3, 2); });
-    connect(BtPCalc, &ImageButton::clicked, this, [this] { Choose(BtPCalc, 10, 0); });
+    connect(Image1, &ImageButton::clicked, this, [this] { Choose(Image1, kBatchReactor, kOnePhase); });
+    connect(BtSBat, &ImageButton::clicked, this, [this] { Choose(BtSBat, kEmulsionReactor, kTwoPhases); });
+    connect(BtPCalc, &ImageButton::clicked, this, [this] { Choose(BtPCalc, kParameterCalculation, 0); });
     connect(Image2, &ImageButton::clicked, this, [this] { ctx_.Message(QStringLiteral("Under Development")); });
     connect(BtLF, &ImageButton::clicked, this, [this] { ctx_.Message(QStringLiteral("Under Development")); });
     connect(BtMZ, &ImageButton::clicked, this, [this] { ctx_.Message(QStringLiteral("Module not available")); });
@@ -70,19 +70,19 @@ void MwdReac::ResetReacTp()
 void MwdReac::Choose(ImageButton* picture, int reactorType, int phases)
 {
     ResetReacTp();
-    ctx_.model.ICHOICE(1) = static_cast<std::int16_t>(reactorType);
-    if (phases > 0) ctx_.model.ICHOICE(7) = static_cast<std::int16_t>(phases);
+    ctx_.model.ICHOICE(kReactorKindOption) = static_cast<std::int16_t>(reactorType);
+    if (phases > 0) ctx_.model.ICHOICE(kPhasesOption) = static_cast<std::int16_t>(phases);
     picture->SetMarked(true);
 }
 
 void MwdReac::Simulate()
 {
-    const int type = ctx_.model.ICHOICE(1);
-    if (type == 0) {
+    const int type = ctx_.model.ICHOICE(kReactorKindOption);
+    if (type == kNoReactor) {
         ctx_.Message(QStringLiteral("No Reactor was Selected"));
         return;
     }
-    QWidget* next = ctx_.Create(type == 10 ? QStringLiteral("MwdParam") : QStringLiteral("VarForm"));
+    QWidget* next = ctx_.Create(type == kParameterCalculation ? QStringLiteral("MwdParam") : QStringLiteral("VarForm"));
     if (next) ctx_.host.Navigate(this, next);
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "effect_rows.h"
 #include "slot_layout.h"
 #include "reaction_codes.h"
 
@@ -78,7 +79,7 @@ void CopyOnce(const CaseModel& m, RunArguments& a)
         if (e < 0) continue;
         for (int p = 1; p <= 12; ++p) a.speciesProps(e, p) = m.SpeciesProps(s, p);
     }
-    const bool emulsion = m.ICHOICE(1) == 3;
+    const bool emulsion = m.ICHOICE(kReactorKindOption) == kEmulsionReactor;
     for (int code = reaction::kFirstCode; code <= reaction::kLastCode; ++code) {
         // The emulsion engine takes site 1's constants everywhere except
         // the termination constants, which are per phase.
@@ -94,8 +95,8 @@ void CopyOnce(const CaseModel& m, RunArguments& a)
     for (int row = 1; row <= 30; ++row)
         for (int col = 1; col <= 4; ++col) a.effect(col, row) = m.EffectParam(col, row);
     // The gel and glass model numbers are whole numbers for the engine.
-    a.effect(3, 1) = std::floor(a.effect(3, 1));
-    a.effect(4, 1) = std::floor(a.effect(4, 1));
+    for (const int column : {effect::kGelColumn, effect::kGlassColumn})
+        a.effect(column, effect::kModelRow) = std::floor(a.effect(column, effect::kModelRow));
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 10; ++c) a.emulsion(r, c) = m.EmulsionParam(r, c);
 }
@@ -109,7 +110,7 @@ void CopyPerRun(const CaseModel& m, int run, RunArguments& a)
     a.initAmount(20) = 0;
     for (int i = 1; i <= 12; ++i) a.catalyst(i) = m.CatData(run, i);
     for (int i = 1; i <= 3; ++i) a.opCond(i) = m.OpCond(run, i);
-    if (m.ICHOICE(1) == 2) a.flow(2) = m.BedOpData(run, 2);
+    if (m.ICHOICE(kReactorKindOption) == kTubularReactor) a.flow(2) = m.BedOpData(run, 2);
     for (int item = 1; item <= 35; ++item) {
         const int e = item <= 22 ? EngineSlotOf(item) : item;
         if (e < 0) continue;
@@ -120,7 +121,7 @@ void CopyPerRun(const CaseModel& m, int run, RunArguments& a)
     if (steps > 0) {
         // The last step ends at the polymerization time.
         const double n = RoundHalfEven(steps);
-        if (n >= 1 && n <= kCountRow) a.steps(static_cast<int>(n), 32) = m.TimeSettings(2);
+        if (n >= 1 && n <= kCountRow) a.steps(static_cast<int>(n), 32) = m.TimeSettings(kEndTime);
     }
     for (int item = 1; item <= 5; ++item)
         for (int row = 1; row <= 11; ++row) a.temps(row, item) = m.TempProg(run, row, item);
@@ -136,11 +137,11 @@ constexpr int CountElementOf(int cls) { return cls == 7 ? 8 : cls; }
 
 void BuildBedArguments(const CaseModel& m, int run, BedArguments& a)
 {
-    for (int i = 1; i <= 5; ++i) a.reactor(i) = m.BedGeomData(run, i);
-    a.reactor(6) = m.ICHOICE(1);
-    a.reactor(7) = 0;
-    a.reactor(8) = 2;
-    a.reactor(9) = 1;
+    for (int i = 1; i <= kGeometryItems; ++i) a.reactor(i) = m.BedGeomData(run, i);
+    a.reactor(kReactorKindItem) = m.ICHOICE(kReactorKindOption);
+    a.reactor(kClosureItem) = kNoClosure;
+    a.reactor(kSteadyStateItem) = 2;
+    a.reactor(kAmountModeItem) = kAmountConcentration;
     for (int i = 1; i <= 9; ++i) a.bedOp(i) = m.BedOpData(run, i);
     for (int i = 1; i <= 12; ++i) a.catalyst(i) = m.CatData(run, i);
     // The class counts from the case's own SpeciesCount, so that a case of

@@ -161,13 +161,13 @@ void VarForm::SpeciesStep()
         OpenScreen(QStringLiteral("MwdPlmz"));
         return;
     }
-    switch (ctx_.model.ICHOICE(1)) {
-    case 1:
-    case 4: OpenScreen(QStringLiteral("MwdCompBat")); break;
-    case 2:
-    case 3:
-    case 5:
-    case 6: OpenScreen(QStringLiteral("MwdComp")); break;
+    switch (ctx_.model.ICHOICE(kReactorKindOption)) {
+    case kBatchReactor:
+    case kReactorKind4: OpenScreen(QStringLiteral("MwdCompBat")); break;
+    case kTubularReactor:
+    case kEmulsionReactor:
+    case kFluidizedBedReactor:
+    case kMultizoneReactor: OpenScreen(QStringLiteral("MwdComp")); break;
     default: ctx_.Message(QStringLiteral("Under Development")); break;
     }
 }

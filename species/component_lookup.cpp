@@ -52,12 +52,6 @@ constexpr int kPolymerFreeVolumeRow = 2;
 // First free-volume row of species p (p = 1..: monomers, then solvents).
 constexpr int FreeVolumeRow(int p) { return 3 * (p - 1) + 5; }
 
-// Case options: time unit ICHOICE(3), energy unit ICHOICE(8).
-constexpr int kTimeUnit = 3;
-constexpr int kSeconds = 1;
-constexpr int kHours = 3;
-constexpr int kEnergyUnit = 8;
-constexpr int kJoules = 1;
 constexpr double kSecondsPerMinute = 60.0;
 constexpr double kMinutesPerHour = 60.0;
 constexpr double kJoulesPerCalorie = 8.314 / 1.987;  // the engine's two gas constants
@@ -306,9 +300,9 @@ private:
     void ConvertUnits()
     {
         double factor = 1;
-        if (m_.ICHOICE(kTimeUnit) == kSeconds) factor = 1 / kSecondsPerMinute;
-        if (m_.ICHOICE(kTimeUnit) == kHours) factor = kMinutesPerHour;
-        const double energy = m_.ICHOICE(kEnergyUnit) == kJoules ? kJoulesPerCalorie : 1;
+        if (m_.ICHOICE(kTimeUnitOption) == kSeconds) factor = 1 / kSecondsPerMinute;
+        if (m_.ICHOICE(kTimeUnitOption) == kHours) factor = kMinutesPerHour;
+        const double energy = m_.ICHOICE(kEnergyUnitOption) == kJoules ? kJoulesPerCalorie : 1;
         for (const auto& [element, taken] : taken_) {
             const auto& [code, j, v] = element;
             double& target = m_.RateConst(code, j, kSite, v);

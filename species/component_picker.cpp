@@ -9,8 +9,6 @@ namespace quarvel {
 
 namespace {
 
-constexpr int kEmulsionReactor = 3;
-
 struct ClassTable {
     int cls;
     PickerSource source;
@@ -21,7 +19,7 @@ struct ClassTable {
 std::optional<PickerSource> PickerSourceFor(const CaseModel& m, int grid, int row)
 {
     using namespace species;
-    const char* cocatalysts = m.ICHOICE(1) == kEmulsionReactor ? compdb::kEmuls : compdb::kCoCat;
+    const char* cocatalysts = m.ICHOICE(kReactorKindOption) == kEmulsionReactor ? compdb::kEmuls : compdb::kCoCat;
     const std::vector<ClassTable> grid0 = {{kMonomer, {compdb::kHomopProp, 0}}, {kSolvent, {compdb::kSolv, 1}}};
     const std::vector<ClassTable> grid1 = {{kInitiator, {compdb::kIniciadores, 1}},
                                            {kTransferAgent, {compdb::kCta, 1}},

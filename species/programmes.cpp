@@ -13,7 +13,7 @@ namespace {
 constexpr int kStart = 31, kEnd = 32, kInflow = 33, kOutflow = 34, kInletTemperature = 35, kCatalystFeed = 30;
 constexpr double kGravity = 9.8;
 
-QString Unit(const CaseModel& m) { return QString::fromStdString(m.Captions(kTimeUnitCaption + m.ICHOICE(3))); }
+QString Unit(const CaseModel& m) { return QString::fromStdString(m.Captions(kTimeUnitCaption + m.ICHOICE(kTimeUnitOption))); }
 
 // Corner, spaced run captions, widths 2000 and 900.
 GridLayout SpacedRuns()
@@ -66,7 +66,7 @@ MappedGrid StepGrid(CaseModel& m, int step, bool tubular)
     AddRow(g, QStringLiteral("Inlet Flow [L/") + unit + QLatin1Char(']'), [&](int r) { return &m.StepProg(r, step, kInflow); });
     AddRow(g, QStringLiteral("Outlet Flow [L/") + unit + QLatin1Char(']'), [&](int r) { return &m.StepProg(r, step, kOutflow); });
     AddRow(g, QStringLiteral("Inlet Temperature [K]"), [&](int r) { return &m.StepProg(r, step, kInletTemperature); });
-    if (m.ICHOICE(2) == 2)
+    if (m.ICHOICE(kPolymerizationOption) == kCoordination)
         AddRow(g, QStringLiteral("Catalyst [g/") + unit + QLatin1Char(']'), [&](int r) { return &m.StepProg(r, step, kCatalystFeed); });
     return g;
 }
@@ -100,11 +100,11 @@ MappedGrid BedGrid(CaseModel& m)
     const QString unit = Unit(m);
     const auto velocity = [&](const char* what) { return QString::fromLatin1(what) + QStringLiteral(" [m/") + unit + QLatin1Char(']'); };
     MappedGrid g{SpacedRuns(), {}, {}};
-    if (m.ICHOICE(1) == 5) {
+    if (m.ICHOICE(kReactorKindOption) == kFluidizedBedReactor) {
         AddRow(g, velocity("Superficial Velocity"), [&](int r) { return &m.BedOpData(r, 1); });
         AddRow(g, velocity("Min.Fluidizing Velocity"), [&](int r) { return &m.BedOpData(r, 2); });
         AddRow(g, QStringLiteral("Bed Porosity"), [&](int r) { return &m.BedOpData(r, 9); });
-        AddRow(g, QStringLiteral("Bubble Diameter [m]"), [&](int r) { return &m.BedGeomData(r, 2); });
+        AddRow(g, QStringLiteral("Bubble Diameter [m]"), [&](int r) { return &m.BedGeomData(r, kBubbleDiameterItem); });
         AddRow(g, velocity("Terminal Velocity"), [&](int r) { return &m.BedOpData(r, 5); });
     } else {
         AddRow(g, velocity("Riser Gas Velocity"), [&](int r) { return &m.BedOpData(r, 3); });
@@ -119,8 +119,8 @@ MappedGrid BedGrid(CaseModel& m)
 void CompleteBedGeometry(CaseModel& m)
 {
     for (int r = 1; r <= kRuns; ++r) {
-        m.BedGeomData(r, 1) = kGravity;
-        for (int i = 3; i <= 5; ++i) m.BedGeomData(r, i) = m.ReactorData(i);
+        m.BedGeomData(r, kGravityItem) = kGravity;
+        for (int i = kAreaItem; i <= kDiameterItem; ++i) m.BedGeomData(r, i) = m.ReactorData(i);
     }
 }
 
@@ -176,20 +176,20 @@ MappedGrid PrePolymerizationGrid(CaseModel& m)
     g.layout.rowCaptions.push_back(QString());
     for (const SpeciesVisit& v : SpeciesWalk(m))
         AddRow(g, QString::fromStdString(m.CmpNames(v.slot)), [&](int r) { return &m.PrePolData(r, v.slot); });
-    AddRow(g, m.ICHOICE(6) == 1 ? QStringLiteral("Catalyst [g/L]") : QStringLiteral("Catalyst [g/") + unit + QLatin1Char(']'),
-           [&](int r) { return &m.PrePolData(r, 21); });
-    AddRow(g, QStringLiteral("Residence Time [") + unit + QLatin1Char(']'), [&](int r) { return &m.PrePolData(r, 22); });
-    AddRow(g, QStringLiteral("Temperature [K]"), [&](int r) { return &m.PrePolData(r, 23); });
-    AddRow(g, QStringLiteral("Pressure [atm]"), [&](int r) { return &m.PrePolData(r, 24); });
+    AddRow(g, m.ICHOICE(kPrePolReactorOption) == kPrePolBatch ? QStringLiteral("Catalyst [g/L]") : QStringLiteral("Catalyst [g/") + unit + QLatin1Char(']'),
+           [&](int r) { return &m.PrePolData(r, kPrePolCatalyst); });
+    AddRow(g, QStringLiteral("Residence Time [") + unit + QLatin1Char(']'), [&](int r) { return &m.PrePolData(r, kPrePolResidenceTime); });
+    AddRow(g, QStringLiteral("Temperature [K]"), [&](int r) { return &m.PrePolData(r, kPrePolTemperature); });
+    AddRow(g, QStringLiteral("Pressure [atm]"), [&](int r) { return &m.PrePolData(r, kPrePolPressure); });
     return g;
 }
 
 void StorePrePolymerizationGeometry(CaseModel& m, double height, double diameter)
 {
     for (int r = 1; r <= kRuns; ++r) {
-        m.PrePolData(r, 25) = height;
-        m.PrePolData(r, 26) = diameter;
-        m.PrePolData(r, 27) = AreaOf(diameter);
+        m.PrePolData(r, kPrePolHeight) = height;
+        m.PrePolData(r, kPrePolDiameter) = diameter;
+        m.PrePolData(r, kPrePolArea) = AreaOf(diameter);
     }
 }
 

@@ -33,14 +33,6 @@ constexpr int kMonomers = 1;
 constexpr int kInitiators = 3;
 constexpr int kSiteTypes = 8;
 
-// Option codes.
-constexpr int kBatchReactor = 1;
-constexpr int kFreeRadical = 1;
-constexpr int kMinutes = 2;
-constexpr int kJoule = 1;
-constexpr int kConcentrationEntry = 1;
-constexpr int kHulburtKatz = 1;
-
 // Species and polymer properties by column of SpeciesProps / PolymerProps.
 constexpr int kDensityA = 1, kDensityB = 2, kHeatCapacity = 3, kMolecularWeight = 4;
 constexpr int kPolymerDensityA = 3, kPolymerDensityB = 4, kPolymerHeatCapacity = 7;
@@ -66,16 +58,16 @@ void SetRate(CaseModel& m, int code, int j, double perSecond, double activation)
 // initiator charge at 60, 70 and 80 °C, and twice the charge at 70 °C.
 void StyreneAibnBatch(CaseModel& m)
 {
-    m.ICHOICE(1) = kBatchReactor;
+    m.ICHOICE(kReactorKindOption) = kBatchReactor;
     NewCase(m);
 
     // Process options.
-    m.ICHOICE(2) = kFreeRadical;
-    m.ICHOICE(3) = kMinutes;
-    m.ICHOICE(4) = 1;  // temperature programme in use: holds each run at its temperature
-    m.ICHOICE(7) = 1;  // one phase
-    m.ICHOICE(8) = kJoule;
-    m.ICHOICE(9) = 0;  // no transfer to polymer
+    m.ICHOICE(kPolymerizationOption) = kFreeRadical;
+    m.ICHOICE(kTimeUnitOption) = kMinutes;
+    m.ICHOICE(kTemperatureProgrammeOption) = kOptionOn;  // holds each run at its temperature
+    m.ICHOICE(kPhasesOption) = kOnePhase;
+    m.ICHOICE(kEnergyUnitOption) = kJoules;
+    m.ICHOICE(kBranchingOption) = kOptionOff;  // no transfer to polymer
 
     // Species: one monomer, one initiator, one site type (free radicals).
     const int styrene = SpeciesSlot(kMonomers, 1);
@@ -120,12 +112,12 @@ void StyreneAibnBatch(CaseModel& m)
     // 3.1415, as the screen does), 0.0100001 m2, so the case can be typed in
     // as it stands.
     const double diameter = 0.11284;                       // m
-    m.ReactorData(3) = diameter * 3.1415 * diameter / 4;  // cross-section area, m2
-    m.ReactorData(4) = 0.1;                                // height, m
-    m.ReactorData(5) = diameter;
-    m.ReactorData(6) = kBatchReactor;
-    m.ReactorData(7) = kHulburtKatz;  // closure of the moment equations
-    m.ReactorData(9) = kConcentrationEntry;
+    m.ReactorData(kAreaItem) = diameter * 3.1415 * diameter / 4;  // m2
+    m.ReactorData(kHeightItem) = 0.1;                              // m
+    m.ReactorData(kDiameterItem) = diameter;
+    m.ReactorData(kReactorKindItem) = kBatchReactor;
+    m.ReactorData(kClosureItem) = kHulburtKatz;  // closure of the moment equations
+    m.ReactorData(kAmountModeItem) = kAmountConcentration;
 
     // Kinetics (Arrhenius A per second as published, E in J/mol).
     // Propagation: IUPAC benchmark for styrene from pulsed-laser
@@ -182,9 +174,9 @@ void StyreneAibnBatch(CaseModel& m)
     m.EffectParam(4, 1) = 0;
 
     // Ten hours, a record every 10 minutes.
-    m.TimeSettings(1) = 0;
-    m.TimeSettings(2) = 600;  // min
-    m.TimeSettings(3) = 10;   // min
+    m.TimeSettings(kStartTime) = 0;
+    m.TimeSettings(kEndTime) = 600;       // min
+    m.TimeSettings(kPrintInterval) = 10;  // min
 
     // Runs: bulk styrene (its density over its molecular weight, 8.2548 mol/L)
     // with AIBN, at atmospheric pressure, each held at its temperature by one
@@ -207,8 +199,8 @@ void StyreneAibnBatch(CaseModel& m)
         m.InitAmount(r, aibn) = run.aibn;
         m.OpCond(r, 1) = kelvin;
         m.OpCond(r, 2) = 1.0;  // atm
-        m.TempProg(r, 1, 1) = m.TimeSettings(1);  // cycle start
-        m.TempProg(r, 1, 2) = m.TimeSettings(2);  // cycle end
+        m.TempProg(r, 1, 1) = m.TimeSettings(kStartTime);  // cycle start
+        m.TempProg(r, 1, 2) = m.TimeSettings(kEndTime);    // cycle end
         m.TempProg(r, 1, 3) = kelvin;             // initial temperature
         m.TempProg(r, 1, 4) = kelvin;             // final temperature
         m.TempProg(r, 1, 5) = 0;                  // ramp, K/min

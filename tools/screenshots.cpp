@@ -126,11 +126,11 @@ void SaveResultsScreens(ShellContext& ctx, const std::function<void(const QStrin
 // site types, gel model 2 and glass model 5.
 void WideCoordinationCase(CaseModel& m)
 {
-    m.ICHOICE(1) = 5;
+    m.ICHOICE(kReactorKindOption) = kFluidizedBedReactor;
     NewCase(m);
-    m.ICHOICE(2) = 2;
-    m.ICHOICE(3) = 3;
-    m.ICHOICE(8) = 1;
+    m.ICHOICE(kPolymerizationOption) = kCoordination;
+    m.ICHOICE(kTimeUnitOption) = kHours;
+    m.ICHOICE(kEnergyUnitOption) = kJoules;
     const char* const names[][3] = {{"Ethylene", "Propylene", nullptr}, {"Hexane", nullptr, nullptr}, {nullptr},
                                     {"Hydrogen", nullptr, nullptr},     {"TEA", nullptr, nullptr},    {"Water", nullptr, nullptr}};
     int total = 0;
@@ -148,7 +148,7 @@ void WideCoordinationCase(CaseModel& m)
     m.RateConst(reaction::Propagation(2), 2, 1, 1) = 1.234567890123e3;
     m.EffectParam(3, 1) = 2;
     m.EffectParam(4, 1) = 5;
-    m.ReactorData(7) = 2;
+    m.ReactorData(kClosureItem) = kLogNormal;
     m.ETAPA = kStageSpecies;
 }
 
@@ -156,10 +156,10 @@ void WideCoordinationCase(CaseModel& m)
 // reactor: the emulsion reactor's radical grid, the tubular reactor's phases.
 void TwoSiteCase(CaseModel& m, int reactor)
 {
-    m.ICHOICE(1) = static_cast<std::int16_t>(reactor);
+    m.ICHOICE(kReactorKindOption) = static_cast<std::int16_t>(reactor);
     NewCase(m);
-    m.ICHOICE(3) = 2;
-    m.ICHOICE(8) = 1;
+    m.ICHOICE(kTimeUnitOption) = kMinutes;
+    m.ICHOICE(kEnergyUnitOption) = kJoules;
     m.CmpNames(1) = "Styrene";
     m.SpeciesCount(8) = 2;
     m.ETAPA = kStageSpecies;
@@ -258,7 +258,7 @@ int main(int argc, char** argv)
         WideCoordinationCase(ctx.model);
         menu->EnableStepsForStage(ctx.model.ETAPA);
         SaveKineticTabs(ctx, save, QStringLiteral("kinetics-coordination"));
-        for (int reactor : {2, 3}) {
+        for (int reactor : {kTubularReactor, kEmulsionReactor}) {
             TwoSiteCase(ctx.model, reactor);
             menu->BtKin->Click();
             auto* screen = ctx.host.Loaded<kinetics::MwdConst>();
@@ -270,7 +270,7 @@ int main(int argc, char** argv)
         }
         // An emulsion case of one site type with the Sampath models: the
         // termination tab chooses the phase; both model grids of model 2.
-        TwoSiteCase(ctx.model, 3);
+        TwoSiteCase(ctx.model, kEmulsionReactor);
         ctx.model.SpeciesCount(8) = 1;
         ctx.model.EffectParam(3, 1) = 2;
         ctx.model.EffectParam(4, 1) = 2;
@@ -284,9 +284,9 @@ int main(int argc, char** argv)
         }
 
         // The general profile for a semi-batch emulsion case by coordination.
-        ctx.model.ICHOICE(1) = 3;
-        ctx.model.ICHOICE(2) = 2;
-        ctx.model.ICHOICE(3) = 2;
+        ctx.model.ICHOICE(kReactorKindOption) = kEmulsionReactor;
+        ctx.model.ICHOICE(kPolymerizationOption) = kCoordination;
+        ctx.model.ICHOICE(kTimeUnitOption) = kMinutes;
         ctx.model.SpeciesCount(5) = 1;
         ctx.model.SpeciesCount(7) = 1;
         ctx.model.CmpNames(15) = "SDS";

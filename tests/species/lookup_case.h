@@ -15,8 +15,11 @@
 
 namespace quarvel::test {
 
-inline constexpr int kSeconds = 1, kMinutes = 2, kHours = 3;
-inline constexpr int kJoules = 1, kCalories = 2;
+using quarvel::kCalories;
+using quarvel::kHours;
+using quarvel::kJoules;
+using quarvel::kMinutes;
+using quarvel::kSeconds;
 
 // The typed values: every element the lookup does not write keeps these.
 inline constexpr double kRateBefore = 7.5;
