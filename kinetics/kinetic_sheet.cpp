@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "effect_grids.h"
+#include "entry_stages.h"
 #include "kinetic_cells.h"
 #include "kinetic_layouts.h"
 #include "messages.h"
@@ -191,36 +192,34 @@ void KineticSheet::VLDefGrid(int position)
 bool KineticSheet::DefMwdConst()
 {
     const KineticVisibility shown = VisibilityFor(m_);
-    const std::function<bool()> steps[] = {
-        [this] { return GetGridForm(); },
-        [this] { return !IsFreeRadical(m_) || GetInicEf(); },
-        [this] { return GetGridProp(); },
-        [this, shown] { return !shown.desorp || GetGridDesorp(); },
-        [this] { return GetGridTransf(); },
-        [this] { return GetGridTerm(); },
-        [this, shown] { return !shown.desat || GetGridDesat(); },
-        [this, shown] { return !shown.impurity || GetGridImp(); },
-        [this] { return Collect(Grid::kEBalGrid); },
-        [this] {
+    const auto stage = [](std::function<bool()> read) {
+        return EntryStageDef{0, {QString::fromLatin1(msg::kKineticsNonNumerical)},
+                             [read = std::move(read)] { return read() ? StageResult::Read : StageResult::NotANumber; }};
+    };
+    const std::vector<EntryStageDef> stages = {
+        stage([this] { return GetGridForm(); }),
+        stage([this] { return !IsFreeRadical(m_) || GetInicEf(); }),
+        stage([this] { return GetGridProp(); }),
+        stage([this, shown] { return !shown.desorp || GetGridDesorp(); }),
+        stage([this] { return GetGridTransf(); }),
+        stage([this] { return GetGridTerm(); }),
+        stage([this, shown] { return !shown.desat || GetGridDesat(); }),
+        stage([this, shown] { return !shown.impurity || GetGridImp(); }),
+        stage([this] { return Collect(Grid::kEBalGrid); }),
+        stage([this] {
             m_.EffectParam(kGelColumn, kModelRow) = gelPosition_;
             return gelPosition_ < 1 || Collect(Grid::kEGGrid);
-        },
-        [this] {
+        }),
+        stage([this] {
             m_.EffectParam(kGlassColumn, kModelRow) = glassPosition_;
             return glassPosition_ < 1 || Collect(Grid::kEVGrid);
-        },
-        [this] {
+        }),
+        stage([this] {
             m_.EffectParam(kFreeVolumeColumn, kModelRow) = freeVolumePosition_ + 1;
             return Collect(Grid::kVLGrid);
-        },
+        }),
     };
-    for (const auto& step : steps)
-        if (!step()) {
-            message_(QString::fromLatin1(msg::kKineticsNonNumerical));
-            m_.DataError = 1;
-            return false;
-        }
-    return true;
+    return RunEntryStages(m_, stages, message_);
 }
 
 bool RaiseStageForKinetics(CaseModel& m)

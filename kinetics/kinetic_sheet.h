@@ -70,8 +70,9 @@ public:
     int GlassPosition() const { return glassPosition_; }
     int FreeVolumePosition() const { return freeVolumePosition_; }
 
-    // DefMwdConst: every grid back into the case in the fixed order; at the
-    // first cell that is not a number the message, DataError = 1 and false.
+    // DefMwdConst: every grid back into the case in the fixed order, as the
+    // stages of the entry; at the first cell that is not a number the
+    // message, DataError = 1 and false.
     bool DefMwdConst();
     // The grid of the last cell that was not a number (made current there),
     // or kNone when the last reading succeeded.

@@ -1,23 +1,22 @@
 #include "entry_stages.h"
 
-#include "messages.h"
+#include <stdexcept>
 
 namespace quarvel {
 
 bool RunEntryStages(CaseModel& m, const std::vector<EntryStageDef>& stages,
                     const std::function<void(const QString&)>& message)
 {
+    for (const EntryStageDef& s : stages)
+        if (!s.read) throw std::invalid_argument("entry stage " + std::to_string(s.number) + " has no reader");
     for (const EntryStageDef& s : stages) {
-        m.EntryStage = static_cast<std::int16_t>(s.number);
-        if (!s.collect()) {
-            const bool reported = m.DataError == 1;
-            m.DataError = 1;
-            if (!reported) {
-                message(QString::fromLatin1(msg::kNonNumerical));
-                message(s.message);
-            }
-            return false;
-        }
+        if (s.number != 0) m.EntryStage = static_cast<std::int16_t>(s.number);
+        const StageResult result = s.read();
+        if (result == StageResult::Read) continue;
+        m.DataError = 1;
+        if (result == StageResult::NotANumber)
+            for (const QString& text : s.messages) message(text);
+        return false;
     }
     return true;
 }

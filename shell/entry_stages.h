@@ -1,7 +1,9 @@
 // The staged collection of an entry screen's Return: each stage reads one
-// kind of data into the case model; the first value that is not a number ends
-// the collection with the two messages (the fixed one, then the stage's own),
-// DataError = 1 and nothing more read. Adding a stage is adding an entry.
+// kind of data into the case model and says what happened. The first stage
+// that does not read ends the collection with DataError = 1 and nothing more
+// read; the user sees the stage's own messages when a value was not a number,
+// and none when the reader has already shown its own. Adding a stage is
+// adding an entry.
 #pragma once
 
 #include <QString>
@@ -12,17 +14,22 @@
 
 namespace quarvel {
 
-struct EntryStageDef {
-    int number = 0;   // becomes EntryStage while the stage runs
-    QString message;  // second message of a failure in this stage
-    // Reads the stage; false when a value was not a number (the failing cell
-    // is then current). A stage whose condition does not hold reads nothing.
-    // A reader that has shown a message of its own instead sets DataError = 1
-    // before it returns false; the two messages are then not shown.
-    std::function<bool()> collect;
+enum class StageResult {
+    Read,        // every value read, or nothing to read
+    NotANumber,  // a value was not read: the failing cell or box is current
+    Reported,    // not read, and the reader has shown a message of its own
 };
 
-// Runs the stages in order. True when all of them read their values.
+struct EntryStageDef {
+    int number = 0;  // becomes EntryStage while the stage runs; 0 leaves EntryStage
+    std::vector<QString> messages;  // shown in order after NotANumber
+    // Reads the stage. A stage whose condition does not hold reads nothing.
+    std::function<StageResult()> read;
+};
+
+// Runs the stages in order. True when all of them read their values. A stage
+// without a reader is a wiring fault: std::invalid_argument before any stage
+// runs.
 bool RunEntryStages(CaseModel& m, const std::vector<EntryStageDef>& stages,
                     const std::function<void(const QString&)>& message);
 

@@ -32,6 +32,9 @@ enum Tab { kTabComponents, kTabInitial, kTabReactor, kTabTemperature, kTabPolyme
 
 int Count(double value) { return static_cast<int>(value + 0.5); }
 
+// A reading of cells or boxes as a stage's result.
+StageResult Result(bool read) { return read ? StageResult::Read : StageResult::NotANumber; }
+
 }  // namespace
 
 MwdComp::MwdComp(ShellContext& context, SpeciesProfile profile)
@@ -279,8 +282,7 @@ void MwdComp::NextEmPage()
         // A value that is not a number keeps the grid page, reported as
         // the collection reports the emulsion stage.
         if (!GetTabEm()) {
-            ctx_.Message(QString::fromLatin1(msg::kNonNumerical));
-            ctx_.Message(QString::fromLatin1(msg::kStageEmulsionProperties));
+            for (const QString& text : StageMessages(6)) ctx_.Message(text);
             return;
         }
         FrameEm02->hide();
@@ -293,21 +295,22 @@ void MwdComp::NextEmPage()
     BtNextEm->raise();
 }
 
-bool MwdComp::ReadEmulsion(CellReading reading)
+StageResult MwdComp::ReadEmulsion(CellReading reading)
 {
-    if (ctx_.model.ICHOICE(1) != 3) return true;
-    if (reading == CellReading::Keep) return GetTabEm(reading);
+    if (ctx_.model.ICHOICE(1) != 3) return StageResult::Read;
+    if (reading == CellReading::Keep) return Result(GetTabEm(reading));
     GetTabEmOpt();
-    if (EmulsionGridsHold(emulsion_, ctx_.model)) return GetTabEm();
+    if (EmulsionGridsHold(emulsion_, ctx_.model)) return Result(GetTabEm());
     // The parameters of the codes chosen were never asked for: what the
-    // page holds is stored, then it is built for the codes and shown.
-    if (!GetTabEm()) return false;
+    // page holds is stored, then it is built for the codes and shown, with
+    // the stage's messages as for a value that is not a number.
+    if (!GetTabEm()) return StageResult::NotANumber;
     SetTabEm();
     FrameEm02->show();
     FrameEm02->raise();
     BtNextEm->raise();
     failedAt_ = GridEm[0];
-    return false;
+    return StageResult::NotANumber;
 }
 
 void MwdComp::BuildPrePolymerizationTab(QWidget* page)
@@ -483,10 +486,8 @@ void MwdComp::SiteTypesScrolled(int value)
     // that is not a number keeps the count and the grid as they were.
     failedAt_ = nullptr;
     ctx_.model.DataError = 0;
-    collecting_ = true;
-    const bool kept = RunEntryStages(ctx_.model, {{4, StageMessage(4), [this] { return ReadCatalyst(CellReading::Keep); }}},
+    const bool kept = RunEntryStages(ctx_.model, {SpeciesStage(4, [this] { return ReadCatalyst(CellReading::Keep); })},
                                      [this](const QString& text) { ctx_.Message(text); });
-    collecting_ = false;
     if (!kept) {
         const QSignalBlocker quiet(SAList);
         SAList->setValue(Count(ctx_.model.SpeciesCount(species::kSiteTypes)));
@@ -564,17 +565,17 @@ void MwdComp::SetTabPrePG()
     ShowRowCaptions(GridOPPreP->Grid(), prepol_, PrePolymerizationGrid(ctx_.model));
 }
 
-bool MwdComp::ReadPrePolymerization(CellReading reading)
+StageResult MwdComp::ReadPrePolymerization(CellReading reading)
 {
     CaseModel& m = ctx_.model;
-    if (m.ICHOICE(5) != 1 || prepol_.cells.empty()) return true;
-    if (!ReadGrid(reading, GridOPPreP, prepol_.cells)) return false;
+    if (m.ICHOICE(5) != 1 || prepol_.cells.empty()) return StageResult::Read;
+    if (!ReadGrid(reading, GridOPPreP, prepol_.cells)) return StageResult::NotANumber;
     double height = m.PrePolData(1, 25);
     double diameter = m.PrePolData(1, 26);
-    if (!ReadBox(reading, RPrePTxt[0], ShowUserNumber(height), [&](double v) { height = v; })) return false;
-    if (!ReadBox(reading, RPrePTxt[1], ShowUserNumber(diameter), [&](double v) { diameter = v; })) return false;
+    if (!ReadBox(reading, RPrePTxt[0], ShowUserNumber(height), [&](double v) { height = v; })) return StageResult::NotANumber;
+    if (!ReadBox(reading, RPrePTxt[1], ShowUserNumber(diameter), [&](double v) { diameter = v; })) return StageResult::NotANumber;
     StorePrePolymerizationGeometry(m, height, diameter);
-    return true;
+    return StageResult::Read;
 }
 
 void MwdComp::PickFromComponentDb(int grid, int row)
@@ -620,7 +621,6 @@ void MwdComp::ProgrammeMessage(const char* programme, const QString& detail)
     QString text = QString::fromLatin1(msg::kProgrammeError) + QLatin1Char('\r') + QString::fromLatin1(programme);
     if (!detail.isEmpty()) text += QLatin1Char('\r') + detail;
     ctx_.Message(text);
-    if (collecting_) ctx_.model.DataError = 1;
 }
 
 bool MwdComp::GetTabReatBat_Runs(CellReading reading)
@@ -765,60 +765,64 @@ void MwdComp::ShowFailure()
     failedAt_->setFocus();
 }
 
-bool MwdComp::ReadComponentsAndReactor(CellReading reading)
+StageResult MwdComp::ReadComponentsAndReactor(CellReading reading)
 {
     CaseModel& m = ctx_.model;
     const bool collect = reading == CellReading::Collect;
-    if (!ReadGrid(reading, GridPFis, properties_.cells)) return false;
+    if (!ReadGrid(reading, GridPFis, properties_.cells)) return StageResult::NotANumber;
     // The diameter box gives the cross-section area and the diameter.
-    const QString diameter = DiameterText(m.ReactorData(3));
-    if (!ReadBox(reading, RDText, diameter, [&](double d) { m.ReactorData(3) = AreaOf(d); })) return false;
-    if (!ReadBox(reading, RHText, ShowUserNumber(m.ReactorData(4)), [&](double h) { m.ReactorData(4) = h; })) return false;
-    if (!ReadBox(reading, RDText, diameter, [&](double d) { m.ReactorData(5) = d; })) return false;
+    const QString shownDiameter = DiameterText(m.ReactorData(3));
+    if (!ReadBox(reading, RDText, shownDiameter, [&](double diameter) { m.ReactorData(3) = AreaOf(diameter); }))
+        return StageResult::NotANumber;
+    if (!ReadBox(reading, RHText, ShowUserNumber(m.ReactorData(4)), [&](double height) { m.ReactorData(4) = height; }))
+        return StageResult::NotANumber;
+    if (!ReadBox(reading, RDText, shownDiameter, [&](double diameter) { m.ReactorData(5) = diameter; }))
+        return StageResult::NotANumber;
     const int kind = ReactorKind();
-    if (kind >= 1 && kind <= 3) return GetTabReatBat_Runs(reading) && (!collect || GetNmbReatBat());
+    if (kind >= 1 && kind <= 3)
+        return GetTabReatBat_Runs(reading) && (!collect || GetNmbReatBat()) ? StageResult::Read : StageResult::Reported;
     if (kind == 5 || kind == 6) {
-        if (!ReadGrid(reading, GridOPLF, bed_.cells)) return false;
+        if (!ReadGrid(reading, GridOPLF, bed_.cells)) return StageResult::NotANumber;
         if (collect) CompleteBedGeometry(m);
     }
-    return true;
+    return StageResult::Read;
 }
 
-bool MwdComp::ReadPolymerAndTemperature(CellReading reading)
+StageResult MwdComp::ReadPolymerAndTemperature(CellReading reading)
 {
     CaseModel& m = ctx_.model;
     const bool collect = reading == CellReading::Collect;
-    if (!ReadGrid(reading, GridPol, polymer_.cells)) return false;
+    if (!ReadGrid(reading, GridPol, polymer_.cells)) return StageResult::NotANumber;
     if (m.ICHOICE(1) <= 3 && OptTimeT[1]->isChecked() && !(GetTabTemp_Runs(reading) && (!collect || GetNmbTemp())))
-        return false;
+        return StageResult::Reported;
     if (collect && profile_ == SpeciesProfile::General) {
         if (m.ICHOICE(1) == 2) m.TimeSettings(2) = m.ReactorData(4);
         m.TimeSettings(1) = 0;
     }
-    return true;
+    return StageResult::Read;
 }
 
-bool MwdComp::ReadInitialConditions(CellReading reading)
+StageResult MwdComp::ReadInitialConditions(CellReading reading)
 {
-    if (!ReadGrid(reading, GridInit, initial_.cells)) return false;
+    if (!ReadGrid(reading, GridInit, initial_.cells)) return StageResult::NotANumber;
     if (reading == CellReading::Collect) StoreGasConstantAndMode(ctx_.model, !ReagSpOpt[0]->isChecked());
-    return true;
+    return StageResult::Read;
 }
 
-bool MwdComp::ReadCatalyst(CellReading reading)
+StageResult MwdComp::ReadCatalyst(CellReading reading)
 {
     CaseModel& m = ctx_.model;
-    if (m.ICHOICE(2) != 2) return true;
+    if (m.ICHOICE(2) != 2) return StageResult::Read;
     if (reading == CellReading::Collect || !CatText->text().trimmed().isEmpty()) m.CATNAME = CatText->text().toStdString();
-    if (reading == CellReading::Keep) return ReadGrid(reading, GridCat, catalyst_.grid.cells);
-    if (CollectCatalyst(GridCat->Grid(), catalyst_, ctx_.model)) return true;
+    if (reading == CellReading::Keep) return Result(ReadGrid(reading, GridCat, catalyst_.grid.cells));
+    if (CollectCatalyst(GridCat->Grid(), catalyst_, ctx_.model)) return StageResult::Read;
     failedAt_ = GridCat;
-    return false;
+    return StageResult::NotANumber;
 }
 
 bool MwdComp::ReadStages(CellReading reading)
 {
-    const std::map<int, std::function<bool()>> readers = {
+    const std::map<int, StageReader> readers = {
         {1, [this, reading] { return ReadInitialConditions(reading); }},
         {2, [this, reading] { return ReadComponentsAndReactor(reading); }},
         {3, [this, reading] { return ReadPolymerAndTemperature(reading); }},
@@ -828,10 +832,8 @@ bool MwdComp::ReadStages(CellReading reading)
     };
     failedAt_ = nullptr;
     ctx_.model.DataError = 0;
-    collecting_ = true;  // a programme's own message sets DataError
     const bool read =
         RunEntryStages(ctx_.model, SpeciesStages(profile_, readers), [this](const QString& text) { ctx_.Message(text); });
-    collecting_ = false;
     if (!read) ShowFailure();
     return read;
 }

@@ -168,12 +168,13 @@ private:
     void LayOutEmptyRunGrids();
     // The stages' readers. Collect is Return's reading; Keep stores what was
     // typed before a refill (empty cells hold no value) and computes nothing.
-    bool ReadInitialConditions(CellReading reading);
-    bool ReadCatalyst(CellReading reading);
-    bool ReadComponentsAndReactor(CellReading reading);
-    bool ReadPolymerAndTemperature(CellReading reading);
-    bool ReadPrePolymerization(CellReading reading);
-    bool ReadEmulsion(CellReading reading);
+    // A programme that fails has shown its own message (Reported).
+    StageResult ReadInitialConditions(CellReading reading);
+    StageResult ReadCatalyst(CellReading reading);
+    StageResult ReadComponentsAndReactor(CellReading reading);
+    StageResult ReadPolymerAndTemperature(CellReading reading);
+    StageResult ReadPrePolymerization(CellReading reading);
+    StageResult ReadEmulsion(CellReading reading);
     // The stages with the readers in that reading; false after a failure,
     // shown on the failing grid's tab.
     bool ReadStages(CellReading reading);
@@ -188,7 +189,7 @@ private:
     void StepChosen(int index);
     void CycleChosen(int index);
     void CyclesSwitched(bool on);
-    // The programme's own message; DataError = 1 when collecting.
+    // The programme's own message.
     void ProgrammeMessage(const char* programme, const QString& detail = {});
 
     ShellContext& ctx_;
@@ -200,7 +201,6 @@ private:
     std::array<MappedGrid, 3> emulsion_;
     int curStep_ = 1;
     int curTempStep_ = 1;
-    bool collecting_ = false;
     QWidget* failedAt_ = nullptr;  // the grid or box of the last failed reading
 };
 

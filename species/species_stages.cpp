@@ -1,5 +1,8 @@
 #include "species_stages.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "messages.h"
 
 namespace quarvel {
@@ -23,13 +26,18 @@ QString StageMessage(int stage)
     }
 }
 
-std::vector<EntryStageDef> SpeciesStages(SpeciesProfile profile, const std::map<int, std::function<bool()>>& readers)
+std::vector<QString> StageMessages(int stage) { return {QString::fromLatin1(msg::kNonNumerical), StageMessage(stage)}; }
+
+EntryStageDef SpeciesStage(int number, StageReader read) { return {number, StageMessages(number), std::move(read)}; }
+
+std::vector<EntryStageDef> SpeciesStages(SpeciesProfile profile, const std::map<int, StageReader>& readers)
 {
     std::vector<EntryStageDef> stages;
     for (int number : StageOrder(profile)) {
         const auto it = readers.find(number);
-        std::function<bool()> read = it != readers.end() ? it->second : [] { return true; };
-        stages.push_back({number, StageMessage(number), std::move(read)});
+        if (it == readers.end() || !it->second)
+            throw std::invalid_argument("species stage " + std::to_string(number) + " has no reader");
+        stages.push_back(SpeciesStage(number, it->second));
     }
     return stages;
 }

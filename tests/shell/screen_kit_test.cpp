@@ -11,6 +11,7 @@
 #include "user_numbers.h"
 
 #include <cfloat>
+#include <stdexcept>
 
 namespace quarvel {
 namespace {
@@ -174,9 +175,9 @@ TEST(EntryStages, TheFirstFailureEndsWithBothMessages)
     std::vector<QString> messages;
     std::vector<int> ran;
     auto stage = [&](int n, const char* text, bool ok) {
-        return EntryStageDef{n, text, [&ran, n, ok] {
+        return EntryStageDef{n, {msg::kNonNumerical, text}, [&ran, n, ok] {
                                  ran.push_back(n);
-                                 return ok;
+                                 return ok ? StageResult::Read : StageResult::NotANumber;
                              }};
     };
     const bool ok = RunEntryStages(
@@ -197,6 +198,46 @@ TEST(EntryStages, TheFirstFailureEndsWithBothMessages)
                                [&](const QString& t) { messages.push_back(t); }));
     EXPECT_EQ(m.DataError, 0);
     EXPECT_TRUE(messages.empty());
+}
+
+// The result of the failing stage decides what the user sees: its messages
+// (none, one or two) after a value that is not a number, none at all after a
+// reader that has shown its own. Either way the later stages do not run.
+TEST(EntryStages, TheResultOfAStageDecidesItsMessages)
+{
+    struct Case {
+        StageResult result;
+        std::vector<QString> messages;
+        std::vector<QString> shown;
+    };
+    const QString fixed = msg::kNonNumerical;
+    const QString own = msg::kStageCatalystProperties;
+    for (const Case& c : {Case{StageResult::NotANumber, {}, {}}, Case{StageResult::NotANumber, {own}, {own}},
+                          Case{StageResult::NotANumber, {fixed, own}, {fixed, own}}, Case{StageResult::Reported, {fixed, own}, {}},
+                          Case{StageResult::Reported, {}, {}}}) {
+        CaseModel m;
+        m.EntryStage = 9;
+        int later = 0;
+        std::vector<QString> shown;
+        const std::vector<EntryStageDef> stages = {{0, c.messages, [&] { return c.result; }},
+                                                   {2, {fixed}, [&] { ++later; return StageResult::Read; }}};
+        EXPECT_FALSE(RunEntryStages(m, stages, [&](const QString& t) { shown.push_back(t); }));
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(m.DataError, 1);
+        EXPECT_EQ(m.EntryStage, 9);  // a stage numbered 0 leaves it
+        EXPECT_EQ(later, 0);
+    }
+}
+
+// A stage without a reader is a wiring fault, refused before any stage runs.
+TEST(EntryStages, AStageWithoutAReaderIsRefused)
+{
+    CaseModel m;
+    int ran = 0;
+    const std::vector<EntryStageDef> stages = {{1, {}, [&] { ++ran; return StageResult::Read; }}, {2, {}, {}}};
+    EXPECT_THROW(RunEntryStages(m, stages, [](const QString&) {}), std::invalid_argument);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(m.EntryStage, 0);
 }
 
 }  // namespace

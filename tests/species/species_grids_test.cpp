@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <stdexcept>
 
 #include "locale_guard.h"
 #include "memory_grid.h"
@@ -314,12 +315,12 @@ TEST(SpeciesStages, EachProfileRunsItsOrderAndAFailureNamesItsStage)
                           Case{SpeciesProfile::General, 3, {1, 4, 6, 2, 5, 3}}}) {
         CaseModel m;
         std::vector<int> visited;
-        std::map<int, std::function<bool()>> readers;
+        std::map<int, StageReader> readers;
         for (int s = 1; s <= 6; ++s)
             readers[s] = [&, s] {
                 visited.push_back(s);
                 EXPECT_EQ(m.EntryStage, s);
-                return s != c.failing;
+                return s != c.failing ? StageResult::Read : StageResult::NotANumber;
             };
         QStringList messages;
         const bool ok = RunEntryStages(m, SpeciesStages(c.profile, readers), [&](const QString& t) { messages << t; });
@@ -341,14 +342,15 @@ TEST(SpeciesStages, EachProfileRunsItsOrderAndAFailureNamesItsStage)
     EXPECT_EQ(StageMessage(6), "Data Error - Emulsion Properties");
 }
 
-// A reader that has shown its own message (the programmes) sets DataError
-// first: the collection ends without the stage's two messages.
+// A reader that has shown its own message (the programmes) reports it: the
+// collection ends without the stage's two messages.
 TEST(SpeciesStages, AReaderWithItsOwnMessageEndsTheCollectionQuietly)
 {
     CaseModel m;
     int after = 0;
-    const auto stages = SpeciesStages(SpeciesProfile::Batch, {{2, [&] { m.DataError = 1; return false; }},
-                                                               {3, [&] { ++after; return true; }}});
+    const auto read = [] { return StageResult::Read; };
+    const auto stages = SpeciesStages(SpeciesProfile::Batch, {{1, read}, {4, read}, {2, [] { return StageResult::Reported; }},
+                                                               {3, [&] { ++after; return StageResult::Read; }}});
     QStringList messages;
     EXPECT_FALSE(RunEntryStages(m, stages, [&](const QString& t) { messages << t; }));
     EXPECT_TRUE(messages.isEmpty());
@@ -356,15 +358,37 @@ TEST(SpeciesStages, AReaderWithItsOwnMessageEndsTheCollectionQuietly)
     EXPECT_EQ(after, 0);
 }
 
-TEST(SpeciesStages, AStageWithoutAReaderStillBecomesCurrent)
+// A stage whose condition does not hold reads nothing and still becomes the
+// current stage.
+TEST(SpeciesStages, AStageThatReadsNothingStillBecomesCurrent)
 {
     CaseModel m;
     int stageSeen = 0;
-    const auto stages = SpeciesStages(SpeciesProfile::Batch, {{2, [&] { stageSeen = m.EntryStage; return true; }}});
+    const auto nothing = [] { return StageResult::Read; };
+    const auto stages = SpeciesStages(SpeciesProfile::Batch, {{1, nothing}, {4, nothing}, {3, nothing},
+                                                               {2, [&] { stageSeen = m.EntryStage; return StageResult::Read; }}});
     ASSERT_EQ(stages.size(), 4u);
     EXPECT_TRUE(RunEntryStages(m, stages, [](const QString&) {}));
     EXPECT_EQ(stageSeen, 2);
     EXPECT_EQ(m.EntryStage, 3);
+}
+
+// A stage of the profile's order without a reader is a wiring fault: refused
+// at once, in each profile, rather than read as nothing.
+TEST(SpeciesStages, AMissingReaderIsRefused)
+{
+    const auto read = [] { return StageResult::Read; };
+    const std::map<int, StageReader> batch = {{1, read}, {2, read}, {3, read}, {4, read}};
+    EXPECT_NO_THROW(SpeciesStages(SpeciesProfile::Batch, batch));
+    EXPECT_THROW(SpeciesStages(SpeciesProfile::General, batch), std::invalid_argument);  // 5 and 6 missing
+    for (int missing : {1, 2, 3, 4}) {
+        std::map<int, StageReader> readers = batch;
+        readers.erase(missing);
+        EXPECT_THROW(SpeciesStages(SpeciesProfile::Batch, readers), std::invalid_argument) << missing;
+    }
+    std::map<int, StageReader> empty = batch;
+    empty[3] = nullptr;
+    EXPECT_THROW(SpeciesStages(SpeciesProfile::Batch, empty), std::invalid_argument);
 }
 
 }  // namespace
