@@ -20,7 +20,6 @@
 #include "mwd_comp.h"
 #include "mwd_const.h"
 #include "mwd_plmz.h"
-#include "mwd_reac.h"
 #include "reaction_codes.h"
 #include "run_tables.h"
 #include "screen_fixture.h"
@@ -281,14 +280,7 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale::c());
-        Start([](ShellContext& c) {
-            RegisterSpeciesScreens(c);
-            RegisterKineticsScreens(c);
-        });
-        MwdReac* reac = screen<MwdReac>();
-        reac->Image1->Click();
-        reac->BtPSim->Click();
-        menu = screen<VarForm>();
+        menu = StartOnCaseMenu({RegisterSpeciesScreens, RegisterKineticsScreens});
     }
     void cleanup() { Stop(); }
 

@@ -9,7 +9,6 @@
 #include "kinetic_sheet.h"
 #include "mwd_comp.h"
 #include "mwd_const.h"
-#include "mwd_reac.h"
 #include "run_tables.h"
 #include "screen_fixture.h"
 #include "temp_folder.h"
@@ -45,14 +44,7 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale::c());
-        Start([](ShellContext& c) {
-            RegisterSpeciesScreens(c);
-            kinetics::RegisterKineticsScreens(c);
-        });
-        MwdReac* reac = screen<MwdReac>();
-        reac->Image1->Click();
-        reac->BtPSim->Click();
-        menu = screen<VarForm>();
+        menu = StartOnCaseMenu({RegisterSpeciesScreens, kinetics::RegisterKineticsScreens});
         chosenFiles << test::ExampleCaseFile();
         QTest::mouseClick(menu->OpenLab, Qt::LeftButton);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));

@@ -9,7 +9,6 @@
 #include "mwd_comp.h"
 #include "mwd_const.h"
 #include "mwd_db.h"
-#include "mwd_reac.h"
 #include "reaction_codes.h"
 #include "run_tables.h"
 #include "screen_fixture.h"
@@ -100,14 +99,7 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale::c());
-        Start([](ShellContext& c) {
-            RegisterSpeciesScreens(c);
-            kinetics::RegisterKineticsScreens(c);
-        });
-        MwdReac* reac = screen<MwdReac>();
-        reac->Image1->Click();
-        reac->BtPSim->Click();
-        menu = screen<VarForm>();
+        menu = StartOnCaseMenu({RegisterSpeciesScreens, kinetics::RegisterKineticsScreens});
     }
     void cleanup() { Stop(); }
 

@@ -1,8 +1,10 @@
 #include "screen_fixture.h"
 
 #include <QTest>
+#include <vector>
 
 #include "mwd_calc.h"
+#include "mwd_reac.h"
 
 namespace quarvel::test {
 
@@ -22,6 +24,23 @@ void ScreenFixture::Stop()
 {
     main.reset();
     model.reset();
+}
+
+VarForm* ScreenFixture::CaseMenu()
+{
+    MwdReac* reac = screen<MwdReac>();
+    reac->Image1->Click();
+    reac->BtPSim->Click();
+    return screen<VarForm>();
+}
+
+VarForm* ScreenFixture::StartOnCaseMenu(std::initializer_list<Registrar> screens)
+{
+    const std::vector<Registrar> registrars(screens);
+    Start([registrars](ShellContext& c) {
+        for (Registrar r : registrars) r(c);
+    });
+    return CaseMenu();
 }
 
 QStringList ScreenFixture::TakeMessages()

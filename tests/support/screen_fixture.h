@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "case_model.h"
@@ -18,6 +19,12 @@ public:
     // program's start does. The window is shown maximized.
     void Start(const std::function<void(ShellContext&)>& registerScreens = {});
     void Stop();
+    // The reactor type screen's batch reactor and Simulation: the case menu
+    // of a new case.
+    VarForm* CaseMenu();
+    // Start with these screens registered, then CaseMenu().
+    using Registrar = void (*)(ShellContext&);
+    VarForm* StartOnCaseMenu(std::initializer_list<Registrar> screens);
 
     ShellContext& ctx() { return main->Context(); }
     template <class T>
