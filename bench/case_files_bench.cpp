@@ -49,9 +49,9 @@ void ImportThousandOutputTimes(benchmark::State& state)
 {
     casetest::TempFolder folder;
     auto m = std::make_unique<CaseModel>();
-    casetest::StartCase(*m, 1, 2);
-    casetest::SetCounts(*m, {3, 3, 2, 1, 2, 2, 1, 1});
-    m->ICHOICE(9) = 1;
+    quarvel::test::BuildCase(*m, {.kind = 2, .monomers = 3, .solvents = 3, .initiators = 2, .agents = 1,
+                                  .cocatalysts = 2, .impurities = 2, .redox = 1, .branching = 1,
+                                  .timeUnit = quarvel::test::kSeconds});
     m->ResultsDir = folder.path();
     m->ResultsFileName = "run.qvr";
     const ImportPlan plan = PlanImport(ShapeForResults(*m));

@@ -113,7 +113,7 @@ TEST(CaseFileRoundTrip, FullCoordinationCaseComesBackEqualAndLaidOutAsTheFormatS
     ASSERT_TRUE(SaveCaseFile(*saved, folder.path(), "full.qvc").ok());
 
     auto read = std::make_unique<CaseModel>();
-    casetest::StartCase(*read, 1, 1);
+    test::BuildCase(*read, {.timeUnit = test::kSeconds});
     const Outcome outcome = ReadCaseFile(*read, folder.path(), "full.qvc");
     ASSERT_TRUE(outcome.ok()) << outcome.message();
     EXPECT_EQ(casetest::FirstDifference(*saved, *read), "");
@@ -166,32 +166,35 @@ TEST(CaseFileRoundTrip, FullCoordinationCaseComesBackEqualAndLaidOutAsTheFormatS
 
 TEST(CaseFileRoundTrip, EveryReactorTypeAndKindComesBackEqual)
 {
-    struct Shape {
-        int type, kind, phases;
-        std::vector<int> counts;
-    };
-    const Shape shapes[] = {
-        {1, 1, 1, {1, 1, 1, 0, 0, 0, 0, 1}},  // the free-radical batch case
-        {2, 2, 1, {2, 0, 0, 0, 1, 0, 0, 2}},  // tubular with prepolymerization
-        {3, 1, 2, {2, 1, 2, 1, 3, 0, 1, 1}},  // emulsion, two phases
-        {3, 2, 2, {1, 0, 0, 0, 1, 0, 0, 1}},  // emulsion with a catalyst
-        {4, 1, 1, {5, 3, 3, 3, 3, 2, 1, 5}},  // every slot
-        {6, 2, 1, {1, 0, 0, 0, 0, 2, 0, 4}},  // multizone
+    const test::CaseShape shapes[] = {
+        // the free-radical batch case
+        {.solvents = 1, .initiators = 1, .timeUnit = test::kSeconds},
+        // tubular with prepolymerization
+        {.kind = 2, .monomers = 2, .cocatalysts = 1, .sites = 2, .reactor = 2, .timeUnit = test::kSeconds},
+        // emulsion, two phases
+        {.monomers = 2, .solvents = 1, .initiators = 2, .agents = 1, .cocatalysts = 3, .redox = 1, .reactor = 3,
+         .phases = 2, .timeUnit = test::kSeconds},
+        // emulsion with a catalyst
+        {.kind = 2, .cocatalysts = 1, .reactor = 3, .phases = 2, .timeUnit = test::kSeconds},
+        // every slot
+        {.monomers = 5, .solvents = 3, .initiators = 3, .agents = 3, .cocatalysts = 3, .impurities = 2, .redox = 1,
+         .sites = 5, .reactor = 4, .timeUnit = test::kSeconds},
+        // multizone
+        {.kind = 2, .impurities = 2, .sites = 4, .reactor = 6, .timeUnit = test::kSeconds},
     };
     for (const auto& s : shapes) {
-        SCOPED_TRACE("reactor type " + std::to_string(s.type) + ", kind " + std::to_string(s.kind));
+        SCOPED_TRACE("reactor type " + std::to_string(s.reactor) + ", kind " + std::to_string(s.kind));
         casetest::TempFolder folder;
         auto saved = std::make_unique<CaseModel>();
-        casetest::StartCase(*saved, s.type, s.kind, s.phases);
-        casetest::SetCounts(*saved, s.counts);
-        casetest::FillStoredValues(*saved, s.type * 10.0 + s.kind);
+        test::BuildCase(*saved, s);
+        casetest::FillStoredValues(*saved, s.reactor * 10.0 + s.kind);
         ASSERT_TRUE(SaveCaseFile(*saved, folder.path(), "c.qvc").ok());
         auto read = std::make_unique<CaseModel>();
-        casetest::StartCase(*read, 1, 1);
+        test::BuildCase(*read, {.timeUnit = test::kSeconds});
         const Outcome outcome = ReadCaseFile(*read, folder.path(), "c.qvc");
         ASSERT_TRUE(outcome.ok()) << outcome.message();
         EXPECT_EQ(casetest::FirstDifference(*saved, *read), "");
-        ExpectCaseFileLayout(folder.file("c.qvc"), saved->NTOT, s.kind == 2, s.type);
+        ExpectCaseFileLayout(folder.file("c.qvc"), saved->NTOT, s.kind == 2, s.reactor);
     }
 }
 
@@ -200,8 +203,8 @@ TEST(CaseFileLayout, EmulsionFieldsFollowTheOperatingConditionsOrTheCatalystData
     casetest::TempFolder folder;
     for (int kind : {1, 2}) {
         auto m = std::make_unique<CaseModel>();
-        casetest::StartCase(*m, 3, kind, 2);
-        casetest::SetCounts(*m, {2, 1, 1, 0, 1, 0, 0, 1});
+        test::BuildCase(*m, {.kind = kind, .monomers = 2, .solvents = 1, .initiators = 1, .cocatalysts = 1,
+                             .reactor = 3, .phases = 2, .timeUnit = test::kSeconds});
         casetest::FillStoredValues(*m, 3);
         const std::string name = "emulsion" + std::to_string(kind) + ".qvc";
         ASSERT_TRUE(SaveCaseFile(*m, folder.path(), name).ok());
@@ -223,8 +226,7 @@ TEST(CaseFileLayout, WithoutSpeciesEtapaAndCatnameMoveUp)
 {
     casetest::TempFolder folder;
     auto m = std::make_unique<CaseModel>();
-    casetest::StartCase(*m, 1, 2);
-    casetest::SetCounts(*m, {0, 0, 0, 0, 0, 0, 0, 1});
+    test::BuildCase(*m, {.kind = 2, .monomers = 0, .timeUnit = test::kSeconds});
     m->ETAPA = 2;
     {
         // Written below the checks, which refuse to save a case without a
@@ -249,15 +251,14 @@ TEST(CaseFileLayout, TheSpeciesWalkWritesNamesAndAmountsInCompactOrder)
 {
     casetest::TempFolder folder;
     auto m = std::make_unique<CaseModel>();
-    casetest::StartCase(*m, 1, 1);
-    casetest::SetCounts(*m, {2, 1, 0, 0, 0, 1, 0, 1});
+    test::BuildCase(*m, {.monomers = 2, .solvents = 1, .impurities = 1, .timeUnit = test::kSeconds});
     for (int s = 1; s <= 20; ++s) m->InitAmount(3, s) = s;
     ASSERT_TRUE(SaveCaseFile(*m, folder.path(), "walk.qvc").ok());
     const auto comp = casetest::Rows(folder.file("walk.qvc"), "COMPONENTS")[0];
-    EXPECT_EQ(comp[24], "Species in slot 1");
-    EXPECT_EQ(comp[25], "Species in slot 2");
-    EXPECT_EQ(comp[26], "Species in slot 6");
-    EXPECT_EQ(comp[27], "Species in slot 18");
+    EXPECT_EQ(comp[24], "M1");  // slot 1
+    EXPECT_EQ(comp[25], "M2");  // slot 2
+    EXPECT_EQ(comp[26], "S1");  // slot 6
+    EXPECT_EQ(comp[27], "X1");  // slot 18
     const auto cond = casetest::Rows(folder.file("walk.qvc"), "CONDINIC")[2];
     EXPECT_EQ((std::vector<double>{Num(cond[0]), Num(cond[1]), Num(cond[2]), Num(cond[3])}),
               (std::vector<double>{1, 2, 6, 18}));
@@ -268,7 +269,7 @@ TEST(CaseFileLayout, BatchToMultipurposeReactorsWriteFiftyEqualReactorRecords)
     for (int type : {1, 2, 3, 4}) {
         casetest::TempFolder folder;
         auto m = std::make_unique<CaseModel>();
-        casetest::StartCase(*m, type, 1, type == 3 ? 2 : 1);
+        test::BuildCase(*m, {.reactor = type, .phases = type == 3 ? 2 : 1, .timeUnit = test::kSeconds});
         casetest::FillStoredValues(*m, 1);
         m->BedOpData(3, 1) = 77;  // not written for these types
         ASSERT_TRUE(SaveCaseFile(*m, folder.path(), "r.qvc").ok());
@@ -282,11 +283,11 @@ TEST(CaseFileLayout, ANewCaseSavesWithItsBlankCatalystNameAndReopens)
 {
     casetest::TempFolder folder;
     auto m = std::make_unique<CaseModel>();
-    casetest::StartCase(*m, 1, 2);
+    test::BuildCase(*m, {.kind = 2, .timeUnit = test::kSeconds});
     ASSERT_TRUE(SaveCaseFile(*m, folder.path(), "new.qvc").ok());
     EXPECT_EQ(casetest::Rows(folder.file("new.qvc"), "COMPONENTS")[0][26], " ");
     auto read = std::make_unique<CaseModel>();
-    casetest::StartCase(*read, 1, 1);
+    test::BuildCase(*read, {.timeUnit = test::kSeconds});
     ASSERT_TRUE(ReadCaseFile(*read, folder.path(), "new.qvc").ok());
     EXPECT_EQ(casetest::FirstDifference(*m, *read), "");
 }
@@ -295,12 +296,12 @@ TEST(CaseFileLayout, SavingOverAFileReplacesItEntirely)
 {
     casetest::TempFolder folder;
     auto m = std::make_unique<CaseModel>();
-    casetest::StartCase(*m, 2, 2);
+    test::BuildCase(*m, {.kind = 2, .reactor = 2, .timeUnit = test::kSeconds});
     casetest::FillStoredValues(*m, 2);
     ASSERT_TRUE(SaveCaseFile(*m, folder.path(), "over.qvc").ok());
     ASSERT_EQ(casetest::TableNames(folder.file("over.qvc")).back(), "PrePol");
 
-    casetest::StartCase(*m, 1, 1);
+    test::BuildCase(*m, {.timeUnit = test::kSeconds});
     ASSERT_TRUE(SaveCaseFile(*m, folder.path(), "over.qvc").ok());
     EXPECT_EQ(casetest::TableNames(folder.file("over.qvc")).back(), "RCSTR");
     EXPECT_EQ(casetest::Columns(folder.file("over.qvc"), "COMPONENTS").size(), 26u);
@@ -310,7 +311,7 @@ TEST(CaseFileSave, SetsTheFileNameOfTheCaseAndKeepsTheFolderSpelling)
 {
     casetest::TempFolder folder;
     auto m = std::make_unique<CaseModel>();
-    casetest::StartCase(*m, 1, 1);
+    test::BuildCase(*m, {.timeUnit = test::kSeconds});
     std::string dir = folder.path();
     dir.pop_back();  // no trailing "/"
     ASSERT_TRUE(SaveCaseFile(*m, dir, "My Case.qvc").ok());

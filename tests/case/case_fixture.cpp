@@ -20,28 +20,6 @@ namespace casetest {
 namespace fs = std::filesystem;
 using quarvel::CaseModel;
 
-void StartCase(CaseModel& m, int reactorType, int kind, int phases)
-{
-    m.ICHOICE(1) = static_cast<std::int16_t>(reactorType);
-    m.ICHOICE(7) = static_cast<std::int16_t>(phases);
-    quarvel::NewCase(m);
-    m.ICHOICE(2) = static_cast<std::int16_t>(kind);
-    m.ICHOICE(3) = 1;
-    m.ICHOICE(8) = 1;
-}
-
-void SetCounts(CaseModel& m, std::vector<int> counts)
-{
-    counts.resize(8, 0);
-    int sum = 0;
-    for (int k = 1; k <= 8; ++k) {
-        m.SpeciesCount(k) = counts[static_cast<std::size_t>(k - 1)];
-        if (k <= 7) sum += counts[static_cast<std::size_t>(k - 1)];
-    }
-    m.NTOT = static_cast<std::int16_t>(sum);
-    for (const auto& v : quarvel::SpeciesWalk(m)) m.CmpNames(v.slot) = "Species in slot " + std::to_string(v.slot);
-}
-
 void FillStoredValues(CaseModel& m, double seed)
 {
     int counter = 0;
@@ -106,8 +84,9 @@ void FillStoredValues(CaseModel& m, double seed)
 
 void FullCase(CaseModel& m)
 {
-    StartCase(m, 5, 2);
-    SetCounts(m, {3, 3, 2, 1, 2, 2, 1, 3});
+    quarvel::test::BuildCase(m, {.kind = 2, .monomers = 3, .solvents = 3, .initiators = 2, .agents = 1,
+                                 .cocatalysts = 2, .impurities = 2, .redox = 1, .sites = 3, .reactor = 5,
+                                 .timeUnit = quarvel::test::kSeconds});
     m.CmpNames(1) = "Ethylene";
     m.CmpNames(2) = "2,2'-azobis(isobutyronitrile)";
     m.CmpNames(3) = "Say \"cheese\"; DROP TABLE PFIS";

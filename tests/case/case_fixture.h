@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "case_model.h"
+#include "case_shape.h"
 #include "database.h"
 #include "temp_folder.h"
 
 namespace casetest {
 
 using TempFolder = quarvel::test::TempFolder;
-
-// A new case (NewCase on a zero model) of the given reactor type and kind.
-void StartCase(quarvel::CaseModel& m, int reactorType, int kind, int phases = 1);
-
-// Sets the class counts 1..8 and NTOT, and names every species after its slot.
-void SetCounts(quarvel::CaseModel& m, std::vector<int> counts);
 
 // Fills every value the case file stores for the case's options and counts
 // with a distinct number (whole numbers where the field is an integer),

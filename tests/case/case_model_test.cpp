@@ -99,7 +99,7 @@ TEST(SpeciesSlots, LayoutOfTheClasses)
 TEST(SpeciesSlots, WalkGivesCompactOrderAndSlots)
 {
     auto m = NewModel();
-    casetest::SetCounts(*m, {2, 1, 0, 0, 0, 1, 0, 1});
+    test::SetSpecies(*m, {.monomers = 2, .solvents = 1, .impurities = 1});
     std::vector<int> slots;
     for (const auto& v : SpeciesWalk(*m)) {
         EXPECT_EQ(v.compact, static_cast<int>(slots.size()) + 1);

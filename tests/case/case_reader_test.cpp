@@ -22,18 +22,23 @@ protected:
     std::string path = folder.file("case.qvc");
     std::unique_ptr<CaseModel> open = std::make_unique<CaseModel>();
 
-    // Saves a full case of `type` as case.qvc and leaves a different case open.
-    void SaveFile(int type = 1, int kind = 1, std::vector<int> counts = {3, 1, 1, 0, 0, 1, 0, 1})
+    // Saves a full case of `type` and `kind` with the species of `shape` as
+    // case.qvc and leaves a different case open.
+    void SaveFile(int type = 1, int kind = 1,
+                  test::CaseShape shape = {.monomers = 3, .solvents = 1, .initiators = 1, .impurities = 1})
     {
+        shape.kind = kind;
+        shape.reactor = type;
+        shape.phases = type == 3 ? 2 : 1;
+        shape.timeUnit = test::kSeconds;
         auto file = std::make_unique<CaseModel>();
-        casetest::StartCase(*file, type, kind, type == 3 ? 2 : 1);
-        casetest::SetCounts(*file, counts);
+        test::BuildCase(*file, shape);
         casetest::FillStoredValues(*file, 100);
         ASSERT_TRUE(SaveCaseFile(*file, folder.path(), "case.qvc").ok());
         saved = std::move(file);
 
-        casetest::StartCase(*open, 2, 2);
-        casetest::SetCounts(*open, {2, 0, 1, 0, 0, 0, 0, 2});
+        test::BuildCase(*open, {.kind = 2, .monomers = 2, .initiators = 1, .sites = 2, .reactor = 2,
+                                .timeUnit = test::kSeconds});
         casetest::FillStoredValues(*open, 7);
         open->CaseDir = "/elsewhere/";
         open->CaseFileName = "open.qvc";
@@ -123,8 +128,8 @@ TEST_F(CaseReaderTest, MissingFilesAndOtherFilesAreRefused)
 TEST_F(CaseReaderTest, AReadCaseKeepsWhatTheFileDoesNotCarry)
 {
     // A case with three monomers is open; the file has two.
-    SaveFile(1, 1, {2, 0, 1, 0, 0, 0, 0, 1});
-    casetest::SetCounts(*open, {3, 0, 1, 0, 0, 0, 0, 1});
+    SaveFile(1, 1, {.monomers = 2, .initiators = 1});
+    test::SetSpecies(*open, {.monomers = 3, .initiators = 1});
     open->CmpNames(3) = "third monomer";
     open->InitAmount(4, 3) = 33;
     open->PrePolData(2, 2) = 5;

@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "case_model.h"
+#include "case_shape.h"
 
 namespace casetest {
 
 struct EngineRun {
     const char* what;
-    std::vector<int> counts;  // classes 1..8
-    int kind;
-    int branching;
-    int phases = 1;  // ICHOICE(7)
+    quarvel::test::CaseShape shape;  // a batch reactor in seconds
     // A monomer that polymerizes on every site type, each at its own rate
     // (coordination); otherwise the runs make no polymer.
     bool polymerizes = false;

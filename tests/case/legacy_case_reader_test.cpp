@@ -111,7 +111,7 @@ protected:
     // The case menu's new case of the batch reactor.
     void NewBatchCase()
     {
-        casetest::StartCase(*open, 1, 1);
+        test::BuildCase(*open, {.timeUnit = test::kSeconds});
         SetSpeciesSlots(*open);
     }
 
@@ -147,7 +147,7 @@ TEST_F(LegacyReaderTest, ConvertedFileCarriesEveryValueWhereTheOlderLayoutPutsIt
 
     ASSERT_TRUE(SaveCaseFile(*open, folder.path(), "converted.qvc").ok());
     auto back = std::make_unique<CaseModel>();
-    casetest::StartCase(*back, 1, 1);
+    test::BuildCase(*back, {.timeUnit = test::kSeconds});
     const Outcome reread = ReadCaseFile(*back, folder.path(), "converted.qvc");
     ASSERT_TRUE(reread.ok()) << reread.message();
     const CaseModel& b = *back;
@@ -259,7 +259,9 @@ TEST_F(LegacyReaderTest, NamesAndAmountsGoFromTheOlderOrderIntoTheSlotsOfTheirCl
         f.counts = row.counts;
         WriteOlderFile(older, f);
         NewBatchCase();
-        casetest::SetCounts(*open, {3, 3, 3, 3, 3, 2, 1, 1});  // every slot named
+        // every slot named
+        test::SetSpecies(*open, {.monomers = 3, .solvents = 3, .initiators = 3, .agents = 3, .cocatalysts = 3,
+                                 .impurities = 2, .redox = 1});
         open->CmpNames(3) = "kept";
         for (int run = 1; run <= kRuns; ++run) open->InitAmount(run, 3) = -1;
         ASSERT_TRUE(Read().ok());

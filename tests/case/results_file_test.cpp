@@ -23,9 +23,7 @@ std::string CodeText(int f, int r, int i) { return std::to_string(static_cast<in
 
 struct Shape {
     const char* what;
-    int type, kind, phases;
-    std::vector<int> counts;
-    int branching;
+    test::CaseShape c;  // in seconds
     // Lines per record of DATA1..DATA6, as the engine writes them.
     std::array<int, 6> lines;
 };
@@ -38,9 +36,9 @@ protected:
 
     void Prepare(const Shape& s)
     {
-        casetest::StartCase(*m, s.type, s.kind, s.phases);
-        casetest::SetCounts(*m, s.counts);
-        m->ICHOICE(9) = static_cast<std::int16_t>(s.branching);
+        test::CaseShape c = s.c;
+        c.timeUnit = test::kSeconds;
+        test::BuildCase(*m, c);
         m->ResultsDir = folder.path();
         m->ResultsFileName = "run.qvr";
     }
@@ -68,7 +66,7 @@ double Num(const std::string& text) { return text == "NULL" ? NAN : std::stod(te
 
 TEST_F(ResultsTest, FreeRadicalBatchRunHasTwentyNineAndTwentyFields)
 {
-    Prepare({"", 1, 1, 1, {1, 1, 1, 0, 0, 0, 0, 1}, 0, {}});
+    Prepare({"", {.solvents = 1, .initiators = 1}, {}});
     WriteCodedRecords({5, 12, 10, 6, 14, 7}, 3);
     const Outcome outcome = Import(1);
     ASSERT_TRUE(outcome.ok()) << outcome.message();
@@ -124,37 +122,44 @@ TEST_F(ResultsTest, RecordLayoutsOfEveryReactorTypeAndSiteCount)
         std::vector<std::pair<int, std::string>> names;  // RA names at positions
     };
     const Row rows[] = {
-        {{"tubular: time from the second value", 2, 1, 1, {2, 0, 1, 0, 0, 0, 0, 1}, 0, {5, 12, 10, 6, 14, 10}},
+        {{"tubular: time from the second value",
+          {.monomers = 2, .initiators = 1, .reactor = 2}, {5, 12, 10, 6, 14, 10}},
          1 + 3 + 11 + 9 + 5, 23,
          {{0, 0, 1, 2}, {0, 1, 1, 3}, {0, 4, 2, 2}, {1, 22, 6, 10}},
          {{1, "COMP1FASE1"}}},
-        {{"fluidized bed: ZREAT at position 1", 5, 2, 1, {1, 1, 0, 0, 1, 0, 0, 1}, 0, {5, 12, 14, 6, 14, 7}},
+        {{"fluidized bed: ZREAT at position 1",
+          {.kind = 2, .solvents = 1, .cocatalysts = 1, .reactor = 5}, {5, 12, 14, 6, 14, 7}},
          1 + 1 + 3 + 11 + 13 + 5, 20,
          {{0, 0, 1, 1}, {0, 1, 1, 2}, {0, 2, 1, 3}, {0, 5, 2, 2}, {0, 16, 3, 2}, {0, 28, 3, 14}, {0, 29, 4, 2}},
          {{1, "ZREAT"}, {2, "COMP1FASE1"}, {16, "SA1FASE1"}}},
-        {{"emulsion: two phases and particle fields", 3, 1, 2, {1, 1, 1, 0, 1, 0, 0, 1}, 0, {10, 19, 21, 6, 14, 7}},
+        {{"emulsion: two phases and particle fields",
+          {.solvents = 1, .initiators = 1, .cocatalysts = 1, .reactor = 3, .phases = 2}, {10, 19, 21, 6, 14, 7}},
          1 + 8 + 11 + 7 + 20 + 5, 20,
          {{0, 1, 1, 3}, {0, 8, 1, 10}, {0, 9, 2, 2}, {0, 19, 2, 12}, {0, 20, 2, 13}, {0, 26, 2, 19},
           {0, 27, 3, 2}, {0, 46, 3, 21}, {0, 47, 4, 2}},
          {{5, "COMP1FASE2"}, {20, "NP"}, {26, "NBAR"}, {27, "SA1FASE1"}, {37, "SA1FASE2"}, {47, "SCB"}}},
-        {{"coordination with impurities and branching: nSA = 18", 1, 2, 1, {1, 0, 0, 0, 1, 1, 0, 1}, 1,
+        {{"coordination with impurities and branching: nSA = 18",
+          {.kind = 2, .cocatalysts = 1, .impurities = 1, .branching = 1},
           {5, 12, 19, 6, 14, 7}},
          1 + 3 + 11 + 18 + 5, 20,
          {{0, 15, 3, 2}, {0, 32, 3, 19}, {0, 33, 4, 2}, {0, 37, 4, 6}},
          {{32, "SA18FASE1"}, {33, "SCB"}}},
-        {{"two site types, one phase: one block per site, extras skipped", 1, 2, 1, {2, 0, 0, 0, 1, 0, 0, 2}, 0,
+        {{"two site types, one phase: one block per site, extras skipped",
+          {.kind = 2, .monomers = 2, .cocatalysts = 1, .sites = 2},
           {5, 12, 1 + 2 * 13, 6 + 4, 14 + 16, 4 + 6 + 8}},
          1 + 3 + 11 + 26 + 5, 23,
          {{0, 15, 3, 2}, {0, 28, 3, 15}, {0, 40, 3, 27}, {0, 41, 4, 2}, {0, 45, 4, 6},
           {1, 13, 5, 14}, {1, 14, 6, 2}, {1, 17, 6, 5}, {1, 18, 6, 6}, {1, 19, 6, 7}, {1, 20, 6, 8},
           {1, 21, 6, 13}, {1, 22, 6, 14}},
          {{15, "SA1SITE1"}, {28, "SA1SITE2"}, {41, "SCB"}}},
-        {{"Ostrelle with two phases: the second phase stays empty", 1, 1, 2, {1, 0, 1, 0, 0, 0, 0, 1}, 0,
+        {{"Ostrelle with two phases: the second phase stays empty",
+          {.initiators = 1, .phases = 2},
           {4, 12, 10, 6, 14, 7}},
          1 + 4 + 11 + 18 + 5, 20,
          {{0, 1, 1, 3}, {0, 2, 1, 4}, {0, 5, 2, 2}, {0, 16, 3, 2}, {0, 24, 3, 10}, {0, 34, 4, 2}},
          {{3, "COMP1FASE2"}, {25, "SA1FASE2"}}},
-        {{"Ostrelle with two phases and two site types: a block per site", 1, 1, 2, {1, 0, 1, 0, 0, 0, 0, 2}, 0,
+        {{"Ostrelle with two phases and two site types: a block per site",
+          {.initiators = 1, .sites = 2, .phases = 2},
           {4, 12, 1 + 2 * 9, 6 + 4, 14 + 16, 4 + 3 + 4}},
          1 + 4 + 11 + 18 + 5, 20,
          {{0, 1, 1, 3}, {0, 5, 2, 2}, {0, 16, 3, 2}, {0, 24, 3, 10}, {0, 25, 3, 11}, {0, 33, 3, 19},
@@ -184,7 +189,7 @@ TEST_F(ResultsTest, RecordLayoutsOfEveryReactorTypeAndSiteCount)
                 EXPECT_EQ(Num(record[static_cast<std::size_t>(p.position)]), Code(p.file, r, p.line))
                     << (p.table == 0 ? "RA" : "RB") << " position " << p.position;
             }
-        if (row.shape.type == 1 && row.shape.phases == 2 && row.shape.counts[7] == 1) {
+        if (row.shape.c.reactor == 1 && row.shape.c.phases == 2 && row.shape.c.sites == 1) {
             EXPECT_EQ(raRows[0][3], "NULL");   // COMP1FASE2
             EXPECT_EQ(raRows[0][33], "NULL");  // SA9FASE2
         }
@@ -197,7 +202,7 @@ TEST_F(ResultsTest, RecordLayoutsOfEveryReactorTypeAndSiteCount)
 // volume of a 10 mL reactor.
 TEST_F(ResultsTest, ValuesAreStoredAsTheEngineWroteThem)
 {
-    Prepare({"", 1, 1, 1, {1, 1, 1, 0, 0, 0, 0, 1}, 0, {}});
+    Prepare({"", {.solvents = 1, .initiators = 1}, {}});
     std::vector<std::vector<std::vector<std::string>>> files = {
         {{"12.345678901234567", "0", "0.000004", "2E-06", "-0.125"}},
         {{"0", "1.00005", "2.0123456789012E-05", "3", "0", "350.123449", "300", "1E-05", "0.5", "0.25",
@@ -238,7 +243,7 @@ TEST_F(ResultsTest, ValuesAreStoredAsTheEngineWroteThem)
 
 TEST_F(ResultsTest, HeaderCopiesTheCaseTablesAndRunOneReplacesAnOlderFile)
 {
-    Prepare({"", 3, 1, 2, {1, 0, 1, 0, 0, 0, 0, 1}, 0, {}});
+    Prepare({"", {.initiators = 1, .reactor = 3, .phases = 2}, {}});
     for (int r = 1; r <= 50; ++r) {
         m->InitAmount(r, 1) = 1000 + r;  // monomer, slot 1
         m->InitAmount(r, 9) = 2000 + r;  // initiator, slot 9
@@ -272,7 +277,7 @@ TEST_F(ResultsTest, HeaderCopiesTheCaseTablesAndRunOneReplacesAnOlderFile)
 
 TEST_F(ResultsTest, ACaseFileIsNeverReplacedByResults)
 {
-    Prepare({"", 1, 1, 1, {1, 0, 0, 0, 0, 0, 0, 1}, 0, {}});
+    Prepare({"", {}, {}});
     ASSERT_TRUE(SaveCaseFile(*m, folder.path(), "case.qvc").ok());
     const std::string bytes = casetest::ReadFile(folder.file("case.qvc"));
     m->ResultsFileName = "case.qvc";
@@ -285,7 +290,7 @@ TEST_F(ResultsTest, ACaseFileIsNeverReplacedByResults)
 
 TEST_F(ResultsTest, TheFirstImportOfACalculationCreatesTheFileWhicheverRunItIs)
 {
-    Prepare({"", 1, 1, 1, {1, 0, 0, 0, 0, 0, 0, 1}, 0, {}});
+    Prepare({"", {}, {}});
     casetest::WriteFile(results, "an older file");
     WriteCodedRecords({3, 12, 10, 6, 14, 7}, 2);
     CalculationResults calculation(*m, folder.path());
@@ -327,7 +332,7 @@ TEST_F(ResultsTest, BrokenEngineFilesFailNamingTheFileAndKeepCompleteRecords)
     };
     for (const auto& f : faults) {
         SCOPED_TRACE(f.what);
-        Prepare({"", 1, 1, 1, {1, 0, 0, 0, 0, 0, 0, 1}, 0, {}});
+        Prepare({"", {}, {}});
         WriteCodedRecords(lines, 3);
         const std::string file = folder.file("DATA" + std::to_string(f.file) + ".MWD");
         if (f.text.empty()) std::remove(file.c_str());
@@ -344,7 +349,7 @@ TEST_F(ResultsTest, BrokenEngineFilesFailNamingTheFileAndKeepCompleteRecords)
 
 TEST_F(ResultsTest, EmptyEngineFilesGiveTwoEmptyTables)
 {
-    Prepare({"", 1, 1, 1, {1, 0, 0, 0, 0, 0, 0, 1}, 0, {}});
+    Prepare({"", {}, {}});
     casetest::WriteEngineFiles(folder.path(), {{}, {}, {}, {}, {}, {}});
     ASSERT_TRUE(Import(1).ok());
     EXPECT_TRUE(Table("RA1").empty());
@@ -353,7 +358,7 @@ TEST_F(ResultsTest, EmptyEngineFilesGiveTwoEmptyTables)
 
 TEST_F(ResultsTest, CasesThatCannotBeLaidOutAreRefused)
 {
-    Prepare({"", 1, 1, 1, {1, 0, 0, 0, 0, 0, 0, 1}, 0, {}});
+    Prepare({"", {}, {}});
     WriteCodedRecords({3, 12, 10, 6, 14, 7}, 1);
     m->ICHOICE(7) = 0;
     EXPECT_NE(Import(1).message().find("ICHOICE(7)"), std::string::npos);

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         auto other = std::make_unique<CaseModel>();
-        casetest::StartCase(*other, 5, 2);
+        test::BuildCase(*other, {.kind = 2, .reactor = 5, .timeUnit = test::kSeconds});
         casetest::FillStoredValues(*other, 3);
         ASSERT_TRUE(SaveCaseFile(*other, folder.path(), "other.qvc").ok());
         casetest::WriteFile(folder.file("older.qvc"), "");
@@ -34,7 +34,7 @@ protected:
         std::filesystem::create_symlink(folder.file("other.qvc"), folder.file("link.qvr"));
         std::filesystem::create_directory(folder.file("sub"));
 
-        casetest::StartCase(*open, 1, 1);
+        test::BuildCase(*open, {.timeUnit = test::kSeconds});
         casetest::FillStoredValues(*open, 5);
         ASSERT_TRUE(SaveCaseFile(*open, folder.path(), "open.qvc").ok());
     }

@@ -168,7 +168,10 @@ TEST(EngineResults, EveryCellIsTheFieldItNames)
 // empty.
 TEST(EngineResults, EverySiteKeepsItsMomentsWithTwoPhases)
 {
-    const casetest::EngineRun run{"coordination, two phases, two site types", {2, 0, 0, 0, 1, 0, 0, 2}, 2, 0, 2, true};
+    const casetest::EngineRun run{
+        "coordination, two phases, two site types",
+        {.kind = 2, .monomers = 2, .cocatalysts = 1, .sites = 2, .phases = 2, .timeUnit = quarvel::test::kSeconds},
+        true};
     enginetest::TempFolder cwd;
     auto m = std::make_unique<CaseModel>();
     ASSERT_TRUE(casetest::RunEngine(run, *m, cwd.path()));

@@ -7,6 +7,7 @@
 //     auto m = test::MakeCase({.monomers = 2, .initiators = 1, .reactor = 3, .phases = 2});
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,15 +42,20 @@ struct CaseShape {
 // The letter of species class cls (1..7).
 inline char ClassLetter(int cls) { return "MSITCXR"[cls - 1]; }
 
+// The counts of classes 1..7 and of the active-site types, at 0..7.
+inline std::array<int, 8> ClassCounts(const CaseShape& s)
+{
+    return {s.monomers, s.solvents, s.initiators, s.agents, s.cocatalysts, s.impurities, s.redox, s.sites};
+}
+
 // Sets the class counts and NTOT of the shape in m and names every species.
 inline void SetSpecies(CaseModel& m, const CaseShape& s)
 {
-    const int counts[8] = {s.monomers, s.solvents,   s.initiators, s.agents,
-                           s.cocatalysts, s.impurities, s.redox,   s.sites};
+    const std::array<int, 8> counts = ClassCounts(s);
     int total = 0;
     for (int k = 1; k <= 8; ++k) {
-        m.SpeciesCount(k) = counts[k - 1];
-        if (k <= kSpeciesClasses) total += counts[k - 1];
+        m.SpeciesCount(k) = counts[static_cast<std::size_t>(k - 1)];
+        if (k <= kSpeciesClasses) total += counts[static_cast<std::size_t>(k - 1)];
     }
     m.NTOT = static_cast<std::int16_t>(total);
     for (const SpeciesVisit& v : SpeciesWalk(m))
