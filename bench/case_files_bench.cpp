@@ -51,7 +51,7 @@ void ImportThousandOutputTimes(benchmark::State& state)
     auto m = std::make_unique<CaseModel>();
     quarvel::test::BuildCase(*m, {.kind = 2, .monomers = 3, .solvents = 3, .initiators = 2, .agents = 1,
                                   .cocatalysts = 2, .impurities = 2, .redox = 1, .branching = 1,
-                                  .timeUnit = quarvel::test::kSeconds});
+                                  .timeUnit = quarvel::kSeconds});
     m->ResultsDir = folder.path();
     m->ResultsFileName = "run.qvr";
     const ImportPlan plan = PlanImport(ShapeForResults(*m));

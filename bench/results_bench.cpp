@@ -66,7 +66,7 @@ struct LongFile {
 
     LongFile()
     {
-        const auto m = resultstest::MakeCase({.initiators = 1, .energyUnit = quarvel::test::kCalories});
+        const auto m = resultstest::MakeCase({.initiators = 1, .energyUnit = quarvel::kCalories});
         resultstest::WriteHeader(path, *m);
         const ResultsShape shape = ShapeForResults(*m);
         Database db = Database::Open(path);

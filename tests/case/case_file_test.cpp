@@ -113,7 +113,7 @@ TEST(CaseFileRoundTrip, FullCoordinationCaseComesBackEqualAndLaidOutAsTheFormatS
     ASSERT_TRUE(SaveCaseFile(*saved, folder.path(), "full.qvc").ok());
 
     auto read = std::make_unique<CaseModel>();
-    test::BuildCase(*read, {.timeUnit = test::kSeconds});
+    test::BuildCase(*read, {.timeUnit = kSeconds});
     const Outcome outcome = ReadCaseFile(*read, folder.path(), "full.qvc");
     ASSERT_TRUE(outcome.ok()) << outcome.message();
     EXPECT_EQ(casetest::FirstDifference(*saved, *read), "");
@@ -168,19 +168,19 @@ TEST(CaseFileRoundTrip, EveryReactorTypeAndKindComesBackEqual)
 {
     const test::CaseShape shapes[] = {
         // the free-radical batch case
-        {.solvents = 1, .initiators = 1, .timeUnit = test::kSeconds},
+        {.solvents = 1, .initiators = 1, .timeUnit = kSeconds},
         // tubular with prepolymerization
-        {.kind = 2, .monomers = 2, .cocatalysts = 1, .sites = 2, .reactor = 2, .timeUnit = test::kSeconds},
+        {.kind = 2, .monomers = 2, .cocatalysts = 1, .sites = 2, .reactor = 2, .timeUnit = kSeconds},
         // emulsion, two phases
         {.monomers = 2, .solvents = 1, .initiators = 2, .agents = 1, .cocatalysts = 3, .redox = 1, .reactor = 3,
-         .phases = 2, .timeUnit = test::kSeconds},
+         .phases = 2, .timeUnit = kSeconds},
         // emulsion with a catalyst
-        {.kind = 2, .cocatalysts = 1, .reactor = 3, .phases = 2, .timeUnit = test::kSeconds},
+        {.kind = 2, .cocatalysts = 1, .reactor = 3, .phases = 2, .timeUnit = kSeconds},
         // every slot
         {.monomers = 5, .solvents = 3, .initiators = 3, .agents = 3, .cocatalysts = 3, .impurities = 2, .redox = 1,
-         .sites = 5, .reactor = 4, .timeUnit = test::kSeconds},
+         .sites = 5, .reactor = 4, .timeUnit = kSeconds},
         // multizone
-        {.kind = 2, .impurities = 2, .sites = 4, .reactor = 6, .timeUnit = test::kSeconds},
+        {.kind = 2, .impurities = 2, .sites = 4, .reactor = 6, .timeUnit = kSeconds},
     };
     for (const auto& s : shapes) {
         SCOPED_TRACE("reactor type " + std::to_string(s.reactor) + ", kind " + std::to_string(s.kind));
@@ -190,7 +190,7 @@ TEST(CaseFileRoundTrip, EveryReactorTypeAndKindComesBackEqual)
         casetest::FillStoredValues(*saved, s.reactor * 10.0 + s.kind);
         ASSERT_TRUE(SaveCaseFile(*saved, folder.path(), "c.qvc").ok());
         auto read = std::make_unique<CaseModel>();
-        test::BuildCase(*read, {.timeUnit = test::kSeconds});
+        test::BuildCase(*read, {.timeUnit = kSeconds});
         const Outcome outcome = ReadCaseFile(*read, folder.path(), "c.qvc");
         ASSERT_TRUE(outcome.ok()) << outcome.message();
         EXPECT_EQ(casetest::FirstDifference(*saved, *read), "");
@@ -204,7 +204,7 @@ TEST(CaseFileLayout, EmulsionFieldsFollowTheOperatingConditionsOrTheCatalystData
     for (int kind : {1, 2}) {
         auto m = std::make_unique<CaseModel>();
         test::BuildCase(*m, {.kind = kind, .monomers = 2, .solvents = 1, .initiators = 1, .cocatalysts = 1,
-                             .reactor = 3, .phases = 2, .timeUnit = test::kSeconds});
+                             .reactor = 3, .phases = 2, .timeUnit = kSeconds});
         casetest::FillStoredValues(*m, 3);
         const std::string name = "emulsion" + std::to_string(kind) + ".qvc";
         ASSERT_TRUE(SaveCaseFile(*m, folder.path(), name).ok());
@@ -226,7 +226,7 @@ TEST(CaseFileLayout, WithoutSpeciesEtapaAndCatnameMoveUp)
 {
     casetest::TempFolder folder;
     auto m = std::make_unique<CaseModel>();
-    test::BuildCase(*m, {.kind = 2, .monomers = 0, .timeUnit = test::kSeconds});
+    test::BuildCase(*m, {.kind = 2, .monomers = 0, .timeUnit = kSeconds});
     m->ETAPA = 2;
     {
         // Written below the checks, which refuse to save a case without a
@@ -251,7 +251,7 @@ TEST(CaseFileLayout, TheSpeciesWalkWritesNamesAndAmountsInCompactOrder)
 {
     casetest::TempFolder folder;
     auto m = std::make_unique<CaseModel>();
-    test::BuildCase(*m, {.monomers = 2, .solvents = 1, .impurities = 1, .timeUnit = test::kSeconds});
+    test::BuildCase(*m, {.monomers = 2, .solvents = 1, .impurities = 1, .timeUnit = kSeconds});
     for (int s = 1; s <= 20; ++s) m->InitAmount(3, s) = s;
     ASSERT_TRUE(SaveCaseFile(*m, folder.path(), "walk.qvc").ok());
     const auto comp = casetest::Rows(folder.file("walk.qvc"), "COMPONENTS")[0];
@@ -269,7 +269,7 @@ TEST(CaseFileLayout, BatchToMultipurposeReactorsWriteFiftyEqualReactorRecords)
     for (int type : {1, 2, 3, 4}) {
         casetest::TempFolder folder;
         auto m = std::make_unique<CaseModel>();
-        test::BuildCase(*m, {.reactor = type, .phases = type == 3 ? 2 : 1, .timeUnit = test::kSeconds});
+        test::BuildCase(*m, {.reactor = type, .phases = type == 3 ? 2 : 1, .timeUnit = kSeconds});
         casetest::FillStoredValues(*m, 1);
         m->BedOpData(3, 1) = 77;  // not written for these types
         ASSERT_TRUE(SaveCaseFile(*m, folder.path(), "r.qvc").ok());
@@ -283,11 +283,11 @@ TEST(CaseFileLayout, ANewCaseSavesWithItsBlankCatalystNameAndReopens)
 {
     casetest::TempFolder folder;
     auto m = std::make_unique<CaseModel>();
-    test::BuildCase(*m, {.kind = 2, .timeUnit = test::kSeconds});
+    test::BuildCase(*m, {.kind = 2, .timeUnit = kSeconds});
     ASSERT_TRUE(SaveCaseFile(*m, folder.path(), "new.qvc").ok());
     EXPECT_EQ(casetest::Rows(folder.file("new.qvc"), "COMPONENTS")[0][26], " ");
     auto read = std::make_unique<CaseModel>();
-    test::BuildCase(*read, {.timeUnit = test::kSeconds});
+    test::BuildCase(*read, {.timeUnit = kSeconds});
     ASSERT_TRUE(ReadCaseFile(*read, folder.path(), "new.qvc").ok());
     EXPECT_EQ(casetest::FirstDifference(*m, *read), "");
 }
@@ -296,12 +296,12 @@ TEST(CaseFileLayout, SavingOverAFileReplacesItEntirely)
 {
     casetest::TempFolder folder;
     auto m = std::make_unique<CaseModel>();
-    test::BuildCase(*m, {.kind = 2, .reactor = 2, .timeUnit = test::kSeconds});
+    test::BuildCase(*m, {.kind = 2, .reactor = 2, .timeUnit = kSeconds});
     casetest::FillStoredValues(*m, 2);
     ASSERT_TRUE(SaveCaseFile(*m, folder.path(), "over.qvc").ok());
     ASSERT_EQ(casetest::TableNames(folder.file("over.qvc")).back(), "PrePol");
 
-    test::BuildCase(*m, {.timeUnit = test::kSeconds});
+    test::BuildCase(*m, {.timeUnit = kSeconds});
     ASSERT_TRUE(SaveCaseFile(*m, folder.path(), "over.qvc").ok());
     EXPECT_EQ(casetest::TableNames(folder.file("over.qvc")).back(), "RCSTR");
     EXPECT_EQ(casetest::Columns(folder.file("over.qvc"), "COMPONENTS").size(), 26u);
@@ -311,7 +311,7 @@ TEST(CaseFileSave, SetsTheFileNameOfTheCaseAndKeepsTheFolderSpelling)
 {
     casetest::TempFolder folder;
     auto m = std::make_unique<CaseModel>();
-    test::BuildCase(*m, {.timeUnit = test::kSeconds});
+    test::BuildCase(*m, {.timeUnit = kSeconds});
     std::string dir = folder.path();
     dir.pop_back();  // no trailing "/"
     ASSERT_TRUE(SaveCaseFile(*m, dir, "My Case.qvc").ok());

@@ -86,7 +86,7 @@ void FullCase(CaseModel& m)
 {
     quarvel::test::BuildCase(m, {.kind = 2, .monomers = 3, .solvents = 3, .initiators = 2, .agents = 1,
                                  .cocatalysts = 2, .impurities = 2, .redox = 1, .sites = 3, .reactor = 5,
-                                 .timeUnit = quarvel::test::kSeconds});
+                                 .timeUnit = quarvel::kSeconds});
     m.CmpNames(1) = "Ethylene";
     m.CmpNames(2) = "2,2'-azobis(isobutyronitrile)";
     m.CmpNames(3) = "Say \"cheese\"; DROP TABLE PFIS";

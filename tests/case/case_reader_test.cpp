@@ -30,7 +30,7 @@ protected:
         shape.kind = kind;
         shape.reactor = type;
         shape.phases = type == 3 ? 2 : 1;
-        shape.timeUnit = test::kSeconds;
+        shape.timeUnit = kSeconds;
         auto file = std::make_unique<CaseModel>();
         test::BuildCase(*file, shape);
         casetest::FillStoredValues(*file, 100);
@@ -38,7 +38,7 @@ protected:
         saved = std::move(file);
 
         test::BuildCase(*open, {.kind = 2, .monomers = 2, .initiators = 1, .sites = 2, .reactor = 2,
-                                .timeUnit = test::kSeconds});
+                                .timeUnit = kSeconds});
         casetest::FillStoredValues(*open, 7);
         open->CaseDir = "/elsewhere/";
         open->CaseFileName = "open.qvc";

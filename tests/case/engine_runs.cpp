@@ -9,11 +9,11 @@ using namespace quarvel::reaction;
 namespace casetest {
 
 const std::vector<EngineRun> kEngineRuns = {
-    {"free-radical batch", {.timeUnit = quarvel::test::kSeconds}},
+    {"free-radical batch", {.timeUnit = quarvel::kSeconds}},
     {"coordination, branching, impurity",
-     {.kind = 2, .cocatalysts = 1, .impurities = 1, .branching = 1, .timeUnit = quarvel::test::kSeconds}},
+     {.kind = 2, .cocatalysts = 1, .impurities = 1, .branching = 1, .timeUnit = quarvel::kSeconds}},
     {"coordination with two site types",
-     {.kind = 2, .monomers = 2, .cocatalysts = 1, .sites = 2, .timeUnit = quarvel::test::kSeconds}},
+     {.kind = 2, .monomers = 2, .cocatalysts = 1, .sites = 2, .timeUnit = quarvel::kSeconds}},
 };
 
 ::testing::AssertionResult RunEngine(const EngineRun& run, quarvel::CaseModel& m, const std::string& folder)

@@ -111,7 +111,7 @@ protected:
     // The case menu's new case of the batch reactor.
     void NewBatchCase()
     {
-        test::BuildCase(*open, {.timeUnit = test::kSeconds});
+        test::BuildCase(*open, {.timeUnit = kSeconds});
         SetSpeciesSlots(*open);
     }
 
@@ -147,7 +147,7 @@ TEST_F(LegacyReaderTest, ConvertedFileCarriesEveryValueWhereTheOlderLayoutPutsIt
 
     ASSERT_TRUE(SaveCaseFile(*open, folder.path(), "converted.qvc").ok());
     auto back = std::make_unique<CaseModel>();
-    test::BuildCase(*back, {.timeUnit = test::kSeconds});
+    test::BuildCase(*back, {.timeUnit = kSeconds});
     const Outcome reread = ReadCaseFile(*back, folder.path(), "converted.qvc");
     ASSERT_TRUE(reread.ok()) << reread.message();
     const CaseModel& b = *back;

@@ -37,7 +37,7 @@ protected:
     void Prepare(const Shape& s)
     {
         test::CaseShape c = s.c;
-        c.timeUnit = test::kSeconds;
+        c.timeUnit = kSeconds;
         test::BuildCase(*m, c);
         m->ResultsDir = folder.path();
         m->ResultsFileName = "run.qvr";

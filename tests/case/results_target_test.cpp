@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         auto other = std::make_unique<CaseModel>();
-        test::BuildCase(*other, {.kind = 2, .reactor = 5, .timeUnit = test::kSeconds});
+        test::BuildCase(*other, {.kind = 2, .reactor = 5, .timeUnit = kSeconds});
         casetest::FillStoredValues(*other, 3);
         ASSERT_TRUE(SaveCaseFile(*other, folder.path(), "other.qvc").ok());
         casetest::WriteFile(folder.file("older.qvc"), "");
@@ -34,7 +34,7 @@ protected:
         std::filesystem::create_symlink(folder.file("other.qvc"), folder.file("link.qvr"));
         std::filesystem::create_directory(folder.file("sub"));
 
-        test::BuildCase(*open, {.timeUnit = test::kSeconds});
+        test::BuildCase(*open, {.timeUnit = kSeconds});
         casetest::FillStoredValues(*open, 5);
         ASSERT_TRUE(SaveCaseFile(*open, folder.path(), "open.qvc").ok());
     }

@@ -51,7 +51,7 @@ TEST(ChartCatalog, RowCountsAndTheXList)
     };
     for (const Case& c : cases) {
         CaseShape shape = c.shape;
-        shape.energyUnit = test::kCalories;
+        shape.energyUnit = kCalories;
         const auto rows = ChartCatalog(HeaderOf(*MakeCase(shape)));
         SCOPED_TRACE("reactor " + std::to_string(shape.reactor) + ", " + std::to_string(shape.monomers) + " monomers");
         ASSERT_EQ(static_cast<int>(rows.size()), c.rows);
@@ -76,7 +76,7 @@ TEST(ChartCatalog, RowCountsAndTheXList)
 
 TEST(ChartCatalog, BatchListInOrder)
 {
-    const auto m = MakeCase({.monomers = 2, .initiators = 1, .branching = 1, .energyUnit = test::kCalories});
+    const auto m = MakeCase({.monomers = 2, .initiators = 1, .branching = 1, .energyUnit = kCalories});
     const auto rows = BuildChartVars(HeaderOf(*m));
     std::vector<std::string> captions;
     for (const auto& r : rows) captions.push_back(r.caption);
@@ -113,24 +113,24 @@ TEST(ChartCatalog, BatchListInOrder)
 
 TEST(ChartCatalog, FirstRowsAndDefaults)
 {
-    const auto tubular = ChartCatalog(HeaderOf(*MakeCase({.initiators = 1, .reactor = 2, .energyUnit = test::kCalories})));
+    const auto tubular = ChartCatalog(HeaderOf(*MakeCase({.initiators = 1, .reactor = 2, .energyUnit = kCalories})));
     EXPECT_EQ(tubular[0].caption, "Length");
     EXPECT_EQ(tubular[0].axisTitle, "Reactor Length [m]");
     EXPECT_EQ(tubular[0].ordinal, 0);
     EXPECT_EQ(tubular[1].ordinal, 1);
 
     // Two phases: the first phase's concentrations.
-    const auto phases = ChartCatalog(HeaderOf(*MakeCase({.solvents = 1, .initiators = 1, .phases = 2, .energyUnit = test::kCalories})));
+    const auto phases = ChartCatalog(HeaderOf(*MakeCase({.solvents = 1, .initiators = 1, .phases = 2, .energyUnit = kCalories})));
     for (int j = 1; j <= 3; ++j) EXPECT_EQ(phases[static_cast<std::size_t>(j)].ordinal, j);
     EXPECT_EQ(Row(phases, "Production").ordinal, 2 * 3 + 1);
 
     // A class without species adds nothing and shifts nothing.
-    const auto gap = ChartCatalog(HeaderOf(*MakeCase({.agents = 1, .energyUnit = test::kCalories})));
+    const auto gap = ChartCatalog(HeaderOf(*MakeCase({.agents = 1, .energyUnit = kCalories})));
     EXPECT_EQ(gap[2].caption, "Concentration - T1");
     EXPECT_EQ(gap[2].field, "COMP2FASE1");
 
     // Kind 3: the particle rows read their fields, on consecutive X places.
-    const auto emulsion = ChartCatalog(HeaderOf(*MakeCase({.initiators = 1, .cocatalysts = 1, .reactor = 3, .phases = 2, .energyUnit = test::kCalories})));
+    const auto emulsion = ChartCatalog(HeaderOf(*MakeCase({.initiators = 1, .cocatalysts = 1, .reactor = 3, .phases = 2, .energyUnit = kCalories})));
     const ChartVariable& number = Row(emulsion, "Particles - Number of");
     EXPECT_EQ(number.field, "NP");
     EXPECT_EQ(Row(emulsion, "Particles - Diameter").field, "DIAMPART");
@@ -141,7 +141,7 @@ TEST(ChartCatalog, FirstRowsAndDefaults)
     EXPECT_EQ(emulsion[0].caption, "Time");
 
     // Kinds 5 and 6: the writer's layout with the height after the time.
-    const auto bed = ChartCatalog(HeaderOf(*MakeCase({.kind = 2, .solvents = 1, .cocatalysts = 1, .reactor = 5, .energyUnit = test::kCalories})));
+    const auto bed = ChartCatalog(HeaderOf(*MakeCase({.kind = 2, .solvents = 1, .cocatalysts = 1, .reactor = 5, .energyUnit = kCalories})));
     EXPECT_EQ(bed[1].caption, "Height");
     EXPECT_EQ(bed[1].ordinal, 1);
     EXPECT_EQ(bed[2].caption, "M1 Concentration");
@@ -153,7 +153,7 @@ TEST(ChartCatalog, FirstRowsAndDefaults)
     EXPECT_EQ(Row(bed, "Production").axisTitle, "Production [kg/min]");
 
     // Reactor kind 4 has no chart catalogue.
-    EXPECT_TRUE(ChartCatalog(HeaderOf(*MakeCase({.initiators = 1, .reactor = 4, .energyUnit = test::kCalories}))).empty());
+    EXPECT_TRUE(ChartCatalog(HeaderOf(*MakeCase({.initiators = 1, .reactor = 4, .energyUnit = kCalories}))).empty());
 
     for (int kind : {1, 2, 3}) {
         EXPECT_EQ(DefaultChartSelection(kind).yRow, 1);

@@ -139,7 +139,7 @@ private slots:
     {
         Start([](ShellContext& c) { RegisterResultsScreens(c); });
         folder = std::make_unique<test::TempFolder>();
-        fileCase = MakeCase({.initiators = 1, .energyUnit = test::kCalories});
+        fileCase = MakeCase({.initiators = 1, .energyUnit = kCalories});
         ctx().dialogs.choosePrinter = [this](QPrinter& p) { return printer(p); };
         printer = [](QPrinter&) { return PrinterChoice::Cancelled; };
     }

@@ -170,7 +170,7 @@ TEST(EngineResults, EverySiteKeepsItsMomentsWithTwoPhases)
 {
     const casetest::EngineRun run{
         "coordination, two phases, two site types",
-        {.kind = 2, .monomers = 2, .cocatalysts = 1, .sites = 2, .phases = 2, .timeUnit = quarvel::test::kSeconds},
+        {.kind = 2, .monomers = 2, .cocatalysts = 1, .sites = 2, .phases = 2, .timeUnit = quarvel::kSeconds},
         true};
     enginetest::TempFolder cwd;
     auto m = std::make_unique<CaseModel>();

@@ -26,7 +26,7 @@ class PlotDataTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        model_ = MakeCase({.initiators = 1, .energyUnit = test::kCalories});
+        model_ = MakeCase({.initiators = 1, .energyUnit = kCalories});
         header_ = HeaderOf(*model_);
         catalogue_ = ChartCatalog(header_);
     }

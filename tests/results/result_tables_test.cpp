@@ -22,7 +22,7 @@ class SmallResults : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        model_ = MakeCase({.initiators = 1, .energyUnit = test::kCalories});
+        model_ = MakeCase({.initiators = 1, .energyUnit = kCalories});
         path_ = folder_.file("small.qvr");
         WriteHeader(path_, *model_);
         const ResultsShape shape = ShapeForResults(*model_);
@@ -275,7 +275,7 @@ TEST_F(SmallResults, ReadsStopAtWhatTheTablesHold)
 
 TEST_F(SmallResults, ReactorKindsWithoutACatalogue)
 {
-    auto bed = MakeCase({.kind = 2, .cocatalysts = 1, .reactor = 5, .energyUnit = test::kCalories});
+    auto bed = MakeCase({.kind = 2, .cocatalysts = 1, .reactor = 5, .energyUnit = kCalories});
     const std::string path = folder_.file("bed.qvr");
     WriteHeader(path, *bed);
     const ResultsShape shape = ShapeForResults(*bed);

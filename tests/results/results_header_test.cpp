@@ -21,7 +21,7 @@ using resultstest::DistinctRecords;
 TEST(ResultsHeader, NamesAndAmountsLieInTheCompactLayout)
 {
     test::TempFolder folder;
-    auto m = MakeCase({.monomers = 2, .initiators = 1, .energyUnit = test::kCalories});
+    auto m = MakeCase({.monomers = 2, .initiators = 1, .energyUnit = kCalories});
     m->ETAPA = 5;
     m->CATNAME = "not stored";
     for (int r = 1; r <= kRuns; ++r) {
@@ -56,7 +56,7 @@ TEST(ResultsHeader, NamesAndAmountsLieInTheCompactLayout)
 TEST(ResultsHeader, CoordinationCarriesTheCatalyst)
 {
     test::TempFolder folder;
-    auto m = MakeCase({.kind = 2, .cocatalysts = 1, .sites = 2, .energyUnit = test::kCalories});
+    auto m = MakeCase({.kind = 2, .cocatalysts = 1, .sites = 2, .energyUnit = kCalories});
     m->CATNAME = "Cat Z";
     for (int r = 1; r <= kRuns; ++r)
         for (int k = 1; k <= 12; ++k) m->CatData(r, k) = r * 100 + k;
@@ -104,7 +104,7 @@ TEST(ResultsHeader, UnsoundFilesAreRefused)
         SCOPED_TRACE(c.what);
         test::TempFolder folder;
         const std::string path = folder.file("spoiled.qvr");
-        WriteHeader(path, *MakeCase({.kind = c.kind, .monomers = 2, .initiators = 1, .cocatalysts = c.kind == 2 ? 1 : 0, .energyUnit = test::kCalories}));
+        WriteHeader(path, *MakeCase({.kind = c.kind, .monomers = 2, .initiators = 1, .cocatalysts = c.kind == 2 ? 1 : 0, .energyUnit = kCalories}));
         for (const std::string& sql : c.sql) casetest::Exec(path, sql);
 
         ResultsHeader h;
@@ -186,7 +186,7 @@ TEST(ResultsHeader, RunTablesAreCheckedAgainstTheHeader)
     for (const Spoiled& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempFolder folder;
-        auto m = MakeCase({.initiators = 1, .energyUnit = test::kCalories});
+        auto m = MakeCase({.initiators = 1, .energyUnit = kCalories});
         std::string path = folder.file("spoiled.qvr");
         WriteHeader(path, *m);
         const ResultsShape shape = ShapeForResults(*m);

@@ -70,7 +70,7 @@ private slots:
             requests.push_back(r);
             return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
         };
-        fileCase = MakeCase({.initiators = 1, .energyUnit = test::kCalories});
+        fileCase = MakeCase({.initiators = 1, .energyUnit = kCalories});
     }
     void cleanup()
     {

@@ -71,7 +71,7 @@ std::vector<Expected> SiteRows(const char* s, int firstMoment, int tau, int mome
 // fields from 17, SCB at 53.
 TEST(TableCatalog, WorkedCaseOfTheBatchReactorHas52Columns)
 {
-    const auto m = MakeCase({.kind = 2, .monomers = 2, .solvents = 1, .agents = 1, .impurities = 1, .sites = 2, .branching = 1, .energyUnit = test::kCalories});
+    const auto m = MakeCase({.kind = 2, .monomers = 2, .solvents = 1, .agents = 1, .impurities = 1, .sites = 2, .branching = 1, .energyUnit = kCalories});
     const auto columns = BuildTableVars(HeaderOf(*m), Groups({1, 2, 3, 7, 9}));
     std::vector<Expected> want = {
         {"Time", "", "[min]", RA, 0, 3},
@@ -122,7 +122,7 @@ TEST(TableCatalog, WorkedCaseOfTheBatchReactorHas52Columns)
 // fields per phase, then SCB at 47, TAU1INST at 50).
 TEST(TableCatalog, WorkedCaseOfTheEmulsionReactorHas55Columns)
 {
-    const auto m = MakeCase({.monomers = 2, .initiators = 1, .cocatalysts = 1, .sites = 2, .reactor = 3, .phases = 2, .energyUnit = test::kCalories});
+    const auto m = MakeCase({.monomers = 2, .initiators = 1, .cocatalysts = 1, .sites = 2, .reactor = 3, .phases = 2, .energyUnit = kCalories});
     const auto columns = BuildTableVarsEmulsion(HeaderOf(*m), Groups({1, 2, 3, 7, 9}));
     std::vector<Expected> want = {
         {"Time", "", "[min]", RA, 0, 3},
@@ -183,7 +183,7 @@ TEST(TableCatalog, WithoutGroupsOnlyTheAbscissa)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("reactor kind " + std::to_string(c.reactor));
-        const auto m = MakeCase({.initiators = 1, .reactor = c.reactor, .energyUnit = test::kCalories});
+        const auto m = MakeCase({.initiators = 1, .reactor = c.reactor, .energyUnit = kCalories});
         ExpectRows(TableCatalog(HeaderOf(*m), GroupFlags{}), {c.row0});
         // Only the value 1 ticks a group.
         GroupFlags two;
@@ -195,7 +195,7 @@ TEST(TableCatalog, WithoutGroupsOnlyTheAbscissa)
 TEST(TableCatalog, ReactorKindsWithoutATableCatalogueHaveNoColumns)
 {
     for (int reactor : {5, 6}) {
-        const auto m = MakeCase({.kind = 2, .cocatalysts = 1, .reactor = reactor, .energyUnit = test::kCalories});
+        const auto m = MakeCase({.kind = 2, .cocatalysts = 1, .reactor = reactor, .energyUnit = kCalories});
         EXPECT_TRUE(TableCatalog(HeaderOf(*m), kAllGroups).empty()) << reactor;
     }
 }
@@ -203,12 +203,12 @@ TEST(TableCatalog, ReactorKindsWithoutATableCatalogueHaveNoColumns)
 TEST(TableCatalog, MonomerFractionsOnlyWithSeveralMonomers)
 {
     const GroupFlags polymer = Groups({3});
-    const auto one = BuildTableVars(HeaderOf(*MakeCase({.initiators = 1, .energyUnit = test::kCalories})), polymer);
+    const auto one = BuildTableVars(HeaderOf(*MakeCase({.initiators = 1, .energyUnit = kCalories})), polymer);
     ASSERT_EQ(one.size(), 1u + 13u);
     EXPECT_EQ(one[11].line1, "Rz");
     EXPECT_EQ(one[12].line1, "Melt Index");
 
-    const auto three = BuildTableVars(HeaderOf(*MakeCase({.monomers = 3, .initiators = 1, .energyUnit = test::kCalories})), polymer);
+    const auto three = BuildTableVars(HeaderOf(*MakeCase({.monomers = 3, .initiators = 1, .energyUnit = kCalories})), polymer);
     ASSERT_EQ(three.size(), 1u + 13u + 3u);
     ExpectRows({three.begin() + 12, three.begin() + 15},
                {{"M1", "Fraction", " ", RB, 20, 1}, {"M2", "Fraction", " ", RB, 21, 1}, {"M3", "Fraction", " ", RB, 22, 1}});
@@ -218,12 +218,12 @@ TEST(TableCatalog, BranchingAddsTheBranchRowsAndLengthensTheMomentBlock)
 {
     const GroupFlags groups = Groups({3, 7});
     // Free radical, one species, one site type: P = 1, moments from 13.
-    const auto off = BuildTableVars(HeaderOf(*MakeCase({.energyUnit = test::kCalories})), groups);
+    const auto off = BuildTableVars(HeaderOf(*MakeCase({.energyUnit = kCalories})), groups);
     ASSERT_EQ(off.size(), 1u + 13u + 10u);
     EXPECT_EQ(off[13].line1, "Density");
     ExpectRows({off.begin() + 14, off.end()}, SiteRows("Site 1", 13, 13 + 9 + 3, 1, 1));
 
-    const auto on = BuildTableVars(HeaderOf(*MakeCase({.branching = 1, .energyUnit = test::kCalories})), groups);
+    const auto on = BuildTableVars(HeaderOf(*MakeCase({.branching = 1, .energyUnit = kCalories})), groups);
     ASSERT_EQ(on.size(), 1u + 15u + 10u);
     ExpectRows({on.begin() + 14, on.begin() + 16},
                {{"SCB", "", "[#/1000 C]", RA, 13 + 13, 3}, {"LCB", "", "[#/1000 C]", RA, 13 + 14, 3}});
@@ -232,7 +232,7 @@ TEST(TableCatalog, BranchingAddsTheBranchRowsAndLengthensTheMomentBlock)
 
 TEST(TableCatalog, ConcentrationsAreNamedFromTheirClasses)
 {
-    const auto columns = BuildTableVars(HeaderOf(*MakeCase({.solvents = 2, .agents = 1, .energyUnit = test::kCalories})), Groups({1}));
+    const auto columns = BuildTableVars(HeaderOf(*MakeCase({.solvents = 2, .agents = 1, .energyUnit = kCalories})), Groups({1}));
     ExpectRows(columns, {{"Time", "", "[min]", RA, 0, 3},
                          {"M1", "Concentration", "[mol/L]", RA, 1, 0},
                          {"S1", "Concentration", "[mol/L]", RA, 2, 0},
@@ -244,7 +244,7 @@ TEST(TableCatalog, ConcentrationsAreNamedFromTheirClasses)
 
 TEST(TableCatalog, UnitsFollowTheTimeAndEnergyUnits)
 {
-    auto m = MakeCase({.initiators = 1, .energyUnit = test::kCalories});
+    auto m = MakeCase({.initiators = 1, .energyUnit = kCalories});
     m->ICHOICE(3) = 3;  // hours
     m->ICHOICE(8) = 1;  // joules
     const auto columns = BuildTableVars(HeaderOf(*m), Groups({2}));
@@ -259,24 +259,24 @@ TEST(TableCatalog, UnitsFollowTheTimeAndEnergyUnits)
 TEST(TableCatalog, EmulsionEdgeCases)
 {
     // One monomer: one conversion row, RB field 17.
-    const auto one = BuildTableVarsEmulsion(HeaderOf(*MakeCase({.initiators = 1, .cocatalysts = 1, .reactor = 3, .phases = 2, .energyUnit = test::kCalories})), Groups({2}));
+    const auto one = BuildTableVarsEmulsion(HeaderOf(*MakeCase({.initiators = 1, .cocatalysts = 1, .reactor = 3, .phases = 2, .energyUnit = kCalories})), Groups({2}));
     ASSERT_EQ(one.size(), 1u + 4u);
     ExpectRows({one.begin() + 2, one.begin() + 3}, {{"M1", "Conversion", "", RB, 17, 1}});
 
     // Group 3 has 18 rows with branching on or off.
     for (int branching : {0, 1}) {
-        const auto h = HeaderOf(*MakeCase({.monomers = 2, .initiators = 1, .cocatalysts = 1, .reactor = 3, .phases = 2, .branching = branching, .energyUnit = test::kCalories}));
+        const auto h = HeaderOf(*MakeCase({.monomers = 2, .initiators = 1, .cocatalysts = 1, .reactor = 3, .phases = 2, .branching = branching, .energyUnit = kCalories}));
         EXPECT_EQ(BuildTableVarsEmulsion(h, Groups({3})).size(), 19u) << branching;
     }
 
     // Concentrations of the second phase: four species, two phases.
-    const auto two = BuildTableVarsEmulsion(HeaderOf(*MakeCase({.monomers = 2, .initiators = 1, .cocatalysts = 1, .reactor = 3, .phases = 2, .energyUnit = test::kCalories})), Groups({1}));
+    const auto two = BuildTableVarsEmulsion(HeaderOf(*MakeCase({.monomers = 2, .initiators = 1, .cocatalysts = 1, .reactor = 3, .phases = 2, .energyUnit = kCalories})), Groups({1}));
     ASSERT_EQ(two.size(), 7u);
     for (int j = 1; j <= 4; ++j) EXPECT_EQ(two[static_cast<std::size_t>(j)].ordinal, 4 + j);
 
     // With one phase the file has no second-phase concentrations: the
     // columns stay, without a field.
-    const auto single = BuildTableVarsEmulsion(HeaderOf(*MakeCase({.monomers = 2, .initiators = 1, .cocatalysts = 1, .reactor = 3, .energyUnit = test::kCalories})), Groups({1}));
+    const auto single = BuildTableVarsEmulsion(HeaderOf(*MakeCase({.monomers = 2, .initiators = 1, .cocatalysts = 1, .reactor = 3, .energyUnit = kCalories})), Groups({1}));
     ASSERT_EQ(single.size(), 7u);
     for (int j = 1; j <= 4; ++j) {
         EXPECT_EQ(single[static_cast<std::size_t>(j)].field, "COMP" + std::to_string(j) + "FASE2");
@@ -285,7 +285,7 @@ TEST(TableCatalog, EmulsionEdgeCases)
     EXPECT_EQ(single[5].ordinal, 4 + 5);  // TEMPREAT after the one phase
 
     // The particle rows read the fields their captions name.
-    const auto polymer = BuildTableVarsEmulsion(HeaderOf(*MakeCase({.initiators = 1, .cocatalysts = 1, .reactor = 3, .phases = 2, .energyUnit = test::kCalories})), Groups({3, 9}));
+    const auto polymer = BuildTableVarsEmulsion(HeaderOf(*MakeCase({.initiators = 1, .cocatalysts = 1, .reactor = 3, .phases = 2, .energyUnit = kCalories})), Groups({3, 9}));
     const auto fieldOf = [&](const char* l1, const char* l2) {
         for (const auto& c : polymer)
             if (c.line1 == l1 && c.line2 == l2) return c.field;
@@ -328,7 +328,7 @@ TEST(TableCatalog, MomentRowsFollowTheWritersBlocks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto m = MakeCase({.sites = c.sites, .reactor = c.reactor, .phases = c.phases, .energyUnit = test::kCalories});
+        const auto m = MakeCase({.sites = c.sites, .reactor = c.reactor, .phases = c.phases, .energyUnit = kCalories});
         const auto columns = TableCatalog(HeaderOf(*m), Groups({7}));
         ASSERT_EQ(columns.size(), 1u + 10u * static_cast<std::size_t>(c.sites));
         for (int s = 1; s <= c.sites; ++s) {
@@ -364,7 +364,7 @@ TEST(TableCatalog, RowCountsOverCasesAndGroups)
         {.kind = 2, .cocatalysts = 1, .sites = 2, .reactor = 3, .branching = 1},
     };
     for (CaseShape c : cases) {
-        c.energyUnit = test::kCalories;
+        c.energyUnit = kCalories;
         const auto m = MakeCase(c);
         const ResultsHeader h = HeaderOf(*m);
         const int species = m->NTOT;

@@ -234,7 +234,7 @@ protected:
     void StartFullCase()
     {
         StartCase({.kind = 2, .monomers = 2, .solvents = 1, .initiators = 1, .agents = 1, .impurities = 1, .redox = 1,
-                   .reactor = GetParam(), .timeUnit = test::kSeconds});
+                   .reactor = GetParam(), .timeUnit = kSeconds});
     }
 
     // Run 1 imported with each class from its own slots of the case model:
@@ -298,7 +298,7 @@ TEST_F(OutsideEngines, FluidizedBedRunsWhileTheNextRunHasAFirstAmount)
 {
     // A case with the new-case counts: only the first amount goes to the
     // engine, whatever the other slots hold.
-    StartCase({.kind = 2, .reactor = 5, .timeUnit = test::kSeconds});
+    StartCase({.kind = 2, .reactor = 5, .timeUnit = kSeconds});
     for (int run : {1, 2, 4}) {
         FillBedRun(run, 1);
         for (int s = 2; s <= 22; ++s) m->InitAmount(run, s) = 50 + s;
@@ -325,7 +325,7 @@ TEST_F(OutsideEngines, FluidizedBedRunsWhileTheNextRunHasAFirstAmount)
 
 TEST_F(OutsideEngines, FluidizedBedRunWithANonZeroStatusIsLeftOut)
 {
-    StartCase({.kind = 2, .reactor = 5, .timeUnit = test::kSeconds});
+    StartCase({.kind = 2, .reactor = 5, .timeUnit = kSeconds});
     for (int run = 1; run <= 3; ++run) FillBedRun(run, 1);
     m->BedOpData(2, 9) = fakeengine::kFailureMark;  // the stand-in's failed run
 
@@ -345,7 +345,7 @@ TEST_F(OutsideEngines, FluidizedBedRunWithANonZeroStatusIsLeftOut)
 
 TEST_F(OutsideEngines, MultizoneMakesOneCallForRunOne)
 {
-    StartCase({.kind = 2, .reactor = 6, .timeUnit = test::kSeconds});
+    StartCase({.kind = 2, .reactor = 6, .timeUnit = kSeconds});
     for (int run = 1; run <= 10; ++run) FillBedRun(run, 1);
 
     Calculate();
@@ -361,7 +361,7 @@ TEST_F(OutsideEngines, MultizoneMakesOneCallForRunOne)
 
 TEST_F(OutsideEngines, MultizoneRunWithANonZeroStatusLeavesNoResultsFile)
 {
-    StartCase({.kind = 2, .reactor = 6, .timeUnit = test::kSeconds});
+    StartCase({.kind = 2, .reactor = 6, .timeUnit = kSeconds});
     FillBedRun(1, 1);
     FillBedRun(2, 1);
     m->BedOpData(1, 9) = fakeengine::kFailureMark;
@@ -381,7 +381,7 @@ TEST_F(OutsideEngines, EmulsionRunsLikeTheBatchTypes)
     // Two phases, branching; two monomers, a solvent, an initiator, an
     // impurity and a redox species (case slot 20).
     StartCase({.monomers = 2, .solvents = 1, .initiators = 1, .impurities = 1, .redox = 1, .reactor = 3, .phases = 2,
-               .timeUnit = test::kSeconds});
+               .timeUnit = kSeconds});
     m->ICHOICE(9) = 1;
     m->TimeSettings(2) = 2;
     m->TimeSettings(3) = 1;
@@ -491,7 +491,7 @@ public:
 
 TEST_F(OutsideEngines, AnEngineThatCannotBeBoundImportsNothing)
 {
-    StartCase({.kind = 2, .reactor = 5, .timeUnit = test::kSeconds});
+    StartCase({.kind = 2, .reactor = 5, .timeUnit = kSeconds});
     FillBedRun(1, 1);
     FillBedRun(2, 1);
     // Output files of an earlier calculation lie in the folder.

@@ -14,16 +14,14 @@
 
 #include "captions.h"
 #include "case_model.h"
+#include "option_codes.h"
 #include "slot_layout.h"
 
 namespace quarvel::test {
 
-inline constexpr int kSeconds = 1, kMinutes = 2, kHours = 3;  // time units, ICHOICE(3)
-inline constexpr int kJoules = 1, kCalories = 2;              // energy units, ICHOICE(8)
-
 // Members in the order designated initialisers must follow.
 struct CaseShape {
-    int kind = 1;  // polymerization kind: 1 free radical, 2 coordination
+    int kind = kFreeRadical;  // or kCoordination
     int monomers = 1;
     int solvents = 0;
     int initiators = 0;
@@ -32,9 +30,9 @@ struct CaseShape {
     int impurities = 0;
     int redox = 0;
     int sites = 1;    // active-site types
-    int reactor = 1;  // reactor type
+    int reactor = kBatchReactor;
     int phases = 1;
-    int branching = 0;  // 1: transfer to polymer
+    int branching = kOptionOff;  // kOptionOn: transfer to polymer
     int timeUnit = kMinutes;
     int energyUnit = kJoules;
 };
@@ -65,13 +63,13 @@ inline void SetSpecies(CaseModel& m, const CaseShape& s)
 // Makes m a new case of the shape.
 inline void BuildCase(CaseModel& m, const CaseShape& s)
 {
-    m.ICHOICE(1) = static_cast<std::int16_t>(s.reactor);
+    m.ICHOICE(kReactorKindOption) = static_cast<std::int16_t>(s.reactor);
     NewCase(m);
-    m.ICHOICE(2) = static_cast<std::int16_t>(s.kind);
-    m.ICHOICE(3) = static_cast<std::int16_t>(s.timeUnit);
-    m.ICHOICE(7) = static_cast<std::int16_t>(s.phases);
-    m.ICHOICE(8) = static_cast<std::int16_t>(s.energyUnit);
-    m.ICHOICE(9) = static_cast<std::int16_t>(s.branching);
+    m.ICHOICE(kPolymerizationOption) = static_cast<std::int16_t>(s.kind);
+    m.ICHOICE(kTimeUnitOption) = static_cast<std::int16_t>(s.timeUnit);
+    m.ICHOICE(kPhasesOption) = static_cast<std::int16_t>(s.phases);
+    m.ICHOICE(kEnergyUnitOption) = static_cast<std::int16_t>(s.energyUnit);
+    m.ICHOICE(kBranchingOption) = static_cast<std::int16_t>(s.branching);
     SetSpecies(m, s);
     SetCaptions(m);
 }
