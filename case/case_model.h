@@ -70,6 +70,30 @@ inline constexpr int kPrePolHeight = 25;
 inline constexpr int kPrePolDiameter = 26;
 inline constexpr int kPrePolArea = 27;
 
+// Rows of EmulsionParam(row, column), the data of the emulsion reactor, and
+// the columns the species screen fills.
+inline constexpr int kMicelleRow = 1;
+constexpr int CriticalMicelleColumn(int emulsifier) { return emulsifier; }  // mol/L
+constexpr int CoverageAreaColumn(int emulsifier) { return 3 + emulsifier; }  // dm2/mol
+inline constexpr int kMicelleDiameterColumn = 8;                            // dm
+inline constexpr int kEmulsionCodesRow = 2;  // column c: the code of option group c (kMicellarNucleationGroup, ...)
+inline constexpr int kAggregatesRow = 3;     // column 1: the number of aggregates
+inline constexpr int kHomogeneousRow = 4;
+inline constexpr int kJcrtColumn = 1;
+inline constexpr int kZcrtColumn = 2;
+inline constexpr int kHomogeneousFractionColumn = 3;
+inline constexpr int kLengthColumn = 4;
+inline constexpr int kCriticalConversionRow = 5;  // column i: monomer i
+
+// The emulsion option groups: their columns of kEmulsionCodesRow.
+inline constexpr int kMicellarNucleationGroup = 1;
+inline constexpr int kHomogeneousNucleationGroup = 2;
+inline constexpr int kCoagulativeNucleationGroup = 3;
+inline constexpr int kDesorptionGroup = 4;
+inline constexpr int kPartitionGroup = 5;
+inline constexpr int kMomentEquationsGroup = 6;
+inline constexpr int kAbsorptionGroup = 7;
+
 struct CaseModel {
     // Option codes ICHOICE(1..15), named in option_codes.h.
     Array0<std::int16_t, 15> ICHOICE;

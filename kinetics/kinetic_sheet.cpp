@@ -130,7 +130,7 @@ void KineticSheet::SetGridTransf()
 bool KineticSheet::GetGridTransf()
 {
     const bool read = Collect(Grid::kTransfGrid) && Collect(Grid::kGridTPol);
-    m_.ICHOICE(9) = static_cast<std::int16_t>(BranchingFlag(m_));
+    m_.ICHOICE(kBranchingOption) = static_cast<std::int16_t>(BranchingFlag(m_));
     return read;
 }
 
@@ -224,7 +224,7 @@ bool KineticSheet::DefMwdConst()
 
 bool RaiseStageForKinetics(CaseModel& m)
 {
-    if (m.ETAPA >= 3) return false;
+    if (m.ETAPA >= kStagePastSpecies) return false;
     m.ETAPA = kStageKinetics;
     return true;
 }

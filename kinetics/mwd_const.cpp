@@ -131,11 +131,11 @@ MwdConst::MwdConst(ShellContext& context) : ctx_(context)
         OnComboClick(*CmbSite[static_cast<std::size_t>(i)], [this, i](int position) { SiteClick(i, position); });
 
     // The closure technique shows what is stored; none is checked until one is chosen.
-    const double technique = m.ReactorData(7);
+    const double technique = m.ReactorData(kClosureItem);
     for (int i = 0; i < 3; ++i) {
         QRadioButton* option = CTOpt[static_cast<std::size_t>(i)];
-        ShowQuietly(*option, technique == i + 1);
-        OnOptionClick(*option, [this, i] { ctx_.model.ReactorData(7) = i + 1; });
+        ShowQuietly(*option, technique == kHulburtKatz + i);
+        OnOptionClick(*option, [this, i] { ctx_.model.ReactorData(kClosureItem) = kHulburtKatz + i; });
     }
 
     FitCaptionColumns();

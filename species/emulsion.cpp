@@ -10,7 +10,12 @@ namespace quarvel {
 
 namespace {
 
-constexpr int kCodesRow = 2;
+// Codes of the groups whose parameters the grids ask for.
+constexpr int kHomogeneousByLength = 1;
+constexpr int kHomogeneousByJcrt = 2;
+constexpr int kCoagulation = 1;
+constexpr int kPartitionCoefficients = 1;
+constexpr int kCriticalConversions = 2;
 
 MappedGrid ParameterGrid()
 {
@@ -31,21 +36,21 @@ void AddParameter(MappedGrid& g, const QString& caption, double* value)
     g.layout.rows = row + 1;
 }
 
-int Code(const CaseModel& m, int column) { return static_cast<int>(m.EmulsionParam(kCodesRow, column)); }
+int Code(const CaseModel& m, int group) { return static_cast<int>(m.EmulsionParam(kEmulsionCodesRow, group)); }
 
 }  // namespace
 
 const std::array<EmulsionGroup, 7>& EmulsionGroups()
 {
     static const std::array<EmulsionGroup, 7> groups = {{
-        {"OptEm01", 1, "Micelar Nucleation",
+        {"OptEm01", kMicellarNucleationGroup, "Micelar Nucleation",
          {"Not Existent", "Equal to Initiation Rate", "Use Kcm [dm/time]", "Use Kcm [dm2/time]"}, 0, 1},
-        {"OptEm02", 2, "Homogeneous Nucleation", {"Not Existent", "Use Lenght Expression", "Use jcrt Expression"}, 0, 0},
-        {"OptEm03", 3, "Coagulative Nucleation", {"No", "Yes"}, 0, 0},
-        {"OptEm04", 5, "Partition", {"Use Partition Coefficients", "Use Critical Conversion ( Xc )"}, 1, 0},
-        {"OptEm05", 4, "Desorption Constant", {"Use Dorvik", "Use Kde [dm/time]", "Use Kde [dm2/time]"}, 1, 0},
-        {"OptEm06", 7, "Absorption Constant", {"Use Kcp [dm/time]", "Use Kcp [dm2/time]"}, 1, 0},
-        {"OptEm07", 6, "Moment Equations", {"Do not Use QSS", "Use QSS with Y0"}, 0, 0},
+        {"OptEm02", kHomogeneousNucleationGroup, "Homogeneous Nucleation", {"Not Existent", "Use Lenght Expression", "Use jcrt Expression"}, 0, 0},
+        {"OptEm03", kCoagulativeNucleationGroup, "Coagulative Nucleation", {"No", "Yes"}, 0, 0},
+        {"OptEm04", kPartitionGroup, "Partition", {"Use Partition Coefficients", "Use Critical Conversion ( Xc )"}, 1, 0},
+        {"OptEm05", kDesorptionGroup, "Desorption Constant", {"Use Dorvik", "Use Kde [dm/time]", "Use Kde [dm2/time]"}, 1, 0},
+        {"OptEm06", kAbsorptionGroup, "Absorption Constant", {"Use Kcp [dm/time]", "Use Kcp [dm2/time]"}, 1, 0},
+        {"OptEm07", kMomentEquationsGroup, "Moment Equations", {"Do not Use QSS", "Use QSS with Y0"}, 0, 0},
     }};
     return groups;
 }
@@ -60,7 +65,7 @@ std::optional<int> OptionOfCode(const EmulsionGroup& group, double code)
 void DefaultEmulsionCodes(CaseModel& m)
 {
     for (const EmulsionGroup& g : EmulsionGroups())
-        if (g.offset == 1 && m.EmulsionParam(kCodesRow, g.column) == 0) m.EmulsionParam(kCodesRow, g.column) = 1;
+        if (g.offset == 1 && m.EmulsionParam(kEmulsionCodesRow, g.column) == 0) m.EmulsionParam(kEmulsionCodesRow, g.column) = 1;
 }
 
 EmulsionGrids BuildEmulsionGrids(CaseModel& m)
@@ -70,32 +75,34 @@ EmulsionGrids BuildEmulsionGrids(CaseModel& m)
     const int emulsifiers = static_cast<int>(m.SpeciesCount(species::kCocatalyst));
     const auto emulsifier = [&](int i) { return QString::fromStdString(m.CmpNames(SlotOffsetOf(species::kCocatalyst) + i)); };
     for (int i = 1; i <= emulsifiers; ++i)
-        AddParameter(e.grids[0], emulsifier(i) + QStringLiteral(" Critical Micelle Conc. [mol/L]"), &m.EmulsionParam(1, i));
+        AddParameter(e.grids[0], emulsifier(i) + QStringLiteral(" Critical Micelle Conc. [mol/L]"), &m.EmulsionParam(kMicelleRow, CriticalMicelleColumn(i)));
     for (int i = 1; i <= emulsifiers; ++i)
-        AddParameter(e.grids[0], emulsifier(i) + QStringLiteral(" Surface Coverage Area [dm2/mol]"), &m.EmulsionParam(1, 3 + i));
-    AddParameter(e.grids[0], QStringLiteral("Micelle Diameter [dm]"), &m.EmulsionParam(1, 8));
+        AddParameter(e.grids[0], emulsifier(i) + QStringLiteral(" Surface Coverage Area [dm2/mol]"), &m.EmulsionParam(kMicelleRow, CoverageAreaColumn(i)));
+    AddParameter(e.grids[0], QStringLiteral("Micelle Diameter [dm]"), &m.EmulsionParam(kMicelleRow, kMicelleDiameterColumn));
 
-    const int homogeneous = Code(m, 2);
+    const int homogeneous = Code(m, kHomogeneousNucleationGroup);
     e.shown[1] = homogeneous != 0;
-    if (homogeneous == 1) {
-        AddParameter(e.grids[1], QStringLiteral("Fraction of Homogeneous Nucleation"), &m.EmulsionParam(4, 3));
-        AddParameter(e.grids[1], QStringLiteral("Length"), &m.EmulsionParam(4, 4));
-    } else if (homogeneous == 2) {
-        AddParameter(e.grids[1], QStringLiteral("jcrt"), &m.EmulsionParam(4, 1));
-        AddParameter(e.grids[1], QStringLiteral("zcrt"), &m.EmulsionParam(4, 2));
+    if (homogeneous == kHomogeneousByLength) {
+        AddParameter(e.grids[1], QStringLiteral("Fraction of Homogeneous Nucleation"),
+                     &m.EmulsionParam(kHomogeneousRow, kHomogeneousFractionColumn));
+        AddParameter(e.grids[1], QStringLiteral("Length"), &m.EmulsionParam(kHomogeneousRow, kLengthColumn));
+    } else if (homogeneous == kHomogeneousByJcrt) {
+        AddParameter(e.grids[1], QStringLiteral("jcrt"), &m.EmulsionParam(kHomogeneousRow, kJcrtColumn));
+        AddParameter(e.grids[1], QStringLiteral("zcrt"), &m.EmulsionParam(kHomogeneousRow, kZcrtColumn));
     } else {
         AddParameter(e.grids[1], QString(), nullptr);
         AddParameter(e.grids[1], QString(), nullptr);
     }
-    if (Code(m, 3) == 1) AddParameter(e.grids[1], QStringLiteral("Number of Aggregates"), &m.EmulsionParam(3, 1));
+    if (Code(m, kCoagulativeNucleationGroup) == kCoagulation)
+        AddParameter(e.grids[1], QStringLiteral("Number of Aggregates"), &m.EmulsionParam(kAggregatesRow, 1));
 
-    const int partition = Code(m, 5);
-    e.shown[2] = partition == 2;
-    e.keepThird = partition != 1 && partition != 2;
-    if (partition == 2)
+    const int partition = Code(m, kPartitionGroup);
+    e.shown[2] = partition == kCriticalConversions;
+    e.keepThird = partition != kPartitionCoefficients && partition != kCriticalConversions;
+    if (partition == kCriticalConversions)
         for (int i = 1; i <= static_cast<int>(m.SpeciesCount(species::kMonomer)); ++i)
             AddParameter(e.grids[2], QString::fromStdString(m.CmpNames(i)) + QStringLiteral(" Critical Conversion"),
-                         &m.EmulsionParam(5, i));
+                         &m.EmulsionParam(kCriticalConversionRow, i));
     return e;
 }
 

@@ -1,6 +1,6 @@
 // The emulsion pages of the semi-batch emulsion reactor: seven option groups
-// whose codes stand in EmulsionParam(2, 1..7), and three parameter grids
-// asking only for what the chosen sub-models need.
+// whose codes stand in EmulsionParam(kEmulsionCodesRow, 1..7), and three
+// parameter grids asking only for what the chosen sub-models need.
 #pragma once
 
 #include <array>
@@ -14,7 +14,7 @@ namespace quarvel {
 
 struct EmulsionGroup {
     const char* name;   // control array
-    int column;         // EmulsionParam(2, column)
+    int column;         // EmulsionParam(kEmulsionCodesRow, column)
     const char* label;
     std::vector<const char*> options;
     int offset;         // code = option index + offset

@@ -35,6 +35,14 @@ int Count(double value) { return static_cast<int>(value + 0.5); }
 // A reading of cells or boxes as a stage's result.
 StageResult Result(bool read) { return read ? StageResult::Read : StageResult::NotANumber; }
 
+// The entries of the step and cycle combos: 1 to kSteps.
+QStringList StepNumbers()
+{
+    QStringList numbers;
+    for (int i = 1; i <= kSteps; ++i) numbers.push_back(QString::number(i));
+    return numbers;
+}
+
 }  // namespace
 
 MwdComp::MwdComp(ShellContext& context, SpeciesProfile profile)
@@ -81,8 +89,8 @@ MwdComp::MwdComp(ShellContext& context, SpeciesProfile profile)
     SetTabComp();
     if (ctx_.model.ETAPA > kStageOptions) {
         SetTabIC();
-        if (ctx_.model.ICHOICE(2) == 2) SetTabCat();
-        if (profile_ == SpeciesProfile::General && ctx_.model.ICHOICE(1) == 3) {
+        if (ctx_.model.ICHOICE(kPolymerizationOption) == kCoordination) SetTabCat();
+        if (profile_ == SpeciesProfile::General && ctx_.model.ICHOICE(kReactorKindOption) == kEmulsionReactor) {
             SetTabEmOpt();
             SetTabEm();
         }
@@ -131,8 +139,8 @@ void MwdComp::BuildInitialConditionsTab(QWidget* page)
     Label(page, QStringLiteral("Initial Conditions"), QRect(10, 8, 200, 26), 11);
     ReagSpOpt = OptionPair(page, QStringLiteral("ReagSpOpt"), QStringLiteral("Concentration [mol/L]"),
                            QStringLiteral("Mass [kg]"), QRect(250, 8, 400, 26), 220);
-    OnOptionClick(*ReagSpOpt[0], [this] { ctx_.model.ReactorData(9) = 1; });
-    OnOptionClick(*ReagSpOpt[1], [this] { ctx_.model.ReactorData(9) = 2; });
+    OnOptionClick(*ReagSpOpt[0], [this] { ctx_.model.ReactorData(kAmountModeItem) = kAmountConcentration; });
+    OnOptionClick(*ReagSpOpt[1], [this] { ctx_.model.ReactorData(kAmountModeItem) = kAmountMass; });
     const bool batch = profile_ == SpeciesProfile::Batch;
     GridInit = Grid(page, batch ? QStringLiteral("GridIC") : QStringLiteral("GridReag"), QRect(10, 42, 645, 284));
 }
@@ -297,7 +305,7 @@ void MwdComp::NextEmPage()
 
 StageResult MwdComp::ReadEmulsion(CellReading reading)
 {
-    if (ctx_.model.ICHOICE(1) != 3) return StageResult::Read;
+    if (ctx_.model.ICHOICE(kReactorKindOption) != kEmulsionReactor) return StageResult::Read;
     if (reading == CellReading::Keep) return Result(GetTabEm(reading));
     GetTabEmOpt();
     if (EmulsionGridsHold(emulsion_, ctx_.model)) return Result(GetTabEm());
@@ -329,11 +337,11 @@ void MwdComp::BuildPrePolymerizationTab(QWidget* page)
                              QRect(140, 2, 300, 26), 120);
     ShowQuietly(*OptPrePTipo[0], true);
     OnOptionClick(*OptPrePTipo[0], [this] {
-        ctx_.model.ICHOICE(6) = 2;
+        ctx_.model.ICHOICE(kPrePolReactorOption) = kPrePolCstr;
         SetTabPrePG();
     });
     OnOptionClick(*OptPrePTipo[1], [this] {
-        ctx_.model.ICHOICE(6) = 1;
+        ctx_.model.ICHOICE(kPrePolReactorOption) = kPrePolBatch;
         SetTabPrePG();
     });
     FramePreP = Frame(page, QStringLiteral("FramePreP"), QRect(5, 72, 655, 254), false);
@@ -379,9 +387,9 @@ DataGrid* MwdComp::ClipboardGrid() const
     switch (TabComp->currentIndex()) {
     case kTabInitial: grid = GridInit; break;
     case kTabReactor:
-        if (profile_ == SpeciesProfile::Batch || (ctx_.model.ICHOICE(1) >= 1 && ctx_.model.ICHOICE(1) <= 4))
+        if (profile_ == SpeciesProfile::Batch || IsVessel(ctx_.model.ICHOICE(kReactorKindOption)))
             grid = GridOPSBat;
-        else if (ctx_.model.ICHOICE(1) == 5 || ctx_.model.ICHOICE(1) == 6)
+        else if (IsBed(ctx_.model.ICHOICE(kReactorKindOption)))
             grid = GridOPLF;
         break;
     case kTabTemperature: grid = GridTimeT; break;
@@ -458,8 +466,8 @@ void MwdComp::SetTabIC()
     CaseModel& m = ctx_.model;
     for (QRadioButton* option : ReagSpOpt) option->hide();
     // Shows the stored mode without storing one.
-    ShowQuietly(*ReagSpOpt[m.ReactorData(9) == 2 ? 1 : 0], true);
-    if (m.ICHOICE(1) == 1 || m.ICHOICE(1) == 3)
+    ShowQuietly(*ReagSpOpt[m.ReactorData(kAmountModeItem) == kAmountMass ? 1 : 0], true);
+    if (m.ICHOICE(kReactorKindOption) == kBatchReactor || m.ICHOICE(kReactorKindOption) == kEmulsionReactor)
         for (QRadioButton* option : ReagSpOpt) option->show();
     initial_ = InitialConditionsGrid(m);
     ShowMappedGrid(GridInit->Grid(), initial_);
@@ -520,15 +528,15 @@ void MwdComp::Update()
     SetTabPFis();
     SetTabPol();
     SetTabTemp();
-    if (ctx_.model.ICHOICE(2) == 2) SetTabCat();
-    if (profile_ == SpeciesProfile::General && ctx_.model.ICHOICE(1) == 3) SetTabEm();
+    if (ctx_.model.ICHOICE(kPolymerizationOption) == kCoordination) SetTabCat();
+    if (profile_ == SpeciesProfile::General && ctx_.model.ICHOICE(kReactorKindOption) == kEmulsionReactor) SetTabEm();
     if (profile_ == SpeciesProfile::General) DefTabPreP();
     ctx_.model.ETAPA = kStageSpecies;
 }
 
 void MwdComp::DefTabPreP()
 {
-    const bool used = ctx_.model.ICHOICE(5) == 1;
+    const bool used = ctx_.model.ICHOICE(kPrePolymerizationOption) == kOptionOn;
     FramePreP->setVisible(used);
     FramePrePTipo->setVisible(used);
     SelectFromCode(*PrePOpt[used ? 0 : 1]);
@@ -538,21 +546,21 @@ void MwdComp::DefTabPreP()
 void MwdComp::PrePolymerizationSwitched(bool on)
 {
     // Only the fluidized bed has a prepolymerization reactor.
-    if (ctx_.model.ICHOICE(1) != 5) {
+    if (ctx_.model.ICHOICE(kReactorKindOption) != kFluidizedBedReactor) {
         SelectFromCode(*PrePOpt[1]);
         return;
     }
     FramePreP->setVisible(on);
-    ctx_.model.ICHOICE(5) = on ? 1 : 0;
+    ctx_.model.ICHOICE(kPrePolymerizationOption) = on ? kOptionOn : kOptionOff;
     if (on) SetTabPreP();
 }
 
 void MwdComp::SetTabPreP()
 {
     CaseModel& m = ctx_.model;
-    ShowQuietly(*OptPrePTipo[m.ICHOICE(6) == 1 ? 1 : 0], true);
-    RPrePTxt[0]->setText(ShowUserNumber(m.PrePolData(1, 25)));
-    RPrePTxt[1]->setText(ShowUserNumber(m.PrePolData(1, 26)));
+    ShowQuietly(*OptPrePTipo[m.ICHOICE(kPrePolReactorOption) == kPrePolBatch ? 1 : 0], true);
+    RPrePTxt[0]->setText(ShowUserNumber(m.PrePolData(1, kPrePolHeight)));
+    RPrePTxt[1]->setText(ShowUserNumber(m.PrePolData(1, kPrePolDiameter)));
     prepol_ = PrePolymerizationGrid(m);
     ShowMappedGrid(GridOPPreP->Grid(), prepol_);
     GridOPPreP->FitCaptions();
@@ -568,10 +576,10 @@ void MwdComp::SetTabPrePG()
 StageResult MwdComp::ReadPrePolymerization(CellReading reading)
 {
     CaseModel& m = ctx_.model;
-    if (m.ICHOICE(5) != 1 || prepol_.cells.empty()) return StageResult::Read;
+    if (m.ICHOICE(kPrePolymerizationOption) != kOptionOn || prepol_.cells.empty()) return StageResult::Read;
     if (!ReadGrid(reading, GridOPPreP, prepol_.cells)) return StageResult::NotANumber;
-    double height = m.PrePolData(1, 25);
-    double diameter = m.PrePolData(1, 26);
+    double height = m.PrePolData(1, kPrePolHeight);
+    double diameter = m.PrePolData(1, kPrePolDiameter);
     if (!ReadBox(reading, RPrePTxt[0], ShowUserNumber(height), [&](double v) { height = v; })) return StageResult::NotANumber;
     if (!ReadBox(reading, RPrePTxt[1], ShowUserNumber(diameter), [&](double v) { diameter = v; })) return StageResult::NotANumber;
     StorePrePolymerizationGeometry(m, height, diameter);
@@ -583,23 +591,26 @@ void MwdComp::PickFromComponentDb(int grid, int row)
     OpenComponentPicker(ctx_, this, GridComp[static_cast<std::size_t>(grid)], grid, row, ComponentDb);
 }
 
-int MwdComp::ReactorKind() const { return profile_ == SpeciesProfile::Batch ? 1 : ctx_.model.ICHOICE(1); }
+int MwdComp::ReactorKind() const
+{
+    return profile_ == SpeciesProfile::Batch ? kBatchReactor : ctx_.model.ICHOICE(kReactorKindOption);
+}
 
 void MwdComp::SetTabReat()
 {
     CaseModel& m = ctx_.model;
     const int kind = ReactorKind();
-    LabelReatH->setText(kind == 2 ? QStringLiteral("Reactor Length [m]") : QStringLiteral("Reactor Height [m]"));
-    RHText->setText(ShowUserNumber(m.ReactorData(4)));
-    RDText->setText(DiameterText(m.ReactorData(3)));
+    LabelReatH->setText(kind == kTubularReactor ? QStringLiteral("Reactor Length [m]") : QStringLiteral("Reactor Height [m]"));
+    RHText->setText(ShowUserNumber(m.ReactorData(kHeightItem)));
+    RDText->setText(DiameterText(m.ReactorData(kAreaItem)));
     steps_ = {};
     bed_ = {};
-    if (kind >= 1 && kind <= 3) {
+    if (TakesProgrammes(kind)) {
         curStep_ = 1;
         FrameSBat->show();
         ShowStep();
-        LayOutCombo(*CmbBat, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, curStep_ - 1);
-    } else if (kind == 5 || kind == 6) {
+        LayOutCombo(*CmbBat, StepNumbers(), curStep_ - 1);
+    } else if (IsBed(kind)) {
         FrameLF->show();
         bed_ = BedGrid(m);
         // Read run after run, as the collector converts the bed data.
@@ -611,7 +622,7 @@ void MwdComp::SetTabReat()
 
 void MwdComp::ShowStep()
 {
-    steps_ = StepGrid(ctx_.model, curStep_, ReactorKind() == 2);
+    steps_ = StepGrid(ctx_.model, curStep_, ReactorKind() == kTubularReactor);
     ShowMappedGrid(GridOPSBat->Grid(), steps_);
     GridOPSBat->FitCaptions();
 }
@@ -654,33 +665,33 @@ void MwdComp::StepChosen(int index)
 void MwdComp::SetTabTemp()
 {
     CaseModel& m = ctx_.model;
-    SelectFromCode(*OptTimeT[m.ICHOICE(4) != 0 ? 1 : 0]);
-    FrameTemp->setVisible(m.ICHOICE(4) != 0);
+    SelectFromCode(*OptTimeT[m.ICHOICE(kTemperatureProgrammeOption) != kOptionOff ? 1 : 0]);
+    FrameTemp->setVisible(m.ICHOICE(kTemperatureProgrammeOption) != kOptionOff);
     cycles_ = {};
     const int kind = ReactorKind();
-    if (kind >= 1 && kind <= 3) {
+    if (TakesProgrammes(kind)) {
         curTempStep_ = 1;
         ShowCycle();
-        LayOutCombo(*CmbTemp, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, curTempStep_ - 1);
-    } else if (kind == 5 || kind == 6) {
+        LayOutCombo(*CmbTemp, StepNumbers(), curTempStep_ - 1);
+    } else if (IsBed(kind)) {
         FrameTemp->hide();
     }
 }
 
 void MwdComp::ShowCycle()
 {
-    cycles_ = CycleGrid(ctx_.model, curTempStep_, ReactorKind() == 2);
+    cycles_ = CycleGrid(ctx_.model, curTempStep_, ReactorKind() == kTubularReactor);
     ShowMappedGrid(GridTimeT->Grid(), cycles_);
     GridTimeT->FitCaptions();
 }
 
 void MwdComp::CyclesSwitched(bool on)
 {
-    if (on && profile_ == SpeciesProfile::General && ctx_.model.ICHOICE(1) > 1) {
+    if (on && profile_ == SpeciesProfile::General && ctx_.model.ICHOICE(kReactorKindOption) > kBatchReactor) {
         SelectFromCode(*OptTimeT[0]);
         return;
     }
-    ctx_.model.ICHOICE(4) = on ? 1 : 0;
+    ctx_.model.ICHOICE(kTemperatureProgrammeOption) = on ? kOptionOn : kOptionOff;
     FrameTemp->setVisible(on);
 }
 
@@ -771,17 +782,18 @@ StageResult MwdComp::ReadComponentsAndReactor(CellReading reading)
     const bool collect = reading == CellReading::Collect;
     if (!ReadGrid(reading, GridPFis, properties_.cells)) return StageResult::NotANumber;
     // The diameter box gives the cross-section area and the diameter.
-    const QString shownDiameter = DiameterText(m.ReactorData(3));
-    if (!ReadBox(reading, RDText, shownDiameter, [&](double diameter) { m.ReactorData(3) = AreaOf(diameter); }))
+    const QString shownDiameter = DiameterText(m.ReactorData(kAreaItem));
+    if (!ReadBox(reading, RDText, shownDiameter, [&](double diameter) { m.ReactorData(kAreaItem) = AreaOf(diameter); }))
         return StageResult::NotANumber;
-    if (!ReadBox(reading, RHText, ShowUserNumber(m.ReactorData(4)), [&](double height) { m.ReactorData(4) = height; }))
+    if (!ReadBox(reading, RHText, ShowUserNumber(m.ReactorData(kHeightItem)),
+                 [&](double height) { m.ReactorData(kHeightItem) = height; }))
         return StageResult::NotANumber;
-    if (!ReadBox(reading, RDText, shownDiameter, [&](double diameter) { m.ReactorData(5) = diameter; }))
+    if (!ReadBox(reading, RDText, shownDiameter, [&](double diameter) { m.ReactorData(kDiameterItem) = diameter; }))
         return StageResult::NotANumber;
     const int kind = ReactorKind();
-    if (kind >= 1 && kind <= 3)
+    if (TakesProgrammes(kind))
         return GetTabReatBat_Runs(reading) && (!collect || GetNmbReatBat()) ? StageResult::Read : StageResult::Reported;
-    if (kind == 5 || kind == 6) {
+    if (IsBed(kind)) {
         if (!ReadGrid(reading, GridOPLF, bed_.cells)) return StageResult::NotANumber;
         if (collect) CompleteBedGeometry(m);
     }
@@ -793,11 +805,12 @@ StageResult MwdComp::ReadPolymerAndTemperature(CellReading reading)
     CaseModel& m = ctx_.model;
     const bool collect = reading == CellReading::Collect;
     if (!ReadGrid(reading, GridPol, polymer_.cells)) return StageResult::NotANumber;
-    if (m.ICHOICE(1) <= 3 && OptTimeT[1]->isChecked() && !(GetTabTemp_Runs(reading) && (!collect || GetNmbTemp())))
+    if (m.ICHOICE(kReactorKindOption) <= kEmulsionReactor && OptTimeT[1]->isChecked() &&
+        !(GetTabTemp_Runs(reading) && (!collect || GetNmbTemp())))
         return StageResult::Reported;
     if (collect && profile_ == SpeciesProfile::General) {
-        if (m.ICHOICE(1) == 2) m.TimeSettings(2) = m.ReactorData(4);
-        m.TimeSettings(1) = 0;
+        if (m.ICHOICE(kReactorKindOption) == kTubularReactor) m.TimeSettings(kEndTime) = m.ReactorData(kHeightItem);
+        m.TimeSettings(kStartTime) = 0;
     }
     return StageResult::Read;
 }
@@ -812,7 +825,7 @@ StageResult MwdComp::ReadInitialConditions(CellReading reading)
 StageResult MwdComp::ReadCatalyst(CellReading reading)
 {
     CaseModel& m = ctx_.model;
-    if (m.ICHOICE(2) != 2) return StageResult::Read;
+    if (m.ICHOICE(kPolymerizationOption) != kCoordination) return StageResult::Read;
     if (reading == CellReading::Collect || !CatText->text().trimmed().isEmpty()) m.CATNAME = CatText->text().toStdString();
     if (reading == CellReading::Keep) return Result(ReadGrid(reading, GridCat, catalyst_.grid.cells));
     if (CollectCatalyst(GridCat->Grid(), catalyst_, ctx_.model)) return StageResult::Read;

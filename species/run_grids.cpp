@@ -29,7 +29,10 @@ GridLayout RunColumns(int rows, bool spacedRuns)
 
 }  // namespace
 
-double GasConstant(const CaseModel& m) { return m.ICHOICE(8) == 2 ? kGasConstantCal : kGasConstantJ; }
+double GasConstant(const CaseModel& m)
+{
+    return m.ICHOICE(kEnergyUnitOption) == kCalories ? kGasConstantCal : kGasConstantJ;
+}
 
 MappedGrid InitialConditionsGrid(CaseModel& m)
 {
@@ -51,7 +54,7 @@ void StoreGasConstantAndMode(CaseModel& m, bool massMode)
 {
     const double gas = GasConstant(m);
     for (int r = 1; r <= kRuns; ++r) m.OpCond(r, 3) = gas;
-    m.ReactorData(9) = massMode ? 2 : 1;
+    m.ReactorData(kAmountModeItem) = massMode ? kAmountMass : kAmountConcentration;
 }
 
 CatalystGrid BuildCatalystGrid(CaseModel& m)
@@ -60,9 +63,10 @@ CatalystGrid BuildCatalystGrid(CaseModel& m)
     c.siteTypes = static_cast<int>(m.SpeciesCount(8));
     c.rowsPerRun = c.siteTypes + kCatalystItems - 1;
     c.grid.layout = RunColumns(c.rowsPerRun + 1, true);
-    const QString quantity = m.ICHOICE(1) <= 2
+    const QString quantity = m.ICHOICE(kReactorKindOption) <= kTubularReactor
         ? QStringLiteral("Quantity [g/L]")
-        : QStringLiteral("Quantity [g/") + QString::fromStdString(m.Captions(kTimeUnitCaption + m.ICHOICE(3))) + QLatin1Char(']');
+        : QStringLiteral("Quantity [g/") + QString::fromStdString(m.Captions(kTimeUnitCaption + m.ICHOICE(kTimeUnitOption))) +
+              QLatin1Char(']');
     auto& rows = c.grid.layout.rowCaptions;
     rows.push_back(quantity);
     rows.push_back(QStringLiteral("Diameter [um]"));
