@@ -122,7 +122,9 @@ TEST_F(ShippedDatabase, EveryReadFieldIsThereWithItsTypeAndEveryValueIsANumberOr
                 EXPECT_LE(name.size(), kText30Length) << name;
             }
             for (int f : use.numbers)
-                if (!r.IsEmpty(f)) EXPECT_NO_THROW(r.Number(f)) << "record " << r.record() << ", field " << f;
+                if (!r.IsEmpty(f)) {
+                    EXPECT_NO_THROW(r.Number(f)) << "record " << r.record() << ", field " << f;
+                }
         }
         EXPECT_GT(records, 0);
     }
@@ -193,13 +195,15 @@ TEST_F(ShippedDatabase, EveryValueHeldHasItsSourceAndNoZeroStandsForAValueNotHel
             for (int f : use.numbers) {
                 if (r.IsEmpty(f)) continue;
                 held = true;
-                if (r.Number(f) == 0)
+                if (r.Number(f) == 0) {
                     EXPECT_TRUE(kLiteratureZeros.count({use.table, key, f}))
                         << key << ", field " << f << ": 0 where no value is held (leave it empty)";
+                }
             }
-            if (held)
+            if (held) {
                 EXPECT_TRUE(covered.count({use.table, key}) || covered.count({use.table, "all"}))
                     << key << " holds values without a source";
+            }
         }
     }
     for (const auto& [table, key, field] : kLiteratureZeros)

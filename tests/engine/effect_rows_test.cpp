@@ -157,7 +157,9 @@ TEST(EffectRows, RowsRunFromRowTwoWithoutAGapInGridOrder)
             const effect::ModelRows rows = gel ? effect::GelRows(model) : effect::GlassRows(model);
             int next = effect::kFirstParameterRow;
             for (const effect::Parameter& p : rows.fixed) EXPECT_EQ(p.row, next++) << gel << " " << model;
-            if (rows.firstPerMonomer != 0) EXPECT_EQ(rows.firstPerMonomer, next) << gel << " " << model;
+            if (rows.firstPerMonomer != 0) {
+                EXPECT_EQ(rows.firstPerMonomer, next) << gel << " " << model;
+            }
         }
 }
 

@@ -206,7 +206,9 @@ TEST(KineticLayout, SiteSelectorsByCountAndPhaseSelectorForTheEmulsionReactor)
                                  (c.termination ? ", termination" : "");
         EXPECT_EQ(got.shown, c.shows.shown) << name;
         EXPECT_EQ(got.phases, c.shows.phases) << name;
-        if (got.shown) EXPECT_EQ(got.entries, c.shows.entries) << name;
+        if (got.shown) {
+            EXPECT_EQ(got.entries, c.shows.entries) << name;
+        }
     }
 }
 

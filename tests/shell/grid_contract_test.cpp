@@ -375,8 +375,11 @@ TEST_F(QtGrid, TheFixedRowsAndColumnsStayInViewWhileTheValuesScroll)
         // side the captions, all on the fixed colour.
         EXPECT_EQ(Pixel(t, origin + QPoint(3, 3)), fixed) << c.fixedRows << c.fixedCols;
         EXPECT_EQ(Pixel(t, origin + QPoint(300, 3)), fixed) << c.fixedRows << c.fixedCols;
-        if (c.fixedCols > 0) EXPECT_EQ(Pixel(t, origin + QPoint(3, 150)), fixed);
-        else EXPECT_NE(Pixel(t, origin + QPoint(3, 150)), fixed);
+        if (c.fixedCols > 0) {
+            EXPECT_EQ(Pixel(t, origin + QPoint(3, 150)), fixed);
+        } else {
+            EXPECT_NE(Pixel(t, origin + QPoint(3, 150)), fixed);
+        }
         EXPECT_NE(Pixel(t, origin + QPoint(300, 150)), fixed);
     }
 }
