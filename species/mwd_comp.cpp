@@ -28,8 +28,6 @@ namespace quarvel {
 
 namespace {
 
-enum Tab { kTabComponents, kTabInitial, kTabReactor, kTabTemperature, kTabPolymer, kTabProperties, kTabCatalyst, kTabPrePol };
-
 int Count(double value) { return static_cast<int>(value + 0.5); }
 
 // A reading of cells or boxes as a stage's result.
@@ -68,8 +66,8 @@ MwdComp::MwdComp(ShellContext& context, SpeciesProfile profile)
     BuildInitialConditionsTab(TabComp->page(kTabInitial));
     BuildReactorTab(TabComp->page(kTabReactor));
     BuildTemperatureTab(TabComp->page(kTabTemperature));
-    GridPol = Grid(TabComp->page(kTabPolymer), QStringLiteral("GridPol"), QRect(10, 10, Twips(4000) + 4, 8 * 22 + 4));
-    GridPFis = Grid(TabComp->page(kTabProperties), QStringLiteral("GridPFis"), QRect(10, 10, 645, 300));
+    AddGrids(kTabPolymer);
+    AddGrids(kTabProperties);
     BuildCatalystTab(TabComp->page(kTabCatalyst));
     if (general) BuildPrePolymerizationTab(TabComp->page(kTabPrePol));
 
@@ -104,13 +102,42 @@ MwdComp::MwdComp(ShellContext& context, SpeciesProfile profile)
     }
 }
 
-DataGrid* MwdComp::Grid(QWidget* page, const QString& name, QRect at, int rows, int cols)
+void MwdComp::AddGrids(int tab, QWidget* frame)
 {
-    GridLayout empty;
-    empty.rows = rows;
-    empty.cols = cols;
-    return AddDataGrid(page, ctx_, name, at, empty);
+    const bool general = profile_ == SpeciesProfile::General;
+    QWidget* parent = frame ? frame : TabComp->page(tab);
+    for (const SpeciesGridDef& def : SpeciesGridTable()) {
+        if (def.tab != tab || (def.generalOnly && !general)) continue;
+        if (frame ? !def.frame || frame->objectName() != QLatin1String(def.frame) : def.frame != nullptr) continue;
+        GridLayout empty;
+        empty.rows = 2;
+        empty.cols = 2;
+        const char* name = general && def.generalName ? def.generalName : def.name;
+        Slot(def.id) = AddDataGrid(parent, ctx_, QString::fromLatin1(name), def.at, empty);
+    }
 }
+
+DataGrid*& MwdComp::Slot(SpeciesGrid id)
+{
+    switch (id) {
+    case SpeciesGrid::kComp0: return GridComp[0];
+    case SpeciesGrid::kComp1: return GridComp[1];
+    case SpeciesGrid::kInit: return GridInit;
+    case SpeciesGrid::kOPSBat: return GridOPSBat;
+    case SpeciesGrid::kOPLF: return GridOPLF;
+    case SpeciesGrid::kTimeT: return GridTimeT;
+    case SpeciesGrid::kPol: return GridPol;
+    case SpeciesGrid::kPFis: return GridPFis;
+    case SpeciesGrid::kCat: return GridCat;
+    case SpeciesGrid::kEm0: return GridEm[0];
+    case SpeciesGrid::kEm1: return GridEm[1];
+    case SpeciesGrid::kEm2: return GridEm[2];
+    case SpeciesGrid::kOPPreP: break;
+    }
+    return GridOPPreP;
+}
+
+MappedGrid MwdComp::Built(SpeciesGrid id) { return DefOf(id).build(ctx_.model); }
 
 void MwdComp::BuildComponentsTab(QWidget* page)
 {
@@ -124,9 +151,7 @@ void MwdComp::BuildComponentsTab(QWidget* page)
             NamedLabel(FrameANM, QStringLiteral("LabANM%1").arg(i), QString(), QRect(at.x() + 56, at.y(), 140, 26));
         connect(ListANM[static_cast<std::size_t>(i)], &QSpinBox::valueChanged, this, [this, i](int v) { CountScrolled(i, v); });
     }
-    const int width = Twips(1500) + Twips(2500) + 4;
-    GridComp[0] = Grid(page, QStringLiteral("GridComp0"), QRect(10, 128, width, 154));
-    GridComp[1] = Grid(page, QStringLiteral("GridComp1"), QRect(20 + width, 128, width, 214));
+    AddGrids(kTabComponents);
     for (int g = 0; g < kNameGridCount; ++g)
         GridComp[static_cast<std::size_t>(g)]->OnKeyDown([this, g](int key) {
             if (key == Qt::Key_F2) PickFromComponentDb(g, GridComp[static_cast<std::size_t>(g)]->Grid().Row());
@@ -141,8 +166,7 @@ void MwdComp::BuildInitialConditionsTab(QWidget* page)
                            QStringLiteral("Mass [kg]"), QRect(250, 8, 400, 26), 220);
     OnOptionClick(*ReagSpOpt[0], [this] { ctx_.model.ReactorData(kAmountModeItem) = kAmountConcentration; });
     OnOptionClick(*ReagSpOpt[1], [this] { ctx_.model.ReactorData(kAmountModeItem) = kAmountMass; });
-    const bool batch = profile_ == SpeciesProfile::Batch;
-    GridInit = Grid(page, batch ? QStringLiteral("GridIC") : QStringLiteral("GridReag"), QRect(10, 42, 645, 284));
+    AddGrids(kTabInitial);
 }
 
 void MwdComp::BuildReactorTab(QWidget* page)
@@ -158,10 +182,10 @@ void MwdComp::BuildReactorTab(QWidget* page)
     CmbBat = Combo(FrameSBat, QStringLiteral("CmbBat"), QRect(60, 8, 80, 26));
     Label(FrameSBat, QStringLiteral("Step Specifications"), QRect(170, 8, 250, 26));
     OnComboClick(*CmbBat, [this](int index) { StepChosen(index); });
-    GridOPSBat = Grid(FrameSBat, QStringLiteral("GridOPSBat"), QRect(10, 42, 635, 230));
+    AddGrids(kTabReactor, FrameSBat);
     FrameLF = Frame(page, QStringLiteral("FrameLF"), QRect(5, 44, 655, 282), false);
     Label(FrameLF, QStringLiteral("Operational Conditions"), QRect(10, 8, 300, 26));
-    GridOPLF = Grid(FrameLF, QStringLiteral("GridOPLF"), QRect(10, 42, 635, 230));
+    AddGrids(kTabReactor, FrameLF);
 }
 
 void MwdComp::BuildTemperatureTab(QWidget* page)
@@ -180,7 +204,7 @@ void MwdComp::BuildTemperatureTab(QWidget* page)
     CmbTemp = Combo(FrameTemp, QStringLiteral("CmbTemp"), QRect(60, 8, 80, 26));
     Label(FrameTemp, QStringLiteral("Step Programing"), QRect(170, 8, 250, 26));
     OnComboClick(*CmbTemp, [this](int index) { CycleChosen(index); });
-    GridTimeT = Grid(FrameTemp, QStringLiteral("GridTimeT"), QRect(10, 42, 635, 230));
+    AddGrids(kTabTemperature, FrameTemp);
 }
 
 void MwdComp::BuildCatalystTab(QWidget* page)
@@ -194,7 +218,7 @@ void MwdComp::BuildCatalystTab(QWidget* page)
     SAList->setRange(1, kMaxSiteTypes);
     connect(SAList, &QSpinBox::valueChanged, this, &MwdComp::SiteTypesScrolled);
     Label(FrameCat, QStringLiteral("Catalyst Characteristics"), QRect(10, 44, 300, 24));
-    GridCat = Grid(FrameCat, QStringLiteral("GridCat"), QRect(10, 72, 635, 240));
+    AddGrids(kTabCatalyst, FrameCat);
     if (profile_ != SpeciesProfile::General) return;
     BuildEmulsionFrame(page);
 }
@@ -227,9 +251,7 @@ void MwdComp::BuildEmulsionFrame(QWidget* page)
         y[side] += height + 4;
     }
     FrameEm02 = Frame(FrameEm, QStringLiteral("FrameEm02"), QRect(0, 0, 655, 322), false);
-    for (int i = 0; i < 3; ++i)
-        GridEm[static_cast<std::size_t>(i)] =
-            Grid(FrameEm02, QStringLiteral("GridEm%1").arg(i), QRect(10, 8 + 92 * i, Twips(6000) + 4, 86));
+    AddGrids(kTabCatalyst, FrameEm02);
     BtNextEm = StandardButton(FrameEm, QStringLiteral("BtNextEm"), QStringLiteral("Next"), QPoint(545, 284), QSize(100, 30));
     BtNextEm->raise();
     connect(BtNextEm, &ImageButton::clicked, this, &MwdComp::NextEmPage);
@@ -351,7 +373,7 @@ void MwdComp::BuildPrePolymerizationTab(QWidget* page)
     RPrePTxt[1] = TextBox(FramePreP, QStringLiteral("RPrePTxt1"), QRect(530, 8, 100, 26));
     for (QLineEdit* box : RPrePTxt) box->setText(QStringLiteral("0"));
     Label(FramePreP, QStringLiteral("Operational Conditions"), QRect(10, 40, 300, 24));
-    GridOPPreP = Grid(FramePreP, QStringLiteral("GridOPPreP"), QRect(10, 66, 635, 180));
+    AddGrids(kTabPrePol, FramePreP);
 }
 
 void MwdComp::RouteKeys()
@@ -469,7 +491,7 @@ void MwdComp::SetTabIC()
     ShowQuietly(*ReagSpOpt[m.ReactorData(kAmountModeItem) == kAmountMass ? 1 : 0], true);
     if (m.ICHOICE(kReactorKindOption) == kBatchReactor || m.ICHOICE(kReactorKindOption) == kEmulsionReactor)
         for (QRadioButton* option : ReagSpOpt) option->show();
-    initial_ = InitialConditionsGrid(m);
+    initial_ = Built(SpeciesGrid::kInit);
     ShowMappedGrid(GridInit->Grid(), initial_);
     GridInit->FitCaptions();
 }
@@ -508,7 +530,7 @@ void MwdComp::SiteTypesScrolled(int value)
 
 void MwdComp::LayOutEmptyRunGrids()
 {
-    initial_ = InitialConditionsGrid(ctx_.model);
+    initial_ = Built(SpeciesGrid::kInit);
     ApplyLayout(GridInit->Grid(), initial_.layout);
     GridInit->FitCaptions();
     catalyst_ = BuildCatalystGrid(ctx_.model);
@@ -561,7 +583,7 @@ void MwdComp::SetTabPreP()
     ShowQuietly(*OptPrePTipo[m.ICHOICE(kPrePolReactorOption) == kPrePolBatch ? 1 : 0], true);
     RPrePTxt[0]->setText(ShowUserNumber(m.PrePolData(1, kPrePolHeight)));
     RPrePTxt[1]->setText(ShowUserNumber(m.PrePolData(1, kPrePolDiameter)));
-    prepol_ = PrePolymerizationGrid(m);
+    prepol_ = Built(SpeciesGrid::kOPPreP);
     ShowMappedGrid(GridOPPreP->Grid(), prepol_);
     GridOPPreP->FitCaptions();
 }
@@ -570,7 +592,7 @@ void MwdComp::SetTabPrePG()
 {
     // The captions follow the type, also after a species count changed since
     // the fill; the cells keep what the user typed.
-    ShowRowCaptions(GridOPPreP->Grid(), prepol_, PrePolymerizationGrid(ctx_.model));
+    ShowRowCaptions(GridOPPreP->Grid(), prepol_, Built(SpeciesGrid::kOPPreP));
 }
 
 StageResult MwdComp::ReadPrePolymerization(CellReading reading)
@@ -612,7 +634,7 @@ void MwdComp::SetTabReat()
         LayOutCombo(*CmbBat, StepNumbers(), curStep_ - 1);
     } else if (IsBed(kind)) {
         FrameLF->show();
-        bed_ = BedGrid(m);
+        bed_ = Built(SpeciesGrid::kOPLF);
         // Read run after run, as the collector converts the bed data.
         std::stable_sort(bed_.cells.begin(), bed_.cells.end(), [](const CellRef& a, const CellRef& b) { return a.col < b.col; });
         ShowMappedGrid(GridOPLF->Grid(), bed_);
@@ -728,7 +750,7 @@ void MwdComp::CycleChosen(int index)
 void MwdComp::SetTabPFis()
 {
     SetCaptions(ctx_.model);
-    properties_ = ComponentPropertiesGrid(ctx_.model);
+    properties_ = Built(SpeciesGrid::kPFis);
     ShowMappedGrid(GridPFis->Grid(), properties_);
     GridPFis->FitColumns();
 }
@@ -736,7 +758,7 @@ void MwdComp::SetTabPFis()
 void MwdComp::SetTabPol()
 {
     SetCaptions(ctx_.model);
-    polymer_ = PolymerPropertiesGrid(ctx_.model);
+    polymer_ = Built(SpeciesGrid::kPol);
     ShowMappedGrid(GridPol->Grid(), polymer_);
 }
 

@@ -22,6 +22,7 @@
 #include "programmes.h"
 #include "run_grids.h"
 #include "shell_context.h"
+#include "species_grid_table.h"
 #include "species_stages.h"
 #include "tab_rows.h"
 
@@ -156,7 +157,12 @@ private:
     void BuildTemperatureTab(QWidget* page);
     void BuildCatalystTab(QWidget* page);
     void BuildPrePolymerizationTab(QWidget* page);
-    DataGrid* Grid(QWidget* page, const QString& name, QRect at, int rows = 2, int cols = 2);
+    // The grids of the table on `tab` that stand in `frame` (null: on the
+    // tab's page), in table order, each into its member.
+    void AddGrids(int tab, QWidget* frame = nullptr);
+    DataGrid*& Slot(SpeciesGrid id);
+    // The layout and cells of a grid whose table row builds them from the case.
+    MappedGrid Built(SpeciesGrid id);
     void RouteKeys();
     // The reactor kind the tabs are laid out for: 1 in the batch profile.
     int ReactorKind() const;
