@@ -3,13 +3,15 @@
 // every 10 minutes) entered in seconds, in minutes and in hours, the same in
 // seconds as a polymerization with the gel effect, two-site coordination
 // cases (slow and fast reactivation of freed sites), a run of the example,
-// a thermal runaway and an initiator of a 1 s half-life. Reports integrator steps, rejected steps and
+// a thermal runaway, an initiator of a 1 s half-life and a dead end of a
+// 60 s half-life over 20 hours. Reports integrator steps, rejected steps and
 // right-hand-side evaluations per run beside the time; optionally the same
 // cases through another build of the library, for a side-by-side comparison.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -100,6 +102,14 @@ EngineCase RepresentativeInSeconds() { return JacketedBatchRun(1); }
 EngineCase RepresentativeInMinutes() { return JacketedBatchRun(2); }
 EngineCase RepresentativeInHours() { return JacketedBatchRun(3); }
 EngineCase FastInitiatorWithTransfer() { return FastInitiator(true); }
+// A dead end without transfer: an initiator of a 60 s half-life, 20 hours
+// with a record every 10 minutes.
+EngineCase DeadEndOfAMinute()
+{
+    EngineCase c = FastInitiator(false);
+    c.rate(kInitiatorDecomposition, 1, 1, std::log(2.0), 0).times(0, 1200, 10);
+    return c;
+}
 
 const NamedCase kCases[] = {
     {"BM_RepresentativeRun/s", RepresentativeInSeconds},
@@ -110,6 +120,7 @@ const NamedCase kCases[] = {
     {"BM_Example/run2", [] { return StyreneBatch(70, 0.05); }},
     {"BM_ThermalRunaway", StyreneRunaway},
     {"BM_FastInitiator", FastInitiatorWithTransfer},
+    {"BM_DeadEndOfAMinute", DeadEndOfAMinute},
     {"BM_FastReactivationCatalyst", FastReactivation},
 };
 

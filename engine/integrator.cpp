@@ -317,21 +317,23 @@ Verdict ErrorTest(TrialOutcome outcome, const ErrorScale& scale, int neq, const 
     return v;
 }
 
-// How the error test of a step of h weighs its error: 1, or with the error
-// per largest step H the weight H / h up to `tightest`, and the power of h
-// the weighted error grows with.
+// How the error test of a step of h weighs its error: 1 over the share of
+// TOL a step may make, and with the error per largest step H also the
+// weight H / h up to `tightest`; and the power of h the weighted error grows
+// with.
 struct StepWeight {
     double weight = 1.0;
     double exponent = kErrorExponent;  // 1 / that power
 };
 
-StepWeight WeightOf(double h, double largest, double tightest)
+StepWeight WeightOf(double h, double largest, double tightest, double share)
 {
-    if (tightest <= 1 || !(h > 0)) return {};
+    const double base = 1.0 / share;
+    if (tightest <= 1 || !(h > 0)) return {base, kErrorExponent};
     const double ratio = largest / h;
-    if (ratio <= 1) return {};
-    if (ratio >= tightest) return {tightest, kErrorExponent};
-    return {ratio, kWeightedErrorExponent};
+    if (ratio <= 1) return {base, kErrorExponent};
+    if (ratio >= tightest) return {base * tightest, kErrorExponent};
+    return {base * ratio, kWeightedErrorExponent};
 }
 
 // The next step over the last after an accepted trial: larger the further
@@ -470,7 +472,7 @@ IntegratorResult Divprk::Integrate(const RightHandSide& fcn, int neq, double& t,
                             Brief(k_[static_cast<std::size_t>(i)]) +
                             " drives it below zero at T = " + Number(t));
 
-        const StepWeight weight = WeightOf(plan.h, settings.largest, tightest_);
+        const StepWeight weight = WeightOf(plan.h, settings.largest, tightest_, stepShare_);
         const Verdict verdict =
             ErrorTest(outcome, scale, neq, y, ynew_.data(), err_.data(), tol, weight.weight);
         if (!verdict.accepted(tol)) {
@@ -641,6 +643,11 @@ void Divprk::SetFixedScales(std::vector<double> fixed) { fixed_ = std::move(fixe
 void Divprk::SetErrorPerLargestStep(double tightest)
 {
     tightest_ = tightest > 1 && std::isfinite(tightest) ? tightest : 1.0;
+}
+
+void Divprk::SetStepErrorShare(double share)
+{
+    stepShare_ = share > 0 && share <= 1 && std::isfinite(share) ? share : 1.0;
 }
 
 }  // namespace ostrelle

@@ -105,6 +105,11 @@ public:
     // steps shorter than H / tightest are weighed by `tightest`. 1 (the
     // default): every step may make TOL.
     void SetErrorPerLargestStep(double tightest);
+    // The share of TOL one step may make (of TOL * h / H with the error per
+    // largest step), from the next call on: the errors of the steps that
+    // cover a fast change add up, and this holds their sum within TOL.
+    // 1 (the default): a step may make all of it.
+    void SetStepErrorShare(double share);
     // The span of the caller's time in which the starting step's own
     // constants are stated (1 by default), from the next starting step on:
     // a problem whose time is given in another unit then starts with the same
@@ -165,6 +170,7 @@ private:
     std::vector<double> floors_, peak_, fixed_;
     double share_ = 0;
     double tightest_ = 1.0;
+    double stepShare_ = 1.0;
     double span_ = 1.0;
     StepMonitor monitor_;
     Switches* switches_ = nullptr;

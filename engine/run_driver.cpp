@@ -219,6 +219,7 @@ IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& file
     divprk.SetErrorScale(std::move(floors), kErrorFloorShare);
     divprk.SetFixedScales(FixedScales(m));
     divprk.SetErrorPerLargestStep(kTightestErrorWeight);
+    divprk.SetStepErrorShare(kStepErrorShare);
     const SiteInventory inventory(m, y);
     divprk.SetStepMonitor([&inventory](double tt, const double* yy) { return inventory.Check(tt, yy); });
 

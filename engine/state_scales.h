@@ -35,4 +35,10 @@ std::vector<double> FixedScales(const EngineModel& m);
 // are held to a hundredth of TOL.
 inline constexpr double kTightestErrorWeight = 100;
 
+// A step may make a tenth of that: a transient of tens of steps (an
+// initiator of a few seconds, a dead end) adds the errors of all its steps,
+// and a tenth holds their sum to the tolerance. A run held by the largest
+// step, whose steps err far less, takes the same steps.
+inline constexpr double kStepErrorShare = 0.1;
+
 }  // namespace ostrelle

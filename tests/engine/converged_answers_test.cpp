@@ -251,7 +251,38 @@ EngineCase Tube(int timeUnit)
     return c;
 }
 
+// An initiator of the given half-life [s] in the fast initiator's case,
+// `end` minutes with a record every `interval`.
+EngineCase HalfLife(double seconds, bool transferToMonomer, double end, double interval)
+{
+    EngineCase c = FastInitiator(transferToMonomer);
+    c.rate(kInitiatorDecomposition, 1, 1, std::log(2.0) / seconds * 60, 0);
+    c.times(0, end, interval);
+    return c;
+}
+
 }  // namespace
+
+TEST(ConvergedAnswers, TransientsOfSecondsToMinutesAgreeWithTheConvergedAnswer)
+{
+    // Initiators gone within seconds to an hour, each over tens of steps:
+    // the errors of those steps add up, and the records must still hold.
+    struct Row {
+        double halfLife;  // s
+        bool transfer;
+        double end, interval, step;  // min (intervals whole in hours too); step of the reference
+    } rows[] = {
+        {0.3, true, 30, 3.75, 2e-5}, {3, true, 30, 3.75, 2e-4}, {10, true, 30, 3.75, 5e-4}, {600, true, 240, 15, 1e-2},
+        {30, false, 60, 3.75, 1e-3}, {60, false, 120, 7.5, 2e-3}, {300, false, 300, 15, 1e-2},
+    };
+    for (const Row& row : rows) {
+        const Points reference = Reference(ModelOf(HalfLife(row.halfLife, row.transfer, row.end, row.interval)), row.step);
+        for (const Unit& u : {kMinutes, kSeconds, kHours})
+            ExpectConverged(RunEngine(InUnit(HalfLife(row.halfLife, row.transfer, row.end, row.interval), u), u.perMinute),
+                            reference,
+                            "half-life " + std::to_string(row.halfLife) + " s" + (row.transfer ? "" : ", a dead end") + " in " + u.name);
+    }
+}
 
 TEST(ConvergedAnswers, EveryRunAgreesWithTheConvergedAnswerOfItsModel)
 {

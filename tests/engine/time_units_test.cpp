@@ -391,7 +391,9 @@ std::uint64_t RecordsFingerprint()
 // taken with that engine. The representative run's were taken again when
 // temperatures came to be measured in kelvin and errors per largest step:
 // its temperatures moved by at most 0.06 K (1.5e-4), to the converged
-// answer; the example's run did not move.
+// answer; the example's run did not move. They were taken again when a
+// step came to be allowed a tenth of the tolerance: its temperatures moved
+// by at most 0.006 K (1.5e-5), the example's run again not at all.
 TEST(TimeUnits, RunsInMinutesKeepTheirRecordsToTheLastBit)
 {
     struct Row {
@@ -399,7 +401,7 @@ TEST(TimeUnits, RunsInMinutesKeepTheirRecordsToTheLastBit)
         EngineCase c;
         std::uint64_t fingerprint;
     } rows[] = {
-        {"representative run with a runaway", JacketedBatchRun(2), 0x6c16366f20619b9f},
+        {"representative run with a runaway", JacketedBatchRun(2), 0x458f6bfa341aef30},
         {"example run 3", StyreneBatch(80, 0.05), 0xcf4f0786b7c392bf},
         {"styrene", Build(Styrene(), kMinutes), 0x3eb64ef1cea5cc2f},
         {"semi-batch feed", Build(SemiBatch(), kMinutes), 0xd63f3c2baf2a5c97},
