@@ -100,6 +100,14 @@ bool ReadTimePoint(std::array<std::unique_ptr<EngineOutputFile>, kEngineFiles>& 
     return true;
 }
 
+// Whether the file holds the table of any run.
+bool HoldsARun(const Database& db)
+{
+    for (int run = 1; run <= kRuns; ++run)
+        if (db.HasTable("RA" + std::to_string(run))) return true;
+    return false;
+}
+
 void StoreRecord(RecordWriter& w, const std::vector<std::optional<double>>& values)
 {
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -207,10 +215,12 @@ ResultsRecovery RecoverResultsFile(const std::string& path)
     int run = 0;
     try {
         // The read-write open plays the journal back; then the note of the
-        // run whose import did not end is read and cleared.
+        // run whose import did not end is read and cleared. A file that
+        // holds no run keeps it: its first import was lost, and every open
+        // says so.
         Database db = Database::Open(path);
         run = db.UserVersion();
-        db.SetUserVersion(0);
+        if (HoldsARun(db)) db.SetUserVersion(0);
         db.Close();
     } catch (const DbError& e) {
         if (!hotJournal) return recovery;  // the note stays; the file reads as it is
@@ -218,6 +228,7 @@ ResultsRecovery RecoverResultsFile(const std::string& path)
                                            CauseOf(e) + ".");
         return recovery;
     }
+    recovery.lostRun = run;
     recovery.note = run > 0 ? "The import of run " + std::to_string(run) + " into " + path +
                                   " was interrupted: run " + std::to_string(run) +
                                   " is not in the file; the runs imported before it are."

@@ -45,12 +45,17 @@ struct ResultsRecovery {
     // Said once to the user after an interrupted import was undone: which
     // run is not in the file. Empty when no import was interrupted.
     std::string note;
+    // The run whose interrupted import was undone; 0 when none, or when the
+    // file did not name it.
+    int lostRun = 0;
 };
 
 // Makes a results file whose last import was interrupted readable again
 // before it is opened read-only: one read-write open undoes the broken
-// import and clears the note of its run. A sound file is only read. A file
-// that cannot be read at all is left for the reader to refuse.
+// import and clears the note of its run, unless the file holds no run (its
+// first import was lost), which keeps the note for every later open. A
+// sound file is only read. A file that cannot be read at all is left for
+// the reader to refuse.
 ResultsRecovery RecoverResultsFile(const std::string& path);
 
 // The imports of one calculation: the first import creates the results file,

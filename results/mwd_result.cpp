@@ -6,7 +6,6 @@
 #include "artwork.h"
 #include "file_paths.h"
 #include "messages.h"
-#include "results_file.h"
 #include "mwd_chart.h"
 #include "mwd_tab.h"
 #include "screen_names.h"
@@ -52,9 +51,9 @@ std::unique_ptr<ResultsHeader> MwdResult::Res_Versao25(ShellContext& ctx)
     auto header = std::make_unique<ResultsHeader>();
     std::vector<LeftOutRun> leftOut;
     const std::string path = JoinPath(m.ResultsDir, m.ResultsFileName);
-    const ResultsRecovery recovery = RecoverResultsFile(path);
-    if (!recovery.note.empty()) ctx.Message(QString::fromStdString(recovery.note));
-    const Outcome read = recovery.outcome ? OpenResultsFile(path, *header, leftOut) : recovery.outcome;
+    std::string note;
+    const Outcome read = OpenForResultsMenu(path, *header, leftOut, note);
+    if (!note.empty()) ctx.Message(QString::fromStdString(note));
     if (!read) {
         m.ResultsFileName = kUntitledResults;
         ctx.Message(QString::fromLatin1(msg::kResultsNotRead) + QString::fromStdString(read.message()));

@@ -39,7 +39,7 @@ private:
     MwdResult(ShellContext& context, std::unique_ptr<ResultsHeader> header);
     // Reads the header of the current results file and checks its runs;
     // null after the message. An interrupted last import is undone first
-    // (RecoverResultsFile); it and the runs left out are said here, once.
+    // (OpenForResultsMenu); it and the runs left out are said here, once.
     static std::unique_ptr<ResultsHeader> Res_Versao25(ShellContext& context);
 
     ShellContext& ctx_;

@@ -6,6 +6,7 @@
 #include "case_checks.h"
 #include "case_model.h"
 #include "database.h"
+#include "results_file.h"
 #include "slot_layout.h"
 #include "stored_runs.h"
 #include "species_classes.h"
@@ -72,6 +73,26 @@ void ReadCondinic(Database& db, ResultsHeader& h)
         for (int k = 1; k <= kConditions; ++k) h.OpCond(run, k) = r.Number(h.NTOT - 1 + k);
         if (coordination)
             for (int k = 1; k <= kCatalystItems; ++k) h.CatData(run, k) = r.Number(h.NTOT + 2 + k);
+    }
+}
+
+// Whether the file holds no table at all, or none of a run; false when it
+// cannot be read.
+bool HoldsNoTable(const std::string& path)
+{
+    try {
+        return Database::OpenReadOnly(path).Tables().empty();
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+bool HoldsNoRun(const std::string& path)
+{
+    try {
+        return StoredRuns(Database::OpenReadOnly(path)).empty();
+    } catch (const DbError&) {
+        return false;
     }
 }
 
@@ -157,6 +178,29 @@ Outcome OpenResultsFile(const std::string& path, ResultsHeader& header, std::vec
     header = *fresh;
     leftOut = std::move(sound.leftOut);
     return Outcome::Ok();
+}
+
+Outcome OpenForResultsMenu(const std::string& path, ResultsHeader& header, std::vector<LeftOutRun>& leftOut,
+                           std::string& note)
+{
+    note.clear();
+    const ResultsRecovery recovery = RecoverResultsFile(path);
+    if (!recovery.outcome) return recovery.outcome;
+    const Outcome read = OpenResultsFile(path, header, leftOut);
+    if (!read) {
+        // Whatever else the reader finds missing (the header, every run),
+        // a file whose first import was cut off holds no run: that is what
+        // the user is told, in place of the note.
+        if (recovery.lostRun > 0 && HoldsNoRun(path))
+            return Outcome::Failed("the file holds no complete run, because the import of its first run (run " +
+                                   std::to_string(recovery.lostRun) + ") was interrupted.");
+        // Made and cut off before it noted its first import, or a file of
+        // nothing.
+        if (HoldsNoTable(path)) return Outcome::Failed("the file is empty: it holds no run.");
+        return read;
+    }
+    note = recovery.note;
+    return read;
 }
 
 }  // namespace quarvel

@@ -54,4 +54,12 @@ Outcome ReadResultsHeader(const std::string& path, ResultsHeader& header);
 // runs that are not sound and why.
 Outcome OpenResultsFile(const std::string& path, ResultsHeader& header, std::vector<LeftOutRun>& leftOut);
 
+// The file as the results menu opens it: an interrupted last import undone
+// first (RecoverResultsFile), then OpenResultsFile. `note` gets what the
+// user is told once before the menu opens (the run the interruption lost),
+// "" when nothing. A file that holds no run because the import of its first
+// run was interrupted is refused with that alone, and the note stays empty.
+Outcome OpenForResultsMenu(const std::string& path, ResultsHeader& header, std::vector<LeftOutRun>& leftOut,
+                           std::string& note);
+
 }  // namespace quarvel

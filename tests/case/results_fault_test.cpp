@@ -1,6 +1,8 @@
 // A results import that is interrupted (the disk full, the process killed)
-// loses that run only: the file is readable again after one recovery, with
-// every run imported before complete, and it says once which run was lost.
+// loses that run only: the results menu's reader opens the file again with
+// every run imported before complete, and says once which run was lost; a
+// file whose first import was cut off is refused, once, as holding no
+// complete run for that reason.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -15,6 +17,7 @@
 #include "database.h"
 #include "file_errors.h"
 #include "results_file.h"
+#include "results_header.h"
 
 using namespace quarvel;
 
@@ -34,11 +37,19 @@ protected:
         test::BuildCase(*m, {.timeUnit = kSeconds});
         m->ResultsDir = folder.path();
         m->ResultsFileName = "run.qvr";
+        WriteRecords(kRecords);
+    }
+
+    // Engine output of `records` output times as the engine writes them: the
+    // time first in every file (DATA1 gives RA's, DATA5 RB's), then values
+    // distinct per file, record and line.
+    void WriteRecords(int records)
+    {
         std::vector<std::vector<std::vector<std::string>>> files(6);
         for (int f = 0; f < 6; ++f)
-            for (int r = 1; r <= kRecords; ++r) {
-                std::vector<std::string> record;
-                for (int i = 1; i <= kLines[static_cast<std::size_t>(f)]; ++i)
+            for (int r = 1; r <= records; ++r) {
+                std::vector<std::string> record = {std::to_string(r * 0.5)};
+                for (int i = 2; i <= kLines[static_cast<std::size_t>(f)]; ++i)
                     record.push_back(std::to_string(f * 1e6 + r + i / 100.0));
                 files[static_cast<std::size_t>(f)].push_back(record);
             }
@@ -63,8 +74,28 @@ protected:
         return {};
     }
 
-    // The run tables and their record counts, read through a read-only open
-    // as the results screens read the file.
+    // What the results menu makes of the file: its refusal or its note, and
+    // when it opens, the run tables it shows with their record counts.
+    struct MenuView {
+        std::string refusal;
+        std::string note;
+        std::map<std::string, int> runs;
+    };
+    MenuView OpenInMenu() const
+    {
+        MenuView view;
+        ResultsHeader header;
+        std::vector<LeftOutRun> leftOut;
+        if (Outcome o = OpenForResultsMenu(results, header, leftOut, view.note); !o) {
+            view.refusal = o.message();
+            return view;
+        }
+        EXPECT_EQ(DescribeLeftOut(leftOut), "");
+        view.runs = RunTables();
+        return view;
+    }
+
+    // The run tables and their record counts.
     std::map<std::string, int> RunTables() const
     {
         std::map<std::string, int> counts;
@@ -79,12 +110,12 @@ protected:
         return counts;
     }
 
-    static std::map<std::string, int> CompleteRuns(int last)
+    static std::map<std::string, int> CompleteRuns(int last, int records = kRecords)
     {
         std::map<std::string, int> counts;
         for (int run = 1; run <= last; ++run) {
-            counts["RA" + std::to_string(run)] = kRecords;
-            counts["RB" + std::to_string(run)] = kRecords;
+            counts["RA" + std::to_string(run)] = records;
+            counts["RB" + std::to_string(run)] = records;
         }
         return counts;
     }
@@ -132,16 +163,16 @@ TEST_F(ResultsFaultTest, AFullDiskLosesTheRunBeingImportedOnlyAndSaysSoOnce)
     EXPECT_EQ(child.text, "Run 3 could not be saved to the results file " + results +
                               ": the file would grow beyond the size limit set for the program.");
 
-    const ResultsRecovery recovery = RecoverResultsFile(results);
-    EXPECT_TRUE(recovery.outcome.ok()) << recovery.outcome.message();
-    EXPECT_EQ(recovery.note, "The import of run 3 into " + results +
-                                 " was interrupted: run 3 is not in the file; the runs imported before it are.");
-    EXPECT_EQ(RunTables(), CompleteRuns(2));
+    const MenuView view = OpenInMenu();
+    EXPECT_EQ(view.refusal, "");
+    EXPECT_EQ(view.note, "The import of run 3 into " + results +
+                             " was interrupted: run 3 is not in the file; the runs imported before it are.");
+    EXPECT_EQ(view.runs, CompleteRuns(2));
     // Said once: the next open finds a sound file.
-    EXPECT_EQ(RecoverResultsFile(results).note, "");
+    EXPECT_EQ(OpenInMenu().note, "");
     // And the calculation can go on in it.
     EXPECT_EQ(Append(3, 3), "");
-    EXPECT_EQ(RunTables(), CompleteRuns(3));
+    EXPECT_EQ(OpenInMenu().runs, CompleteRuns(3));
 }
 
 TEST_F(ResultsFaultTest, AnImportKilledWhileItWritesLeavesAJournalThatTheNextOpenPlaysBack)
@@ -150,12 +181,12 @@ TEST_F(ResultsFaultTest, AnImportKilledWhileItWritesLeavesAJournalThatTheNextOpe
     ASSERT_EQ(child.signal, SIGXFSZ);
     ASSERT_TRUE(HotJournal());  // a read-only open alone cannot read it
 
-    const ResultsRecovery recovery = RecoverResultsFile(results);
-    EXPECT_TRUE(recovery.outcome.ok()) << recovery.outcome.message();
-    EXPECT_NE(recovery.note.find("run 3 is not in the file"), std::string::npos) << recovery.note;
+    const MenuView view = OpenInMenu();
+    EXPECT_EQ(view.refusal, "");
+    EXPECT_NE(view.note.find("run 3 is not in the file"), std::string::npos) << view.note;
     EXPECT_FALSE(HotJournal());
-    EXPECT_EQ(RunTables(), CompleteRuns(2));
-    EXPECT_EQ(RecoverResultsFile(results).note, "");
+    EXPECT_EQ(view.runs, CompleteRuns(2));
+    EXPECT_EQ(OpenInMenu().note, "");
 }
 
 TEST_F(ResultsFaultTest, ANewCalculationReplacesAFileWithAJournalWithoutPlayingItBack)
@@ -166,50 +197,112 @@ TEST_F(ResultsFaultTest, ANewCalculationReplacesAFileWithAJournalWithoutPlayingI
     // break it.
     EXPECT_EQ(Import(1, 1), "");
     EXPECT_FALSE(std::filesystem::exists(results + "-journal"));
-    EXPECT_EQ(RunTables(), CompleteRuns(1));
-    EXPECT_EQ(RecoverResultsFile(results).note, "");
+    const MenuView view = OpenInMenu();
+    EXPECT_EQ(view.note, "");
+    EXPECT_EQ(view.runs, CompleteRuns(1));
+}
+
+namespace {
+
+const std::string kFirstImportCut = "the file holds no complete run, because the import of its first run (run 1) was interrupted.";
+const std::string kEmptyFile = "the file is empty: it holds no run.";
+
+}  // namespace
+
+TEST_F(ResultsFaultTest, AFirstImportCutOffAnywhereIsSaidOnceAsTheReasonTheFileHoldsNoRun)
+{
+    // The first import of a calculation into a new file, cut off by a file
+    // size limit at points from its first write (the run noted, the header
+    // not yet written) through the header into the run's records. Each
+    // cut is a kill: the limit's signal ends the process.
+    const struct {
+        long room;
+        const char* where;
+        const std::string& refusal;
+    } cuts[] = {{1, "the first write, which notes the run begun", kEmptyFile},
+                {5 * 1024, "the header", kFirstImportCut},
+                {40 * 1024, "the header's last pages", kFirstImportCut},
+                {200 * 1024, "the run's first records", kFirstImportCut},
+                {1500 * 1024, "the run's last records", kFirstImportCut}};
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.where);
+        std::filesystem::remove(results);
+        std::filesystem::remove(results + "-journal");
+        const casetest::ChildEnd child = casetest::InChild([&](std::string& text) {
+            struct rlimit r {};
+            getrlimit(RLIMIT_FSIZE, &r);
+            r.rlim_cur = static_cast<rlim_t>(cut.room);
+            setrlimit(RLIMIT_FSIZE, &r);
+            text = Import(1, 1);
+        });
+        ASSERT_EQ(child.signal, SIGXFSZ) << child.text;
+        ASSERT_TRUE(std::filesystem::exists(results));
+        const MenuView view = OpenInMenu();
+        EXPECT_EQ(view.refusal, cut.refusal);
+        EXPECT_EQ(view.note, "");
+        // Refused again the same way: undoing the cut import does not turn
+        // the reason into another one.
+        EXPECT_EQ(OpenInMenu().refusal, cut.refusal);
+        // And a new calculation makes it whole.
+        EXPECT_EQ(Import(1, 1), "");
+        EXPECT_EQ(OpenInMenu().runs, CompleteRuns(1));
+    }
 }
 
 TEST_F(ResultsFaultTest, KillsAtRandomMomentsLeaveCompleteRunsOnly)
 {
-    // How long an import of three runs takes here, to kill within it.
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(Import(1, 3), "");
-    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    // Imports of three long runs, and of one short run, whose kills fall
+    // mostly into the making of the file.
+    const struct {
+        int records;
+        int runs;
+        int kills;
+    } imports[] = {{kRecords, 3, 12}, {400, 1, 12}};
     std::mt19937 random(20261216);
-    std::uniform_int_distribution<long> moment(0, span.count());
-    int journals = 0, lost = 0;
-    for (int kill = 0; kill < 12; ++kill) {
-        SCOPED_TRACE("kill " + std::to_string(kill));
-        std::filesystem::remove(results);
-        std::filesystem::remove(results + "-journal");
-        const casetest::ChildEnd child = casetest::InChild([&](std::string&) { Import(1, 3); }, moment(random));
-        if (!std::filesystem::exists(results)) continue;  // killed before the file was made
-        journals += HotJournal() ? 1 : 0;
-        const ResultsRecovery recovery = RecoverResultsFile(results);
-        ASSERT_TRUE(recovery.outcome.ok()) << recovery.outcome.message();
-        std::map<std::string, int> tables;
-        try {
-            tables = RunTables();
-        } catch (const DbError& e) {
-            FAIL() << e.what();
-        }
-        // The runs in the file are complete and come first; a run the note
-        // names is not in the file. (Killed while it noted the run it began,
-        // the file is as it was and the note names no run.)
-        const int complete = static_cast<int>(tables.size()) / 2;
-        EXPECT_EQ(tables, CompleteRuns(complete));
-        if (!recovery.note.empty()) {
-            ++lost;
-            const bool namesTheNextRun =
-                recovery.note.find("run " + std::to_string(complete + 1) + " is not in the file") != std::string::npos;
-            EXPECT_TRUE(namesTheNextRun || recovery.note.find("has been undone") != std::string::npos)
-                << recovery.note;
-        }
-        if (child.signal == 0) {
-            EXPECT_EQ(complete, 3);
+    int journals = 0, lost = 0, firstCut = 0;
+    for (const auto& import : imports) {
+        WriteRecords(import.records);
+        // How long such an import takes here, to kill within it.
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(Import(1, import.runs), "");
+        const auto span =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        std::uniform_int_distribution<long> moment(0, span.count());
+        for (int kill = 0; kill < import.kills; ++kill) {
+            SCOPED_TRACE(std::to_string(import.records) + " records, kill " + std::to_string(kill));
+            std::filesystem::remove(results);
+            std::filesystem::remove(results + "-journal");
+            const casetest::ChildEnd child =
+                casetest::InChild([&](std::string&) { Import(1, import.runs); }, moment(random));
+            if (!std::filesystem::exists(results)) continue;  // killed before the file was made
+            journals += HotJournal() ? 1 : 0;
+            const MenuView view = OpenInMenu();
+            const bool empty = std::filesystem::file_size(results) == 0;
+            if (!view.refusal.empty()) {
+                // Killed before run 1 was whole: said as that, and only that
+                // (a file made and killed before its first write is empty).
+                ++firstCut;
+                EXPECT_EQ(view.refusal, empty ? kEmptyFile : kFirstImportCut);
+                EXPECT_EQ(view.note, "");
+                continue;
+            }
+            // The runs in the file are complete and come first; a run the
+            // note names is not in the file. (Killed while it noted the run
+            // it began, the file is as it was and the note names no run.)
+            const int complete = static_cast<int>(view.runs.size()) / 2;
+            EXPECT_EQ(view.runs, CompleteRuns(complete, import.records));
+            if (!view.note.empty()) {
+                ++lost;
+                const bool namesTheNextRun =
+                    view.note.find("run " + std::to_string(complete + 1) + " is not in the file") != std::string::npos;
+                EXPECT_TRUE(namesTheNextRun || view.note.find("has been undone") != std::string::npos) << view.note;
+            }
+            if (child.signal == 0) {
+                EXPECT_EQ(complete, import.runs);
+            }
         }
     }
     RecordProperty("hotJournals", journals);
     RecordProperty("lostRuns", lost);
+    RecordProperty("firstImportsCut", firstCut);
 }

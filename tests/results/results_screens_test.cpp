@@ -164,6 +164,13 @@ private slots:
         QTest::newRow("no run") << QStringLiteral("empty.qvr")
                                 << QStringLiteral("Results file could not be read: the file holds no run (no table RA1 "
                                                   "to RA50).");
+        // What a calculation killed in the import of its first run leaves,
+        // after the menu has undone the import: the note of the run begun,
+        // with the header or without it.
+        const QString cut = QStringLiteral("Results file could not be read: the file holds no complete run, because "
+                                           "the import of its first run (run 1) was interrupted.");
+        QTest::newRow("first import cut in its run") << QStringLiteral("cutrun.qvr") << cut;
+        QTest::newRow("first import cut in the header") << QStringLiteral("cuthead.qvr") << cut;
         QTest::newRow("no sound run")
             << QStringLiteral("phases.qvr")
             << QStringLiteral("Results file could not be read: no run of the file has the fields its header "
@@ -177,6 +184,10 @@ private slots:
         casetest::Exec(MakeFile("spoiled.qvr", {1}), "DROP TABLE CONDINIC");
         MakeFile("empty.qvr", {});
         casetest::Exec(MakeFile("phases.qvr", {1}), "UPDATE COMPONENTS SET ICHOICE7 = 2");
+        casetest::Exec(MakeFile("cutrun.qvr", {}), "PRAGMA user_version = 1");
+        const std::string cutHeader = MakeFile("cuthead.qvr", {});
+        for (const char* sql : {"DROP TABLE COMPONENTS", "DROP TABLE CONDINIC", "PRAGMA user_version = 1"})
+            casetest::Exec(cutHeader, sql);
         const QString path = answer.isEmpty() ? answer : QString::fromStdString(folder->file(answer.toStdString()));
         const QStringList expected = message.isEmpty() ? QStringList() : QStringList{message};
 
