@@ -46,6 +46,10 @@ std::span<const OptionRange> CheckedOptions()
         {kReactorKindOption, "the reactor type", kBatchReactor, kMultizoneReactor},
         {kPolymerizationOption, "the polymerization kind", kFreeRadical, kCoordination},
         {kTimeUnitOption, "the time unit", kSeconds, kHours},
+        {kTemperatureProgrammeOption, "the temperature programme code", kOptionOff, kOptionOn},
+        {kPrePolymerizationOption, "the prepolymerization code", kOptionOff, kOptionOn},
+        // 0 until the prepolymerization reactor's type is chosen.
+        {kPrePolReactorOption, "the prepolymerization reactor type", 0, kPrePolCstr},
         {kPhasesOption, "the number of phases", kOnePhase, kTwoPhases},
         {kEnergyUnitOption, "the energy unit", kJoules, kCalories},
         {kBranchingOption, "the transfer to polymer code", kOptionOff, kOptionOn},

@@ -21,9 +21,10 @@ std::string CheckSpeciesCounts(const CaseModel& m);
 // of a results file).
 std::string CheckSpeciesCounts(const CheckedArray<double, Dim<0, 8>>& counts, int ntot);
 
-// The option codes that shape the files' run tables or name the case's
-// units, each with the range of its values: the one table that the case
-// readers, the case writer and the results files check them by.
+// Every option code that the program or the engine reads, each with the
+// range of its values: the one table that the case readers, the case writer
+// and the results files check them by. Codes 10 to 15 have no meaning here:
+// they are stored and passed on as they are.
 struct OptionRange {
     int index;         // ICHOICE(index)
     const char* what;  // "the time unit"

@@ -34,7 +34,8 @@ void FillStoredValues(CaseModel& m, double seed)
     const int type = m.ICHOICE(quarvel::kReactorKindOption);
 
     for (int i = 4; i <= 15; ++i)
-        if (i != 7 && i != 8) m.ICHOICE(i) = static_cast<std::int16_t>(i % 3);
+        if (i != 7 && i != 8)  // within the ranges of the codes that have one
+            m.ICHOICE(i) = static_cast<std::int16_t>(i == quarvel::kPrePolymerizationOption ? quarvel::kOptionOn : i % 3);
     m.ETAPA = 4;
     if (coordination) m.CATNAME = "Cat \"Z-N\" 4'th gen";
     for (int r = 1; r <= quarvel::kRuns; ++r) {

@@ -331,7 +331,17 @@ TEST_F(CaseReaderTest, OptionCodesOutOfTheirRangesAreRefusedInTheResultsReadersW
         {9, 0, ""}, {9, 1, ""},
         {9, 2, "the transfer to polymer code (ICHOICE9) is 2; it must be 0 or 1."},
         {9, -1, "the transfer to polymer code (ICHOICE9) is -1; it must be 0 or 1."},
-        {4, 7, ""}, {5, -3, ""}, {6, 9, ""}, {10, 99, ""}, {15, -5, ""},  // no range: stored and passed on
+        {4, 0, ""}, {4, 1, ""},
+        {4, 7, "the temperature programme code (ICHOICE4) is 7; it must be 0 or 1."},
+        {4, -1, "the temperature programme code (ICHOICE4) is -1; it must be 0 or 1."},
+        {4, 32767, "the temperature programme code (ICHOICE4) is 32767; it must be 0 or 1."},
+        {5, 0, ""}, {5, 1, ""},
+        {5, 2, "the prepolymerization code (ICHOICE5) is 2; it must be 0 or 1."},
+        {5, -3, "the prepolymerization code (ICHOICE5) is -3; it must be 0 or 1."},
+        {6, 0, ""}, {6, 1, ""}, {6, 2, ""},
+        {6, 3, "the prepolymerization reactor type (ICHOICE6) is 3; it must be 0 to 2."},
+        {6, -1, "the prepolymerization reactor type (ICHOICE6) is -1; it must be 0 to 2."},
+        {10, 99, ""}, {15, -5, ""},  // no meaning: stored and passed on
     };
     for (const Code& c : codes) {
         SCOPED_TRACE("ICHOICE" + std::to_string(c.index) + " = " + std::to_string(c.value));

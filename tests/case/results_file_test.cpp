@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "case_file_writer.h"
 #include "case_fixture.h"
@@ -345,6 +346,46 @@ TEST_F(ResultsTest, BrokenEngineFilesFailNamingTheFileAndKeepCompleteRecords)
         if (f.recordsKept == 0 && f.text.empty()) continue;  // nothing was touched
         EXPECT_EQ(Table("RA1").size(), f.recordsKept);
         EXPECT_EQ(Table("RB1").size(), f.recordsKept);
+    }
+}
+
+TEST_F(ResultsTest, EveryOptionCodeReadLiesInItsRangeBeforeARunIsSaved)
+{
+    Prepare({"", {}, {}});
+    WriteCodedRecords({3, 12, 10, 6, 14, 7}, 1);
+    struct Code {
+        int index;
+        int value;
+        const char* refusal;  // "" when the run is saved
+    };
+    const Code codes[] = {
+        {2, 0, "the polymerization kind (ICHOICE2) is 0; it must be 1 or 2."},
+        {3, 4, "the time unit (ICHOICE3) is 4; it must be 1 to 3."},
+        {4, 0, ""}, {4, 1, ""},
+        {4, 7, "the temperature programme code (ICHOICE4) is 7; it must be 0 or 1."},
+        {4, -1, "the temperature programme code (ICHOICE4) is -1; it must be 0 or 1."},
+        {5, 0, ""}, {5, 1, ""},
+        {5, 32767, "the prepolymerization code (ICHOICE5) is 32767; it must be 0 or 1."},
+        {6, 0, ""}, {6, 2, ""},
+        {6, 3, "the prepolymerization reactor type (ICHOICE6) is 3; it must be 0 to 2."},
+        {7, 0, "the number of phases (ICHOICE7) is 0; it must be 1 or 2."},
+        {8, 3, "the energy unit (ICHOICE8) is 3; it must be 1 or 2."},
+        {9, 2, "the transfer to polymer code (ICHOICE9) is 2; it must be 0 or 1."},
+        {10, -1, ""}, {15, 32767, ""},  // no meaning: stored and passed on
+    };
+    for (const Code& c : codes) {
+        SCOPED_TRACE("ICHOICE" + std::to_string(c.index) + " = " + std::to_string(c.value));
+        const std::int16_t before = m->ICHOICE(c.index);
+        m->ICHOICE(c.index) = static_cast<std::int16_t>(c.value);
+        std::remove(results.c_str());
+        const Outcome outcome = Import(1);
+        if (*c.refusal) {
+            EXPECT_EQ(outcome.message(), "Run 1 could not be saved to the results file " + results + ": " + c.refusal);
+            EXPECT_FALSE(std::filesystem::exists(results));
+        } else {
+            EXPECT_TRUE(outcome.ok()) << outcome.message();
+        }
+        m->ICHOICE(c.index) = before;
     }
 }
 
