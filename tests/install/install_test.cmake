@@ -36,6 +36,25 @@ foreach(line IN ITEMS "Component database: ${database}" "Engine library: ${engin
   endif()
 endforeach()
 
+# A report that cannot be written (the standard output closed, a full
+# device) fails the check although everything is found.
+foreach(output IN ITEMS "closed:>&-" "full:>/dev/full")
+  string(REPLACE ":" ";" output "${output}")
+  list(GET output 0 what)
+  list(GET output 1 redirect)
+  execute_process(
+    COMMAND sh -c "exec \"$0\" --check-install ${redirect}" "${program}"
+    WORKING_DIRECTORY "${elsewhere}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "With its standard output ${what} the check exits ${rc}:\n${out}${err}")
+  endif()
+  string(FIND "${err}" "quarvel --check-install: the report cannot be written: " at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "With its standard output ${what} the check says no cause:\n${err}")
+  endif()
+endforeach()
+
 # A database that is empty or lacks a table is reported as not usable.
 file(WRITE "${elsewhere}/partial.sql" "CREATE TABLE \"Monomero\" (\"Name\" VARCHAR(30));\n")
 execute_process(COMMAND "${BUILDER}" "${elsewhere}/partial.sql" "${elsewhere}/partial.bdd" RESULT_VARIABLE rc)
