@@ -36,6 +36,7 @@ private:
 struct EngineModel {
     // Argument-derived items, refilled at every call.
     FArray<int, 15> ICHOICE;
+    FArray<double, 15> OptionArgs;  // ICHOICE as the caller passed them, before truncation
     FArray<int, 8> NC;          // NMON, NSOLV, NINIC, NCNTR, NCOCAT, NIMP, NREDOX, NSA
     FArray<int, 8> CLASSOFF;    // compact offset of each class
     int NCT = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine_files.h"
 #include "message_log.h"
 #include "ostrelle.h"
 #include "reaction_codes.h"
@@ -33,6 +34,32 @@ std::string SpeciesName(const EngineModel& m, int c)
     return "Species " + std::to_string(c);
 }
 
+// The option codes the engine reads are whole numbers as the caller passes
+// them: a code is truncated, so 1e-308 or NaN would read as 0 and change the
+// run without a word.
+InputFault CheckOptions(const EngineModel& m)
+{
+    const struct {
+        int index;
+        const char* name;
+    } options[] = {{option::kPolymerizationOption, "Polymerization Kind"},
+                   {option::kTimeUnitOption, "Time Unit"},
+                   {option::kTemperatureProgrammeOption, "Temperature Programme"},
+                   {option::kBranchingOption, "Transfer to Polymer"}};
+    for (const auto& o : options) {
+        const double v = m.OptionArgs(o.index);
+        const std::string what = std::string(o.name) + " (ICHOICE " + std::to_string(o.index) + ")";
+        if (!std::isfinite(v)) return NotFinite(what);
+        if (v != std::trunc(v)) return Fault(kStatusOptionCode, what + " is " + FormatNumber(v) + "; it must be a whole number");
+    }
+    return {};
+}
+
+// Latest start or end time: beyond it the time's own resolution (8 ulps,
+// 1.8e-6 at 1e9) is coarser than the steps a fast initiation needs, and a
+// run's records would depend on where its clock starts.
+constexpr double kLatestTime = 1.0e9;
+
 InputFault CheckTimes(const EngineModel& m)
 {
     const int unit = m.ICHOICE(option::kTimeUnitOption);
@@ -41,6 +68,61 @@ InputFault CheckTimes(const EngineModel& m)
     if (!std::isfinite(m.TINIC)) return NotFinite("Start Time");
     if (!std::isfinite(m.TFIM)) return NotFinite("Polymerization Time");
     if (!std::isfinite(m.TPRINT)) return NotFinite("Printing Interval");
+    const struct {
+        double t;
+        const char* name;
+    } times[] = {{m.TINIC, "Start Time"}, {m.TFIM, "Polymerization Time"}};
+    for (const auto& t : times)
+        if (t.t < 0 || t.t > kLatestTime)
+            return Fault(kStatusTimeRange, std::string(t.name) + " " + FormatNumber(t.t) + " (0 to " +
+                                               FormatNumber(kLatestTime) + ")");
+    return {};
+}
+
+// Lowest initial temperature: below it no rate constant is other than 0 or
+// infinite, whatever the case.
+constexpr double kLowestTemperature = 1.0;
+
+// The reactor's temperatures, and with the energy balance (the temperature
+// programme off) the heat data it reads.
+InputFault CheckHeat(const EngineModel& m)
+{
+    if (m.TEMP0 < kLowestTemperature)
+        return Fault(kStatusTemperature, "Initial Temperature " + FormatNumber(m.TEMP0) + " K (at least " +
+                                             FormatNumber(kLowestTemperature) + " K)");
+    if (!std::isfinite(m.TEMP0)) return NotFinite("Initial Temperature");
+    if (!std::isfinite(m.EFFPAR(1, 5))) return NotFinite("Jacket Temperature");
+    if (!m.TemperatureProgrammeOff()) return {};
+    const struct {
+        int row;
+        const char* name;
+    } energy[] = {{1, "Heat of Polymerization"}, {4, "Jacket Heat Transfer Coefficient"}, {6, "Jacket Heat Transfer Area"}};
+    for (const auto& e : energy)
+        if (!std::isfinite(m.EFFPAR(1, e.row))) return NotFinite(e.name);
+    if (!std::isfinite(m.CCPP(7))) return NotFinite("Heat Capacity of the Polymer");
+    for (int c = 1; c <= m.NMON() + m.NSOLV(); ++c)
+        if (!std::isfinite(m.PFIS(c, 3))) return NotFinite("Heat Capacity of " + SpeciesName(m, c));
+    return {};
+}
+
+// The densities A + B*T of the polymer and of the monomers and solvents
+// (the species that take up volume) at the initial temperature: a density
+// of 0 or less would give the reaction volume a wrong sign or no bound. A
+// species without A, and a polymer without A and B, has no density.
+InputFault CheckDensities(const EngineModel& m)
+{
+    const auto notPositive = [&m](const std::string& what, double d) {
+        return Fault(kStatusDensity, what + " " + FormatNumber(d) + " g/L at " + FormatNumber(m.TEMP0) + " K");
+    };
+    if (!std::isfinite(m.CCPP(3)) || !std::isfinite(m.CCPP(4))) return NotFinite("Density of the Polymer");
+    if (m.CCPP(3) != 0 || m.CCPP(4) != 0)
+        if (const double d = m.CCPP(3) + m.CCPP(4) * m.TEMP0; !(d > 0)) return notPositive("Polymer", d);
+    for (int c = 1; c <= m.NMON() + m.NSOLV(); ++c) {
+        if (m.PFIS(c, 1) == 0) continue;
+        if (!std::isfinite(m.PFIS(c, 1)) || !std::isfinite(m.PFIS(c, 2)))
+            return NotFinite("Density of " + SpeciesName(m, c));
+        if (const double d = m.PFIS(c, 1) + m.PFIS(c, 2) * m.TEMP0; !(d > 0)) return notPositive(SpeciesName(m, c), d);
+    }
     return {};
 }
 
@@ -57,9 +139,29 @@ InputFault CheckSteps(const EngineModel& m)
             if (!std::isfinite(m.STEPP(v, f.item))) return NotFinite(f.name + step);
             if (m.STEPP(v, f.item) < 0) return Fault(kStatusFlowRate, f.name + step);
         }
+        const struct {
+            int item;
+            const char* name;
+        } times[] = {{31, "Start"}, {32, "End"}};
+        for (const auto& t : times)
+            if (!std::isfinite(m.STEPP(v, t.item))) return NotFinite(t.name + step);
         for (int c = 1; c <= m.NCT; ++c)
             if (!std::isfinite(m.STEPP(v, c))) return NotFinite("Feed of " + SpeciesName(m, c) + " in Reactor Step " + std::to_string(v));
         if (m.Coordination() && !std::isfinite(m.STEPP(v, 30))) return NotFinite("Catalyst Feed in Reactor Step " + std::to_string(v));
+    }
+    return {};
+}
+
+// The windows of the temperature cycles and, where the programme holds the
+// temperature, their ramps.
+InputFault CheckCycles(const EngineModel& m)
+{
+    const int cycles = static_cast<int>(m.TEMPP(11, 1));
+    for (int v = 1; v <= cycles; ++v) {
+        const std::string cycle = " of Temperature Cycle " + std::to_string(v);
+        if (!std::isfinite(m.TEMPP(v, 1))) return NotFinite("Start" + cycle);
+        if (!std::isfinite(m.TEMPP(v, 2))) return NotFinite("End" + cycle);
+        if (m.TemperatureProgrammeOn() && !std::isfinite(m.TEMPP(v, 5))) return NotFinite("Ramp" + cycle);
     }
     return {};
 }
@@ -145,7 +247,8 @@ InputFault CheckRateConstants(const EngineModel& m)
 
 InputFault CheckRunInput(const EngineModel& m)
 {
-    for (InputFault (*check)(const EngineModel&) : {CheckTimes, CheckSteps, CheckAmounts, CheckRateConstants})
+    for (InputFault (*check)(const EngineModel&) :
+         {CheckOptions, CheckTimes, CheckHeat, CheckDensities, CheckSteps, CheckCycles, CheckAmounts, CheckRateConstants})
         if (InputFault f = check(m); f.code != 0) return f;
     return {};
 }

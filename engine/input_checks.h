@@ -17,9 +17,12 @@ struct InputFault {
 };
 
 // On the copied, compacted model with its layout, before the mass-entry
-// conversion: the time unit code, the time settings, the flows of the
-// reactor steps, and every amount, rate constant and efficiency the run
-// reads being finite.
+// conversion, in this order: the option codes the engine reads whole
+// numbers; the time unit code and the start and end times within range; the
+// initial temperature at least 1 K and, with the energy balance, the heat
+// data finite; the densities positive at the initial temperature; the flows
+// and times of the reactor steps and the temperature cycles; and every
+// amount, rate constant and efficiency the run reads being finite.
 InputFault CheckRunInput(const EngineModel& m);
 
 // After the mass-entry conversion: the reactor holds a volume at the start.

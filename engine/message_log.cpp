@@ -64,6 +64,9 @@ constexpr Message kMessages[] = {
     {206, "Error on Time Unit Code"},
     {207, "Input Value not a Finite Number"},
     {208, "Reactor Emptied by its Outflow"},
+    {209, "Error on Option Code"},
+    {210, "Time out of Range"},
+    {211, "Density not Positive at the Initial Temperature"},
 };
 
 }  // namespace

@@ -57,7 +57,10 @@ void CopyArguments(EngineModel& m, const EngineArgs& a)
     m.TINIC = At(a.TimeSettings, 1);
     m.TFIM = At(a.TimeSettings, 2);
     m.TPRINT = At(a.TimeSettings, 3);
-    for (int i = 1; i <= 15; ++i) m.ICHOICE(i) = TruncToInt(At(a.ICHOICE, i));
+    for (int i = 1; i <= 15; ++i) {
+        m.OptionArgs(i) = At(a.ICHOICE, i);
+        m.ICHOICE(i) = TruncToInt(m.OptionArgs(i));
+    }
     for (int v = reaction::kFactor; v <= reaction::kActivation; ++v)
         for (int s = 1; s <= 5; ++s)
             for (int j = 1; j <= 5; ++j)

@@ -64,14 +64,20 @@ inline constexpr int kStatusFlowRate = 205;          // a negative inflow or out
 inline constexpr int kStatusTimeUnit = 206;          // time unit code other than 1, 2, 3
 inline constexpr int kStatusNotFinite = 207;         // an input value the run reads is not a finite number
 inline constexpr int kStatusReactorEmpty = 208;      // the outflow emptied the reactor
+inline constexpr int kStatusOptionCode = 209;        // an option code the engine reads is not a whole number
+inline constexpr int kStatusTimeRange = 210;         // a start or end time below 0 or past the latest time
+inline constexpr int kStatusDensity = 211;           // a density not positive at the initial temperature
 
 }  // namespace ostrelle
 
 extern "C" {
 
-// Runs one simulation. A non-zero *RunStatus on entry is reported to the log
-// and returned unchanged; otherwise *RunStatus is 0 after a normal run and one
-// of the codes above after a failed one.
+// Runs one simulation. A non-zero *RunStatus on entry is returned unchanged
+// and nothing is run; the message of its code (truncated toward zero) goes to
+// the log when the code has one, and a code without a message (27 to 100,
+// 124 and above, negative, a status that is not a finite number) writes
+// none. Otherwise *RunStatus is 0 after a normal run and one of the codes
+// above after a failed one.
 void DSLINIT(double* RunStatus, std::int16_t* WorkDim, std::int16_t* NTOT,
              double* ICHOICE, double* ReactorData, double* FlowData,
              double* InitAmount, double* TimeSettings, double* CatData,

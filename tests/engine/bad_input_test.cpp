@@ -3,6 +3,7 @@
 // is not refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -29,6 +30,18 @@ EngineCase FullCase()
     c.step(11, 1, 2).step(1, 31, 0).step(1, 32, 0.5).step(1, 33, 0.2).step(1, 34, 0.1).step(1, 1, 5.0);
     c.step(2, 31, 0.5).step(2, 32, 1).step(2, 34, 0.1);
     return c;
+}
+
+// With the energy balance: heat of polymerization, a jacket and its area.
+EngineCase& EnergyBalance(EngineCase& c)
+{
+    return c.option(4, 0).effect(1, 1, -500).effect(1, 4, 1).effect(1, 5, 350).effect(1, 6, 0.1);
+}
+
+// The temperature programme on with two cycles.
+EngineCase& Cycles(EngineCase& c)
+{
+    return c.option(4, 1).cycle(11, 1, 2).cycle(1, 1, 0).cycle(1, 2, 0.5).cycle(2, 1, 0.5).cycle(2, 2, 1);
 }
 
 }  // namespace
@@ -66,6 +79,45 @@ TEST(BadInput, IsRefusedWithAStatusAndALineNamingIt)
         {"catalyst sites NaN",
          [](EngineCase& c) { c.option(2, 2).catalyst(1, 1).catalyst(5, kNaN).catalyst(6, 1); }, 207,
          notFinite + "Active Sites of the Catalyst"},
+        {"temperature programme NaN", [](EngineCase& c) { c.option(4, kNaN); }, 207,
+         notFinite + "Temperature Programme (ICHOICE 4)"},
+        {"temperature programme 1e-308", [](EngineCase& c) { c.option(4, 1e-308); }, 209,
+         " Error on Option Code: Temperature Programme (ICHOICE 4) is 1E-308; it must be a whole number"},
+        {"polymerization kind NaN", [](EngineCase& c) { c.option(2, kNaN); }, 207,
+         notFinite + "Polymerization Kind (ICHOICE 2)"},
+        {"time unit 2.5", [](EngineCase& c) { c.option(3, 2.5); }, 209,
+         " Error on Option Code: Time Unit (ICHOICE 3) is 2.5; it must be a whole number"},
+        {"start time 1e308", [](EngineCase& c) { c.times(1e308, 1, 0.25); }, 210,
+         " Time out of Range: Start Time 1E+308 (0 to 1E+09)"},
+        {"start time -1", [](EngineCase& c) { c.times(-1, 1, 0.25); }, 210, " Time out of Range: Start Time -1 (0 to 1E+09)"},
+        {"start time 4e9", [](EngineCase& c) { c.times(4e9, 4e9 + 1, 0.25); }, 210,
+         " Time out of Range: Start Time 4E+09 (0 to 1E+09)"},
+        {"end time -1", [](EngineCase& c) { c.times(0, -1, 0.25); }, 210,
+         " Time out of Range: Polymerization Time -1 (0 to 1E+09)"},
+        {"end time -1e308", [](EngineCase& c) { c.times(0, -1e308, 0.25); }, 210,
+         " Time out of Range: Polymerization Time -1E+308 (0 to 1E+09)"},
+        {"temperature 1e-308 K", [](EngineCase& c) { c.conditions(1e-308, 1, 0); }, 26,
+         " Negative or Null Temperature on Entry Data: Initial Temperature 1E-308 K (at least 1 K)"},
+        {"polymer heat capacity NaN", [](EngineCase& c) { EnergyBalance(c).polymer(7, kNaN); }, 207,
+         notFinite + "Heat Capacity of the Polymer"},
+        {"monomer heat capacity infinite", [](EngineCase& c) { EnergyBalance(c).prop(1, 3, -kInf); }, 207,
+         notFinite + "Heat Capacity of Monomer 1"},
+        {"jacket coefficient NaN", [](EngineCase& c) { EnergyBalance(c).effect(1, 4, kNaN); }, 207,
+         notFinite + "Jacket Heat Transfer Coefficient"},
+        {"jacket temperature NaN", [](EngineCase& c) { EnergyBalance(c).effect(1, 5, kNaN); }, 207,
+         notFinite + "Jacket Temperature"},
+        {"jacket temperature infinite", [](EngineCase& c) { c.effect(1, 5, kInf); }, 207, notFinite + "Jacket Temperature"},
+        {"step start NaN", [](EngineCase& c) { c.step(1, 31, kNaN); }, 207, notFinite + "Start of Reactor Step 1"},
+        {"step end NaN", [](EngineCase& c) { c.step(2, 32, kNaN); }, 207, notFinite + "End of Reactor Step 2"},
+        {"cycle start NaN", [](EngineCase& c) { Cycles(c).cycle(1, 1, kNaN); }, 207,
+         notFinite + "Start of Temperature Cycle 1"},
+        {"cycle end NaN", [](EngineCase& c) { Cycles(c).cycle(2, 2, kNaN); }, 207, notFinite + "End of Temperature Cycle 2"},
+        {"monomer density negative at 350 K", [](EngineCase& c) { c.prop(1, 1, 500).prop(1, 2, -2); }, 211,
+         " Density not Positive at the Initial Temperature: Monomer 1 -200 g/L at 350 K"},
+        {"monomer density 0 at 350 K", [](EngineCase& c) { c.prop(1, 1, 700).prop(1, 2, -2); }, 211,
+         " Density not Positive at the Initial Temperature: Monomer 1 0 g/L at 350 K"},
+        {"polymer density negative at 350 K", [](EngineCase& c) { c.polymer(3, 1000).polymer(4, -3); }, 211,
+         " Density not Positive at the Initial Temperature: Polymer -50 g/L at 350 K"},
         {"no height", [](EngineCase& c) { c.reactor(4, 0); }, 16, " Negative or Null Reactor Volume"},
         {"negative area", [](EngineCase& c) { c.reactor(3, -1); }, 16, " Negative or Null Reactor Volume"},
         {"height NaN", [](EngineCase& c) { c.reactor(4, kNaN); }, 207, notFinite + "Reactor Height"},
@@ -73,6 +125,10 @@ TEST(BadInput, IsRefusedWithAStatusAndALineNamingIt)
         // an activation energy without its factor.
         {"constant of a monomer not in the case", [](EngineCase& c) { c.rate(Propagation(2), 1, 1, kNaN); }, 0, ""},
         {"activation energy without a factor", [](EngineCase& c) { c.rate(Combination(1), 1, 1, 0, kNaN); }, 0, ""},
+        // Heat data without the energy balance (the programme holds the
+        // temperature); the B of a density without its A.
+        {"heat capacity with the programme on", [](EngineCase& c) { Cycles(c).polymer(7, kNaN); }, 0, ""},
+        {"density slope without a density", [](EngineCase& c) { c.prop(1, 1, 0).prop(1, 2, kNaN); }, 0, ""},
     };
     for (const Row& row : rows) {
         TempFolder dir;
@@ -85,5 +141,31 @@ TEST(BadInput, IsRefusedWithAStatusAndALineNamingIt)
         }
         EXPECT_EQ(ReadText("MWD.LOG"), row.log + "\r\n") << row.what;
         EXPECT_FALSE(FileExists("DATA1.MWD")) << row.what;
+    }
+}
+
+// A non-zero status on entry is handed back as it came and nothing runs; a
+// code with a message writes that line, any other status none.
+TEST(BadInput, AStatusOnEntryIsReturnedAsItCame)
+{
+    const struct {
+        double status;
+        const char* log;  // nullptr: no log file
+    } rows[] = {{22, " Species Volume Greater than Actual Reactor Volume\r\n"},
+                {16.9, " Negative or Null Reactor Volume\r\n"},
+                {50, nullptr},
+                {-1, nullptr},
+                {kInf, nullptr},
+                {kNaN, nullptr}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.status);
+        TempFolder dir;
+        EngineCase c = FullCase();
+        c.status(row.status);
+        const double back = c.run();
+        EXPECT_TRUE(std::isnan(row.status) ? std::isnan(back) : back == row.status) << back;
+        EXPECT_EQ(FileExists("MWD.LOG"), row.log != nullptr);
+        if (row.log) EXPECT_EQ(ReadText("MWD.LOG"), row.log);
+        EXPECT_FALSE(FileExists("DATA1.MWD"));
     }
 }
