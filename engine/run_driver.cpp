@@ -227,9 +227,14 @@ IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& file
     divprk.SetStepMonitor([&inventory](double tt, const double* yy) { return inventory.Check(tt, yy); });
 
     if (t < m.TFIM) {
-        double tnext;
+        // Record k falls at TINIC + k TPRINT, not at a sum of k intervals
+        // whose roundings add up, and one within a rounding of the end is
+        // the end: a case writes the same records in every time unit.
+        const double nearEnd = 1e-9 * m.TPRINT;
+        double tnext, records = 0;
         do {
-            tnext = t + m.TPRINT;
+            tnext = m.TINIC + ++records * m.TPRINT;
+            if (std::abs(tnext - m.TFIM) <= nearEnd) tnext = m.TFIM;
             if (!(tnext > t)) {
                 Fail(a, files, kStatusPrintInterval,
                      "Output interval too small to advance from T = " + FormatNumber(t));

@@ -350,3 +350,34 @@ TEST(ConvergedAnswers, ATubeIsTheSameUnderEveryTimeUnitCode)
         EXPECT_EQ(other.stats.evaluations, minutes.stats.evaluations) << "code " << code;
     }
 }
+
+TEST(ConvergedAnswers, EveryUnitWritesTheSameRecords)
+{
+    // The example's second run, and a case whose interval no unit holds
+    // exactly (a tenth of a minute), in seconds, minutes and hours: the
+    // same records at the same times, the last at the end, the same final
+    // Mn. Hours turn 10 minutes into 1/6 h, which sixty additions leave
+    // short of 10 h.
+    struct Row {
+        const char* name;
+        EngineCase c;
+        std::size_t records;
+    } rows[] = {
+        {"example run 2", StyreneBatch(70, 0.05), 61},
+        {"a tenth of a minute", HalfLife(600, true, 1, 0.1), 11},
+    };
+    for (Row& row : rows) {
+        const EngineRun minutes = RunEngine(row.c, 1);
+        for (const Unit& u : {kSeconds, kMinutes, kHours}) {
+            const std::string what = std::string(row.name) + " in " + u.name;
+            const EngineRun run = RunEngine(InUnit(row.c, u), u.perMinute);
+            ASSERT_EQ(run.status, 0) << what;
+            ASSERT_EQ(run.points.size(), row.records) << what;
+            const double interval = row.c.timeSettings.at(3), end = row.c.timeSettings.at(2);
+            for (std::size_t i = 0; i < run.points.size(); ++i)
+                EXPECT_NEAR(run.points[i].t, static_cast<double>(i) * interval, 1e-9 * end) << what;
+            EXPECT_NEAR(run.points.back().mn / minutes.points.back().mn, 1, 1e-6) << what;
+            EXPECT_NEAR(run.points.back().mw / minutes.points.back().mw, 1, 1e-6) << what;
+        }
+    }
+}
