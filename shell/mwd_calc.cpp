@@ -60,7 +60,9 @@ MwdCalc::MwdCalc(ShellContext& context, std::shared_ptr<EngineEntries> entries)
             box->setText(QStringLiteral("Auto"));
             box->setEnabled(false);
         }
+        const CaseModel shown = m;
         for (const int i : {kStartTime, kEndTime, kPrintInterval}) m.TimeSettings(i) = 0;
+        if (VarForm* menu = ctx_.host.Loaded<VarForm>()) menu->NoteCalculated(shown);
     } else if (IsVessel(type)) {
         TxtTime->setText(ShowUserNumber(m.TimeSettings(kEndTime)));
         TxtPrint->setText(ShowUserNumber(m.TimeSettings(kPrintInterval)));
@@ -92,11 +94,24 @@ void MwdCalc::Return()
 
 void MwdCalc::Start()
 {
+    if (!StoreTimes()) return;
+    // What the user typed is a change of the case; what the runs change
+    // beyond it is not.
+    const CaseModel typed = ctx_.model;
+    Calculate();
+    if (VarForm* menu = ctx_.host.Loaded<VarForm>()) menu->NoteCalculated(typed);
+}
+
+void MwdCalc::Calculate()
+{
     CaseModel& m = ctx_.model;
     const int type = m.ICHOICE(kReactorKindOption);
-    if (!StoreTimes()) return;
     m.ReactorData(kReactorKindItem) = type;
-    if (m.TimeSettings(kPrintInterval) == 0) m.TimeSettings(kPrintInterval) = m.TimeSettings(kEndTime) / 20;
+    if (m.TimeSettings(kPrintInterval) == 0) {
+        m.TimeSettings(kPrintInterval) = m.TimeSettings(kEndTime) / 20;
+        // The box shows the interval the runs use, so Return keeps it.
+        if (IsVessel(type)) TxtPrint->setText(ShowUserNumber(m.TimeSettings(kPrintInterval)));
+    }
     if (m.TimeSettings(kEndTime) <= 0 && !IsBed(type)) {
         ctx_.Message(type == kTubularReactor ? QStringLiteral("Reactor Length not Defined") : QStringLiteral("Polymerization Time not Defined"));
         return;

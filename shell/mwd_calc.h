@@ -34,6 +34,9 @@ public:
 private:
     // The times from the text boxes (types 1..4); false after a message.
     bool StoreTimes();
+    // Start after the times are stored: the checks, the results file and
+    // the runs.
+    void Calculate();
     void InicCalcMwd();
     void SetCaption(const QString& caption);
 

@@ -1,5 +1,9 @@
 #include "mwd_main.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QSessionManager>
+
 #include "mwd_about.h"
 #include "mwd_calc.h"
 #include "mwd_param.h"
@@ -29,6 +33,36 @@ MwdMain::MwdMain(CaseModel& model, const std::function<void(ShellContext&)>& reg
 
     model.ResultsFileName = kUntitledResults;
     host_->Show(new MwdReac(*context_));
+
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+            QtSessionEnd end(manager);
+            CommitData(end);
+        });
+}
+
+bool MwdMain::MayEnd(bool sessionEnd)
+{
+    // Without the case menu no case is open: Exit has dropped it already.
+    VarForm* menu = host_->Loaded<VarForm>();
+    return !menu || menu->MayEnd(sessionEnd);
+}
+
+void MwdMain::closeEvent(QCloseEvent* event)
+{
+    if (MayEnd(false))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MwdMain::CommitData(SessionEnd& end)
+{
+    // A session that lets no program ask ends as it will: nothing can be
+    // asked, and nothing is saved that the user did not ask for.
+    if (!end.AllowsInteraction()) return;
+    if (!MayEnd(true)) end.Cancel();
+    end.Release();
 }
 
 void RegisterShellScreens(ShellContext& c)

@@ -1,6 +1,8 @@
 // The main window: a multiple-document frame captioned "Quarvel" in which
 // every working screen lives. It owns the screen host, the dialogs and the
 // clipboard that the screens share; its Load shows the reactor type screen.
+// Closing it, or the end of the desktop session, asks about a case with
+// unsaved changes as the case menu's Exit does.
 #pragma once
 
 #include <QMainWindow>
@@ -8,6 +10,7 @@
 #include <memory>
 
 #include "qt_flex_grid.h"
+#include "session_end.h"
 #include "shell_context.h"
 
 namespace quarvel {
@@ -19,7 +22,18 @@ public:
     MwdMain(CaseModel& model, const std::function<void(ShellContext&)>& registerScreens = {});
     ShellContext& Context() { return *context_; }
 
+    // The session manager's commit-data request: the unsaved-changes
+    // question when the session lets the program ask; Cancel cancels the
+    // session's end.
+    void CommitData(SessionEnd& end);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // True when nothing would be lost, or the user saved or discarded it.
+    bool MayEnd(bool sessionEnd);
+
     QMdiArea* area_;
     std::unique_ptr<ScreenHost> host_;
     QtClipboard clipboard_;

@@ -101,9 +101,14 @@ void VarForm::DisableStepsOfNewCase()
     BtCalc->setEnabled(false);
     BtRes->setEnabled(false);
     NoteSaved();
+    ownFile_.clear();
 }
 
-void VarForm::NoteSaved() { saved_ = std::make_unique<CaseModel>(ctx_.model); }
+void VarForm::NoteSaved()
+{
+    saved_ = std::make_unique<CaseModel>(ctx_.model);
+    discarded_.reset();
+}
 
 bool VarForm::MayDropCase()
 {
@@ -111,11 +116,25 @@ bool VarForm::MayDropCase()
     const QString text = QStringLiteral("The case %1 has changes that have not been saved. Save them first?")
                              .arg(QString::fromStdString(ctx_.model.CaseFileName));
     switch (ctx_.dialogs.askUnsaved(text)) {
-    case UnsavedChoice::Save: return SaveCase();
+    case UnsavedChoice::Save: return ownFile_.isEmpty() ? SaveCase() : WriteCase(ownFile_, false);
     case UnsavedChoice::Discard: return true;
     case UnsavedChoice::Cancel: break;
     }
     return false;
+}
+
+bool VarForm::MayEnd(bool sessionEnd)
+{
+    if (discarded_ && SameStoredCase(ctx_.model, *discarded_)) return true;
+    if (!MayDropCase()) return false;
+    if (sessionEnd && !(saved_ && SameStoredCase(ctx_.model, *saved_)))
+        discarded_ = std::make_unique<CaseModel>(ctx_.model);
+    return true;
+}
+
+void VarForm::NoteCalculated(const CaseModel& typed)
+{
+    if (saved_ && SameStoredCase(typed, *saved_)) saved_ = std::make_unique<CaseModel>(ctx_.model);
 }
 
 QString VarForm::ChooseCaseFile(FileRequest::Mode mode)
@@ -146,6 +165,7 @@ void VarForm::Open()
     ctx_.model.ResultsFileName = kUntitledResults;
     EnableStepsForStage(ctx_.model.ETAPA);
     NoteSaved();
+    ownFile_ = file.absoluteFilePath();
 }
 
 void VarForm::Save() { SaveCase(); }
@@ -154,13 +174,19 @@ bool VarForm::SaveCase()
 {
     const QString path = ChooseCaseFile(FileRequest::Save);
     if (path.isEmpty()) return false;
+    return WriteCase(path, true);
+}
+
+bool VarForm::WriteCase(const QString& path, bool askReplace)
+{
     const QFileInfo file(path);
     const std::string folder = file.absolutePath().toStdString(), name = file.fileName().toStdString();
     if (const std::string problem = CaseTargetProblem(ctx_.model, folder, name); !problem.empty()) {
         ctx_.Message(QString::fromStdString(problem));
         return false;
     }
-    if (file.isFile() && !ctx_.dialogs.askReplace(QStringLiteral("%1 already exists. Replace it?").arg(file.filePath())))
+    if (askReplace && file.isFile() &&
+        !ctx_.dialogs.askReplace(QStringLiteral("%1 already exists. Replace it?").arg(file.filePath())))
         return false;
     const Outcome saved = SaveCaseFile(ctx_.model, folder, name);
     if (!saved) {
@@ -168,6 +194,7 @@ bool VarForm::SaveCase()
         return false;
     }
     NoteSaved();
+    ownFile_ = file.absoluteFilePath();
     return true;
 }
 
@@ -187,7 +214,9 @@ void VarForm::Convert()
         ctx_.Message(QString::fromStdString(read.message()));
         return;
     }
-    // The case is the converted one from here on, saved or not.
+    // The case is the converted one from here on, saved or not; it has no
+    // file of its own until it is saved.
+    ownFile_.clear();
     ctx_.model.ResultsFileName = kUntitledResults;
     EnableStepsForStage(ctx_.model.ETAPA);
 

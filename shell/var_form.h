@@ -2,7 +2,8 @@
 // case (species and reactor, kinetics, calculation, results), About and Exit.
 // Entering it starts a new case; the case stage decides which steps are
 // enabled. New, Open and Exit ask before they drop changes that were never
-// saved.
+// saved, and so does the end of the program (its window closed, the desktop
+// session ending).
 #pragma once
 
 #include <QWidget>
@@ -42,6 +43,18 @@ public:
     void Save();
     void Convert();
 
+    // Before the program ends: the same question as Exit when the case has
+    // changes that were never saved; true when the program may end. At the
+    // session's end a case answered Discard is not asked about again while
+    // it stays as it is (the windows close after the answer).
+    bool MayEnd(bool sessionEnd = false);
+
+    // After the calculation screen: `typed` is the case as the user left it
+    // there, before the runs. What the runs alone changed (the stage, the
+    // reactor type item, a printing interval derived from 0) is no unsaved
+    // change: when `typed` was the saved case, the calculated case is too.
+    void NoteCalculated(const CaseModel& typed);
+
 private:
     void SpeciesStep();
     void OpenScreen(const QString& name);
@@ -53,6 +66,10 @@ private:
     // Save's dialog, its checks of the name chosen and the write; true when
     // the case was saved.
     bool SaveCase();
+    // The checks of a target (with the Replace question when `askReplace`)
+    // and the write; true when the case was saved there, which becomes its
+    // own file.
+    bool WriteCase(const QString& path, bool askReplace);
     // True when the case may be dropped: nothing unsaved, or the user saved
     // it or chose to discard it.
     bool MayDropCase();
@@ -61,6 +78,12 @@ private:
     ShellContext& ctx_;
     // The case as it was last started, opened or saved.
     std::unique_ptr<CaseModel> saved_;
+    // The case the session's end was told to discard.
+    std::unique_ptr<CaseModel> discarded_;
+    // The file the case was read from or last saved to (full path), where
+    // Save in the unsaved-changes question writes it; empty for a new or a
+    // converted case, which Save asks a name for.
+    QString ownFile_;
 };
 
 }  // namespace quarvel

@@ -398,7 +398,8 @@ private slots:
     }
 
     // Exit, New and Open ask before they drop changes that were never saved:
-    // Cancel keeps the case and the menu, Save saves first and goes on only
+    // Cancel keeps the case and the menu, Save saves first (a named case to
+    // its own file, an unnamed one under the name asked for) and goes on only
     // once saved, Discard goes on. An untouched or just saved case is left
     // without a question.
     void exitNewAndOpenAskBeforeDroppingUnsavedChanges()
@@ -433,17 +434,12 @@ private slots:
             questions.clear();
         }
         QVERIFY(messages.isEmpty());
-        // Save whose file dialog is cancelled saves nothing and goes nowhere.
+        // Save writes the named case to its own file: no file dialog, no
+        // Replace question.
         unsavedAnswer = UnsavedChoice::Save;
-        chosenFiles << "";
         QTest::mouseClick(menu->BtExit, Qt::LeftButton);
-        QCOMPARE(messages, QStringList{"No File has been Selected"});
-        QCOMPARE(visible(), menu);
-        // Save, confirmed over the file, then Exit.
-        questions.clear();
-        chosenFiles << path("unsaved.qvc");
-        QTest::mouseClick(menu->BtExit, Qt::LeftButton);
-        QCOMPARE(questions, (QStringList{unsaved, path("unsaved.qvc") + " already exists. Replace it?"}));
+        QCOMPARE(questions, QStringList{unsaved});
+        QVERIFY(messages.isEmpty());
         QVERIFY(screen<MwdReac>());
         CaseModel back;
         QVERIFY(ReadCaseFile(back, folder.path().toStdString(), "unsaved.qvc").ok());
@@ -458,6 +454,24 @@ private slots:
         QCOMPARE(model->CmpNames(1).str(), std::string());
         QTest::mouseClick(menu->BtExit, Qt::LeftButton);
         QCOMPARE(questions.size(), 1);
+        // An unnamed case: Save asks for its name; a cancelled file dialog
+        // saves nothing and goes nowhere; a name taken asks to replace it.
+        menu = enterCaseMenu();
+        questions.clear();
+        model->CmpNames(1) = "styrene";
+        unsavedAnswer = UnsavedChoice::Save;
+        chosenFiles << "";
+        QTest::mouseClick(menu->BtExit, Qt::LeftButton);
+        QCOMPARE(messages, QStringList{"No File has been Selected"});
+        QCOMPARE(visible(), menu);
+        questions.clear();
+        chosenFiles << path("unsaved.qvc");
+        QTest::mouseClick(menu->BtExit, Qt::LeftButton);
+        const QString untitled = QStringLiteral("The case Untitled.qvc has changes that have not been saved. Save them first?");
+        QCOMPARE(questions, (QStringList{untitled, path("unsaved.qvc") + " already exists. Replace it?"}));
+        QVERIFY(screen<MwdReac>());
+        QVERIFY(ReadCaseFile(back, folder.path().toStdString(), "unsaved.qvc").ok());
+        QCOMPARE(back.CmpNames(1).str(), std::string("styrene"));
     }
 
     // The questions are message boxes captioned "Quarvel": Save / Discard /
