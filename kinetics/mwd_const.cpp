@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "artwork.h"
@@ -24,6 +25,10 @@ namespace quarvel::kinetics {
 namespace {
 
 constexpr int kTabHeight = Twips(520);
+
+constexpr const char* kNoClosureNote =
+    "This case holds no closure technique (0): its runs estimate no fourth moment of the chain lengths, and "
+    "runs with transfer to polymer are refused without one. Choose a technique above to use it.";
 
 // An equation picture box.
 QLabel* Picture(QWidget* parent, const QString& name, const QRect& at)
@@ -126,16 +131,28 @@ MwdConst::MwdConst(ShellContext& context) : ctx_(context)
             FramePhs->setVisible(true);
         }
     }
-    for (int i = 0; i < kSiteTabs; ++i)
-        OnComboClick(*CmbSite[static_cast<std::size_t>(i)], [this, i](int position) { SiteClick(i, position); });
+    for (int i = 0; i < kSiteTabs; ++i) {
+        QComboBox* combo = CmbSite[static_cast<std::size_t>(i)];
+        OnComboClick(*combo, [this, i](int position) { SiteClick(i, position); });
+        // After the user's choice the keys go to the site's grid, on its
+        // first value cell; a switch refused has put them on the failing cell.
+        connect(combo, &QComboBox::activated, this, [this, i](int position) {
+            if (SSTab1->currentIndex() == i && sheet_->CurSite(i + 1) == position + 1) SSTab1->FocusFirstEntry();
+        });
+    }
 
-    // The closure technique shows what is stored; none is checked until one is chosen.
+    // The closure technique shows what is stored. A case stored without one
+    // (0, as older cases are) keeps it, and the note says what its runs do.
     const double technique = m.ReactorData(kClosureItem);
     for (int i = 0; i < 3; ++i) {
         QRadioButton* option = CTOpt[static_cast<std::size_t>(i)];
         ShowQuietly(*option, technique == kHulburtKatz + i);
-        OnOptionClick(*option, [this, i] { ctx_.model.ReactorData(kClosureItem) = kHulburtKatz + i; });
+        OnOptionClick(*option, [this, i] {
+            ctx_.model.ReactorData(kClosureItem) = kHulburtKatz + i;
+            ClosureNote->hide();
+        });
     }
+    ClosureNote->setVisible(!(technique >= kHulburtKatz && technique <= kGeometricMean && technique == std::trunc(technique)));
 
     FitCaptionColumns();
 }
@@ -273,6 +290,9 @@ void MwdConst::BuildTabs()
     for (int i = 0; i < 3; ++i)
         CTOpt[static_cast<std::size_t>(i)] =
             Option(options, QStringLiteral("CTOpt%1").arg(i), QString::fromLatin1(captions[i]), QRect(16, 10 + 32 * i, 430, 26));
+    ClosureNote = NamedLabel(p, QStringLiteral("ClosureNote"), QString::fromLatin1(kNoClosureNote), QRect(30, 170, 640, 64));
+    ClosureNote->setWordWrap(true);
+    ClosureNote->hide();
 }
 
 void MwdConst::ShowTransferGrid(bool transfer)

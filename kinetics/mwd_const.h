@@ -48,6 +48,8 @@ public:
     QLabel* ImGlass;
     QLabel* ImVf;
     std::array<QRadioButton*, 3> CTOpt{};
+    // Under the closure options: shown while the case holds none of them.
+    QLabel* ClosureNote = nullptr;
 
     // The grids by the Grid names.
     QtFlexGrid& Grid(reaction::Grid id);

@@ -43,6 +43,14 @@ public:
     // and returns false, as the grid control raises an error there.
     virtual bool SetRow(int row) = 0;
     virtual bool SetCol(int col) = 0;
+    // Makes (row, col), a cell of the selection, current and leaves the
+    // selection as it is (a copy keeps what the user selected). A grid that
+    // cannot keep a selection apart from its current cell collapses it.
+    virtual void SetCurrentKeepingSelection(int row, int col)
+    {
+        SetRow(row);
+        SetCol(col);
+    }
     // False while no cell is current (after a click on no cell): typing,
     // pasting and cutting then have no cell to act on. SetRow and SetCol
     // make a cell current again.

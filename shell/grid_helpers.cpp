@@ -142,7 +142,11 @@ void CopyGridValues(FlexGrid& grid, TextClipboard& clipboard)
     const std::optional<CellBlock> b = SelectedValues(grid);
     if (!b) return;
     PutBlockOnClipboard(grid, *b, clipboard);
-    EndOnBlock(grid, *b);
+    // The selection stays, so a cut after the copy takes the same block; its
+    // first value cell is current, where a paste starts.
+    if (const std::optional<Cell> cell = ValueCellFor(grid, b->row0, b->col0))
+        grid.SetCurrentKeepingSelection(cell->row, cell->col);
+    grid.SetFocus();
 }
 
 void CutGridSel(FlexGrid& grid, TextClipboard& clipboard)

@@ -37,7 +37,8 @@ void CopyGridSel(FlexGrid& grid, TextClipboard& clipboard);
 // The same for an entry grid: the selected value cells only (never a caption
 // or header, also after select all), so that the block pastes back where it
 // came from. A selection on captions alone stands for the value cell of its
-// corner; with no cell current nothing is copied.
+// corner; with no cell current nothing is copied. The selection stays as it
+// was, with its first value cell current.
 void CopyGridValues(FlexGrid& grid, TextClipboard& clipboard);
 // CopyGridValues, then "0" into every value cell of the block.
 void CutGridSel(FlexGrid& grid, TextClipboard& clipboard);

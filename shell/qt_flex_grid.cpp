@@ -57,10 +57,14 @@ protected:
         QScrollBar* h = grid_.table_.horizontalScrollBar();
         QScrollBar* v = grid_.table_.verticalScrollBar();
         const int x = h->value(), y = v->value();
+        const QModelIndex from = grid_.table_.currentIndex();
         grid_.redirected_ = false;
         grid_.inKey_ = true;
         QCoreApplication::sendEvent(watched, event);
         grid_.inKey_ = false;
+        // At the grid's edge the current cell stays: the key still ends the
+        // cell text, as a move inside the grid does.
+        if (grid_.table_.currentIndex() == from) grid_.CellEntered();
         if (grid_.redirected_) {
             h->setValue(x);
             v->setValue(y);
@@ -324,6 +328,17 @@ void QtFlexGrid::MakeCurrent(int row, int col)
     table_.setAutoScroll(false);
     ++codeMoves_;
     table_.setCurrentCell(row, col, QItemSelectionModel::ClearAndSelect);
+    --codeMoves_;
+    table_.setAutoScroll(autoScroll);
+}
+
+void QtFlexGrid::SetCurrentKeepingSelection(int row, int col)
+{
+    CheckCell(row, col);
+    const bool autoScroll = table_.hasAutoScroll();
+    table_.setAutoScroll(false);
+    ++codeMoves_;
+    table_.selectionModel()->setCurrentIndex(table_.model()->index(row, col), QItemSelectionModel::NoUpdate);
     --codeMoves_;
     table_.setAutoScroll(autoScroll);
 }

@@ -39,6 +39,7 @@ public:
     int ColSel() const override;
     bool SetRow(int row) override;
     bool SetCol(int col) override;
+    void SetCurrentKeepingSelection(int row, int col) override;
     bool HasCurrent() const override { return table_.currentIndex().isValid(); }
     QString TextMatrix(int row, int col) const override;
     void SetTextMatrix(int row, int col, const QString& text) override;

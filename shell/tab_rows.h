@@ -29,6 +29,9 @@ public:
     QString tabText(int index) const;
     QWidget* page(int index) const { return pages_->widget(index); }
     QAbstractButton* header(int index) const { return headers_.at(static_cast<std::size_t>(index)); }
+    // The current page's first entry control takes the keyboard focus, as
+    // at a tab switch.
+    void FocusFirstEntry();
 
 signals:
     void currentChanged(int index);
@@ -37,8 +40,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FocusFirstEntry();
-
     std::vector<QAbstractButton*> headers_;
     QButtonGroup* group_;
     QStackedWidget* pages_;

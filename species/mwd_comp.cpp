@@ -70,7 +70,8 @@ MwdComp::MwdComp(ShellContext& context, SpeciesProfile profile)
     if (general) BuildPrePolymerizationTab(TabComp->page(kTabPrePol));
 
     const QSize small(Twips(1350), Twips(510));
-    BtReturn = StandardButton(this, QStringLiteral("BtReturn"), QStringLiteral("Return"), QPoint(Twips(120), Twips(7200)));
+    // Return in the row of Copy, Cut and Paste, clear of the tab frame.
+    BtReturn = StandardButton(this, QStringLiteral("BtReturn"), QStringLiteral("Return"), QPoint(Twips(120), Twips(7440)));
     BtCopy = StandardButton(this, QStringLiteral("BtCopy"), QStringLiteral("Copy"), QPoint(Twips(7200), Twips(7440)), small);
     BtCut = StandardButton(this, QStringLiteral("BtCut"), QStringLiteral("Cut"), QPoint(Twips(8760), Twips(7440)), small);
     BtPaste = StandardButton(this, QStringLiteral("BtPaste"), QStringLiteral("Paste"), QPoint(Twips(10320), Twips(7440)), small);
@@ -180,6 +181,7 @@ void MwdComp::BuildReactorTab(QWidget* page)
     CmbBat = Combo(FrameSBat, QStringLiteral("CmbBat"), QRect(60, 8, 80, 26));
     Label(FrameSBat, QStringLiteral("Step Specifications"), QRect(170, 8, 250, 26));
     OnComboClick(*CmbBat, [this](int index) { StepChosen(index); });
+    connect(CmbBat, &QComboBox::activated, this, [this](int index) { AfterProgrammeChoice(GridOPSBat, curStep_ == index + 1); });
     AddGrids(kTabReactor, FrameSBat);
     FrameLF = Frame(page, QStringLiteral("FrameLF"), QRect(5, 44, 655, 282), false);
     Label(FrameLF, QStringLiteral("Operational Conditions"), QRect(10, 8, 300, 26));
@@ -202,6 +204,8 @@ void MwdComp::BuildTemperatureTab(QWidget* page)
     CmbTemp = Combo(FrameTemp, QStringLiteral("CmbTemp"), QRect(60, 8, 80, 26));
     Label(FrameTemp, QStringLiteral("Step Programing"), QRect(170, 8, 250, 26));
     OnComboClick(*CmbTemp, [this](int index) { CycleChosen(index); });
+    connect(CmbTemp, &QComboBox::activated, this, [this](int index) { AfterProgrammeChoice(GridTimeT, curTempStep_ == index + 1); });
+    connect(OptTimeT[1], &QAbstractButton::clicked, this, [this] { AfterProgrammeChoice(GridTimeT, FrameTemp->isVisible()); });
     AddGrids(kTabTemperature, FrameTemp);
 }
 
@@ -719,6 +723,18 @@ bool MwdComp::GetNmbReatBat()
     if (!gap) return true;
     ProgrammeMessage(msg::kReactorProgramming, QStringLiteral("Run %1, Step %2").arg(gap->run).arg(gap->step));
     return false;
+}
+
+void MwdComp::AfterProgrammeChoice(DataGrid* grid, bool shown)
+{
+    // The keys typed next go to the grid whose cell looks current, not to
+    // the selector or option that was clicked. A choice refused has made its
+    // failing cell current: the grid takes the keys there.
+    if (!grid->isVisible()) return;
+    if (shown)
+        grid->Grid().EnterFirstValueCell();
+    else
+        grid->setFocus(Qt::OtherFocusReason);
 }
 
 void MwdComp::StepChosen(int index)

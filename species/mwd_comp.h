@@ -204,6 +204,10 @@ private:
     void ShowStep();
     void ShowCycle();
     void StepChosen(int index);
+    // After the user's choice of a step or cycle, or of "Yes": the grid
+    // takes the keyboard on its first value cell (`shown`), or on the
+    // current cell when the choice was refused.
+    void AfterProgrammeChoice(DataGrid* grid, bool shown);
     void CycleChosen(int index);
     void CyclesSwitched(bool on);
     // The programme's own message.

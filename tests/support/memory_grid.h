@@ -1,7 +1,8 @@
 // A grid and a clipboard in memory, behaving as the grid control does: it
 // starts on the first cell after the fixed parts, setting the current row or
 // column collapses the selection, a move past the grid is refused and a cell
-// outside it stops the process; a click on a caption goes to the value cell
+// outside it stops the process; a copy moves the current cell inside the
+// selection without changing it; a click on a caption goes to the value cell
 // it stands for, a click on a spacer leaves no cell current (as in an entry
 // grid), and select all keeps the current cell. The grid contract test holds
 // it to QtFlexGrid.
@@ -48,6 +49,19 @@ public:
         rowSel_ = row_;
         all_ = false;
         return true;
+    }
+    void SetCurrentKeepingSelection(int r, int c) override
+    {
+        if (all_) {
+            row_ = r;
+            col_ = c;
+            return;
+        }
+        const CellBlock b = Selection();
+        row_ = r;
+        col_ = c;
+        rowSel_ = r == b.row0 ? b.row1 : b.row0;
+        colSel_ = c == b.col0 ? b.col1 : b.col0;
     }
     void SetShape(int rows, int cols, int fixedRows, int fixedCols) override
     {
