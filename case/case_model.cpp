@@ -65,7 +65,8 @@ void NewCase(CaseModel& m)
         for (int i = 1; i <= 9; ++i) m.BedOpData(run, i) = 0;
 
     for (int i = 1; i <= kGeometryItems; ++i) m.ReactorData(i) = 0;
-    m.ReactorData(kClosureItem) = kNoClosure;
+    // A new case runs with the closure its kinetics screen shows selected.
+    m.ReactorData(kClosureItem) = kHulburtKatz;
     m.ReactorData(kSteadyStateItem) = 1;
     m.ReactorData(kAmountModeItem) = kAmountConcentration;
 

@@ -9,7 +9,7 @@ namespace quarvel {
 
 namespace {
 
-constexpr int kStart = 31, kInflow = 33, kInletTemperature = 35;
+constexpr int kSlots = 20, kCatalystFeed = 30, kStart = 31, kInflow = 33, kOutflow = 34, kInletTemperature = 35;
 
 std::optional<Refusal> PositiveInRuns(const CaseModel& m, const std::function<const double*(int run)>& at,
                                       ValueLimit limit)
@@ -17,6 +17,17 @@ std::optional<Refusal> PositiveInRuns(const CaseModel& m, const std::function<co
     for (int r = 1; r <= RunsToCalculate(m); ++r)
         if (!(*at(r) > 0)) return Refusal{at(r), 0, LimitText(limit)};
     return std::nullopt;
+}
+
+// Any value the step grid shows for step s of run r besides its start: a
+// feed, the flows, the inlet temperature or the catalyst feed.
+bool HoldsValues(const CaseModel& m, int r, int s)
+{
+    for (int item = 1; item <= kSlots; ++item)
+        if (m.StepProg(r, s, item) != 0) return true;
+    for (const int item : {kCatalystFeed, kInflow, kOutflow, kInletTemperature})
+        if (m.StepProg(r, s, item) != 0) return true;
+    return false;
 }
 
 }  // namespace
@@ -44,6 +55,12 @@ std::optional<Refusal> CheckPrePolymerizationConditions(const CaseModel& m)
 
 std::optional<Refusal> CheckSteps(const CaseModel& m)
 {
+    for (int r = 1; r <= RunsToCalculate(m); ++r)
+        for (int s = 2; s <= kSteps; ++s)
+            if (m.StepProg(r, s, kStart) == 0 && HoldsValues(m, r, s))
+                return Refusal{&m.StepProg(r, s, kStart), s,
+                               QStringLiteral("the step holds values but starts at 0, so the calculation would not "
+                                              "use it. Give it a start after the step before it, or clear it.")};
     for (int r = 1; r <= RunsToCalculate(m); ++r) {
         bool counts = m.StepProg(r, 1, kStart) != 0;
         for (int item = 1; item <= 32 && !counts; ++item) counts = m.StepProg(r, 1, item) != 0;

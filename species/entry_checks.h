@@ -30,10 +30,11 @@ std::optional<Refusal> CheckOperatingConditions(const CaseModel& m);
 // Temperature and pressure of the prepolymerization reactor, likewise.
 std::optional<Refusal> CheckPrePolymerizationConditions(const CaseModel& m);
 
-// The steps of each run calculated that the step count counts: each starts
-// after the one before it, and a step with an inlet flow has an inlet
-// temperature above 0 K. Runs whose step 1 does not count are left to the
-// count's own check.
+// The steps of each run calculated: a step after the first that holds a
+// value but starts at 0 (which the step count would drop) is refused at its
+// start; then, of the steps the count counts, each starts after the one
+// before it, and a step with an inlet flow has an inlet temperature above
+// 0 K. Runs whose step 1 does not count are left to the count's own check.
 std::optional<Refusal> CheckSteps(const CaseModel& m);
 
 // The cycles of each run calculated that the cycle count counts: none ends

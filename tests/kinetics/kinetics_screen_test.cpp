@@ -303,13 +303,34 @@ private slots:
         QCOMPARE(ctx().model.ETAPA, std::int16_t{kStageRuns});
     }
 
-    // A new case shows no closure technique and keeps 0 until one is chosen.
-    void closureOptionsOfANewCase()
+    // A new case holds Hulburt and Katz and shows it selected: what the
+    // screen shows is what its runs use. A case file holding 0 opens with 0,
+    // no option selected and the note saying what its runs do, until a
+    // technique is chosen.
+    void closureOptionsOfANewCaseAndOfACaseWithoutOne()
     {
         prepare({});
-        QCOMPARE(ctx().model.ReactorData(7), 0.0);
+        QCOMPARE(ctx().model.ReactorData(7), 1.0);
         MwdConst* k = open();
+        showTab(k, kSimulationOptionsTab);
+        QVERIFY(k->CTOpt[0]->isChecked());
+        QVERIFY(!k->CTOpt[1]->isChecked() && !k->CTOpt[2]->isChecked());
+        QVERIFY(!k->ClosureNote->isVisible());
+        QTest::mouseClick(k->BtReturn, Qt::LeftButton);
+        QCOMPARE(ctx().model.ReactorData(7), 1.0);
+
+        ctx().model.ReactorData(7) = 0;
+        test::TempFolder folder;
+        QVERIFY(SaveCaseFile(ctx().model, folder.path(), "none.qvc"));
+        ctx().model.ReactorData(7) = 1;
+        chosenFiles << QString::fromStdString(folder.file("none.qvc"));
+        QTest::mouseClick(menu->OpenLab, Qt::LeftButton);
+        QCOMPARE(ctx().model.ReactorData(7), 0.0);
+        k = open();
+        showTab(k, kSimulationOptionsTab);
         for (QRadioButton* o : k->CTOpt) QVERIFY(!o->isChecked());
+        QVERIFY(k->ClosureNote->isVisible());
+        QVERIFY(k->ClosureNote->text().contains(QStringLiteral("no closure technique")));
         QTest::mouseClick(k->BtReturn, Qt::LeftButton);
         QCOMPARE(ctx().model.ReactorData(7), 0.0);
 
@@ -317,6 +338,7 @@ private slots:
         showTab(k, kSimulationOptionsTab);
         QTest::mouseClick(k->CTOpt[1], Qt::LeftButton, {}, QPoint(8, k->CTOpt[1]->height() / 2));
         QCOMPARE(ctx().model.ReactorData(7), 2.0);
+        QVERIFY(!k->ClosureNote->isVisible());
     }
 
     // A case read from its file with technique 2 shows "Log Normal".
