@@ -38,7 +38,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == grid_.table_.viewport()) return Mouse(event);
-        if (event->type() == QEvent::FocusIn) grid_.CellEntered();
+        if (event->type() == QEvent::FocusIn) {
+            // The view makes its first cell current when it takes the focus
+            // with none; in an entry grid no cell stays current until the
+            // user picks one, whatever gave the grid the focus back.
+            if (grid_.entry_ && !grid_.HasCurrent() && !grid_.inFocus_) {
+                grid_.inFocus_ = true;
+                QCoreApplication::sendEvent(watched, event);
+                grid_.inFocus_ = false;
+                ++grid_.codeMoves_;
+                grid_.table_.selectionModel()->clearCurrentIndex();
+                --grid_.codeMoves_;
+                return true;
+            }
+            grid_.CellEntered();
+        }
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         // Select all with no cell current: the first value cell becomes

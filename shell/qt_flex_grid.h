@@ -95,6 +95,7 @@ private:
     int codeMoves_ = 0;
     bool redirected_ = false;  // a move onto a caption was turned back
     bool inKey_ = false;
+    bool inFocus_ = false;
     bool pressTaken_ = false;  // a press on a caption: its drag is ours too
     bool entry_ = false;
     FrozenPanes frozen_;
