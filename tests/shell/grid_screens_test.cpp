@@ -1,11 +1,17 @@
 // The data grids of the entry screens as a user meets them, with the
 // example case: a click on a caption, a paste started there, the spacer of
-// the two-block kinetic grids, and the keyboard focus a tab switch gives.
+// the two-block kinetic grids, the keyboard focus a tab switch, a step or
+// site choice and "Yes" give, a move at a grid's edge, the clipboard buttons
+// with no current cell, and a copy that keeps the selection.
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QTest>
 
 #include "data_grid.h"
+#include "image_button.h"
+#include "species_grid_table.h"
 #include "kinetic_sheet.h"
 #include "mwd_comp.h"
 #include "mwd_const.h"
@@ -38,6 +44,29 @@ class GridScreens : public QObject, public test::ScreenFixture {
     {
         QTest::mouseClick(menu->BtKin, Qt::LeftButton);
         return screen<kinetics::MwdConst>();
+    }
+
+    // An item of a combo chosen as the user does: its list opened, the item
+    // clicked. The list closed, the main window is the active one again, as
+    // on a desktop (the offscreen platform leaves the list's window active).
+    void pick(QComboBox* combo, int index)
+    {
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        QVERIFY(list->isVisible());
+        const QRect item = list->visualRect(list->model()->index(index, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QCOMPARE(combo->currentIndex(), index);
+        QTRY_VERIFY(!list->window()->isVisible());
+        Activate();
+        QTest::qWait(50);  // the window system's answers to the list closing
+    }
+    static QStringList allTexts(const FlexGrid& g)
+    {
+        QStringList all;
+        for (int r = 0; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c) all << g.TextMatrix(r, c);
+        return all;
     }
 
 private slots:
@@ -265,6 +294,146 @@ private slots:
             QCOMPARE(k->window()->focusWidget(), static_cast<QWidget*>(&k->Table(QString::fromLatin1(grid))));
             QCOMPARE(k->Grid(QString::fromLatin1(grid)).Row(), row);
             QCOMPARE(k->Grid(QString::fromLatin1(grid)).Col(), 1);
+        }
+    }
+
+    // "1", Down on the last row (Right on the last column), "2": the cell
+    // holds "2" and stays current, as a move inside the grid enters a value;
+    // likewise a name typed in the last row of a name grid.
+    void aMoveAtTheGridsEdgeEntersTheValue()
+    {
+        Activate();
+        MwdComp* s = openSpecies();
+        QVERIFY(s);
+        struct Case {
+            int tab;
+            DataGrid* grid;
+            bool lastRow;  // else the last column
+            Qt::Key key;
+            const char* first;
+            const char* second;
+        };
+        const Case cases[] = {
+            {kTabInitial, s->GridInit, true, Qt::Key_Down, "1", "2"},
+            {kTabInitial, s->GridInit, false, Qt::Key_Right, "1", "2"},
+            {kTabComponents, s->GridComp[0], true, Qt::Key_Down, "Hexane", "Hydrogen"},
+        };
+        for (const Case& c : cases) {
+            QTest::mouseClick(s->TabComp->header(c.tab), Qt::LeftButton);
+            QtFlexGrid& g = c.grid->Grid();
+            const int row = c.lastRow ? g.Rows() - 1 : g.FixedRows();
+            const int col = c.lastRow ? 1 : g.Cols() - 1;
+            g.SetRow(row);
+            g.SetCol(col);
+            c.grid->scrollTo(c.grid->model()->index(row, col));
+            click(*c.grid, row, col);
+            Type(QString::fromLatin1(c.first));
+            Press(c.key);
+            QCOMPARE(g.Row(), row);
+            QCOMPARE(g.Col(), col);
+            QCOMPARE(g.TextMatrix(row, col), QString::fromLatin1(c.first));
+            Type(QString::fromLatin1(c.second));
+            QCOMPARE(g.TextMatrix(row, col), QString::fromLatin1(c.second));
+        }
+    }
+
+    // A step picked in the Step selector of Reactor Programing, a site in
+    // the Site selector of a kinetics tab, "Yes" on Temperature Programing:
+    // the keys typed next go to the grid's first value cell, which looks
+    // current, and the selector keeps the choice.
+    void typingAfterAStepSiteOrYesGoesToTheGrid()
+    {
+        Activate();
+        MwdComp* s = openSpecies();
+        QVERIFY(s);
+        QTest::mouseClick(s->TabComp->header(kTabReactor), Qt::LeftButton);
+        pick(s->CmbBat, 2);
+        Type(QStringLiteral("1800"));
+        QCOMPARE(s->CmbBat->currentIndex(), 2);
+        QCOMPARE(s->CurStep(), 3);
+        QCOMPARE(s->GridOPSBat->Grid().TextMatrix(1, 1), QStringLiteral("1800"));
+
+        QTest::mouseClick(s->TabComp->header(kTabTemperature), Qt::LeftButton);
+        QTest::mouseClick(s->OptTimeT[0], Qt::LeftButton, {}, QPoint(8, s->OptTimeT[0]->height() / 2));
+        QVERIFY(!s->FrameTemp->isVisible());
+        QTest::mouseClick(s->OptTimeT[1], Qt::LeftButton, {}, QPoint(8, s->OptTimeT[1]->height() / 2));
+        QVERIFY(s->FrameTemp->isVisible());
+        Type(QStringLiteral("350"));
+        QVERIFY(s->OptTimeT[1]->isChecked());
+        QCOMPARE(s->GridTimeT->Grid().TextMatrix(1, 1), QStringLiteral("350"));
+        pick(s->CmbTemp, 1);
+        Type(QStringLiteral("40"));
+        QCOMPARE(s->CmbTemp->currentIndex(), 1);
+        QCOMPARE(s->GridTimeT->Grid().TextMatrix(1, 1), QStringLiteral("40"));
+        QTest::mouseClick(s->BtReturn, Qt::LeftButton);
+
+        // Two site types, so the kinetics tabs have their Site selector.
+        ctx().model.SpeciesCount(8) = 2;
+        kinetics::MwdConst* k = openKinetics();
+        QVERIFY(k);
+        QTest::mouseClick(k->SSTab1->header(kinetics::kPropagationTab), Qt::LeftButton);
+        QComboBox* site = k->CmbSite[kinetics::kPropagationTab];
+        QVERIFY(site->isVisible());
+        pick(site, 1);
+        Type(QStringLiteral("1800"));
+        QCOMPARE(site->currentIndex(), 1);
+        QCOMPARE(k->Sheet().CurSite(kinetics::kPropagationTab + 1), 2);
+        QtFlexGrid& prop = k->Grid(QStringLiteral("PropGrid"));
+        QCOMPARE(prop.TextMatrix(prop.FixedRows(), 1), QStringLiteral("1800"));
+    }
+
+    // With no cell current (a click beside the cells), the Cut, Copy and
+    // Paste buttons do what their keys do: nothing; the next digits land
+    // nowhere either.
+    void theClipboardButtonsWithNoCurrentCellDoNothing()
+    {
+        Activate();
+        MwdComp* s = openSpecies();
+        QVERIFY(s);
+        QTest::mouseClick(s->TabComp->header(kTabInitial), Qt::LeftButton);
+        QtFlexGrid& g = s->GridInit->Grid();
+        const QStringList before = allTexts(g);
+        const QRect last = s->GridInit->visualRect(s->GridInit->model()->index(g.Rows() - 1, 1));
+        const QString kept = QStringLiteral("kept\r\n");
+        for (ImageButton* button : {s->BtCut, s->BtCopy, s->BtPaste}) {
+            QGuiApplication::clipboard()->setText(kept);
+            QTest::mouseClick(s->GridInit->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 10));
+            QVERIFY(!g.HasCurrent());
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY2(!g.HasCurrent(), qPrintable(button->objectName()));
+            Type(QStringLiteral("12"));
+            QCOMPARE(allTexts(g), before);
+            QCOMPARE(QGuiApplication::clipboard()->text(), kept);
+        }
+    }
+
+    // Ctrl+A, then Ctrl+C or the Copy button, then Ctrl+X: the copy leaves
+    // the selection as it was, so the cut takes every value cell.
+    void copyingLeavesTheSelectionForTheCut()
+    {
+        Activate();
+        MwdComp* s = openSpecies();
+        QVERIFY(s);
+        QTest::mouseClick(s->TabComp->header(kTabInitial), Qt::LeftButton);
+        QtFlexGrid& g = s->GridInit->Grid();
+        const QStringList before = allTexts(g);
+        for (const bool button : {false, true}) {
+            Press(Qt::Key_A, Qt::ControlModifier);
+            if (button)
+                QTest::mouseClick(s->BtCopy, Qt::LeftButton);
+            else
+                Press(Qt::Key_C, Qt::ControlModifier);
+            const QString copied = QGuiApplication::clipboard()->text();
+            QCOMPARE(copied.count(QStringLiteral("\r\n")), g.Rows() - 1);
+            const CellBlock kept = g.Selection();
+            QCOMPARE(kept.row1, g.Rows() - 1);
+            QCOMPARE(kept.col1, g.Cols() - 1);
+            Press(Qt::Key_X, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+            for (int r = 1; r < g.Rows(); ++r)
+                for (int c = 1; c < g.Cols(); ++c) QCOMPARE(g.TextMatrix(r, c), QStringLiteral("0"));
+            Press(Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(allTexts(g), before);
         }
     }
 

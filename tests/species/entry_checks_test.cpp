@@ -130,6 +130,36 @@ TEST(Steps, AnInletFlowNeedsAnInletTemperature)
     EXPECT_FALSE(CheckSteps(m));
 }
 
+// A step after the first that holds any value the step grid shows but
+// starts at 0 would be dropped by the count: it is refused at its start, in
+// a run calculated, whether or not step 1 counts. An empty step, or one
+// holding only the end an earlier count gave it, stays unused.
+TEST(Steps, AStepWithValuesThatStartsAtZeroIsRefused)
+{
+    constexpr int kFeed = 9, kCatalyst = 30, kEnd = 32, kOutflow = 34;
+    struct Case {
+        int run, step, item;
+        bool firstCounts;
+        bool refused;
+    };
+    for (const Case& c : {Case{1, 2, kFeed, true, true}, Case{1, 2, kInflow, true, true}, Case{1, 5, kOutflow, true, true},
+                          Case{1, 10, kInletTemperature, true, true}, Case{1, 3, kCatalyst, true, true},
+                          Case{1, 2, kFeed, false, true}, Case{3, 2, kInflow, true, true}, Case{4, 2, kInflow, true, false},
+                          Case{1, 2, kEnd, true, false}}) {
+        CaseModel m = WithSteps({0, 600});
+        if (!c.firstCounts) m.StepProg(1, 1, 1) = 0;
+        if (c.run == 1 && c.step == 2) m.StepProg(1, 2, kStart) = 0;
+        m.StepProg(c.run, c.step, c.item) = c.item == kInflow ? 0.1 : 320;
+        if (c.item == kInflow) m.StepProg(c.run, c.step, kInletTemperature) = 320;
+        const auto refusal = CheckSteps(m);
+        ASSERT_EQ(refusal.has_value(), c.refused) << c.run << " " << c.step << " " << c.item;
+        if (!refusal) continue;
+        EXPECT_EQ(refusal->at, &m.StepProg(c.run, c.step, kStart));
+        EXPECT_EQ(refusal->step, c.step);
+        EXPECT_TRUE(refusal->text.startsWith(QStringLiteral("the step holds values but starts at 0")));
+    }
+}
+
 TEST(Cycles, CountedCyclesDoNotEndBeforeTheyStartAndHaveTemperatures)
 {
     struct Case {

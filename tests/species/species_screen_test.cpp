@@ -443,6 +443,24 @@ private slots:
         QCOMPARE(model->OpCond(1, 1), 300.0);  // stage 1 already stored
     }
 
+    // Return stands below the tab frame, clear of it, on the screen, in both
+    // profiles; Copy, Cut and Paste too.
+    void theButtonsStandClearOfTheTabFrame()
+    {
+        for (const int reactor : {1, 3}) {
+            Stop();
+            Start(RegisterSpeciesScreens);
+            MwdComp* s = openFromMenu(reactor, 1);
+            QVERIFY(s);
+            const QRect frame = s->TabComp->geometry();
+            for (ImageButton* b : {s->BtReturn, s->BtCopy, s->BtCut, s->BtPaste}) {
+                QVERIFY2(!b->geometry().intersects(frame), qPrintable(b->objectName()));
+                QVERIFY2(s->rect().contains(b->geometry()), qPrintable(b->objectName()));
+            }
+            QCOMPARE(s->BtReturn->y(), s->BtCopy->y());
+        }
+    }
+
     void aStepSwitchStoresTheStepLeftAndShowsTheChosenOne()
     {
         MwdComp* s = newBatchCase();
@@ -972,6 +990,17 @@ private slots:
                  chooseNext(s->CmbBat, 2, Qt::Key_Up);
              },
              "Step 3, Run 01, Time [s]: the step must start after step 2, which starts at 1800.", 1, 1, &MwdComp::CmbBat, 2},
+            {"a filled step starting at 0", 1, 1, 2, &MwdComp::GridOPSBat,
+             [&](MwdComp* s) {
+                 click(s->GridOPSBat, 2, 1, "0.1");
+                 chooseNext(s->CmbBat, 1);
+                 click(s->GridOPSBat, 3, 1, "0.5");
+                 click(s->GridOPSBat, 5, 1, "330");
+                 chooseNext(s->CmbBat, 1, Qt::Key_Up);
+             },
+             "Step 2, Run 01, Time [s]: the step holds values but starts at 0, so the calculation would not use it. "
+             "Give it a start after the step before it, or clear it.",
+             1, 1, &MwdComp::CmbBat, 1},
         };
         for (const Case& c : cases) {
             Stop();
