@@ -61,6 +61,14 @@ class GridScreens : public QObject, public test::ScreenFixture {
         Activate();
         QTest::qWait(50);  // the window system's answers to the list closing
     }
+    // The species screen on Initial Conditions, the window active.
+    MwdComp* openInitialConditions()
+    {
+        Activate();
+        MwdComp* s = openSpecies();
+        if (s) QTest::mouseClick(s->TabComp->header(kTabInitial), Qt::LeftButton);
+        return s;
+    }
     static QStringList allTexts(const FlexGrid& g)
     {
         QStringList all;
@@ -387,10 +395,8 @@ private slots:
     // nowhere either.
     void theClipboardButtonsWithNoCurrentCellDoNothing()
     {
-        Activate();
-        MwdComp* s = openSpecies();
+        MwdComp* s = openInitialConditions();
         QVERIFY(s);
-        QTest::mouseClick(s->TabComp->header(kTabInitial), Qt::LeftButton);
         QtFlexGrid& g = s->GridInit->Grid();
         const QStringList before = allTexts(g);
         const QRect last = s->GridInit->visualRect(s->GridInit->model()->index(g.Rows() - 1, 1));
@@ -411,10 +417,8 @@ private slots:
     // the selection as it was, so the cut takes every value cell.
     void copyingLeavesTheSelectionForTheCut()
     {
-        Activate();
-        MwdComp* s = openSpecies();
+        MwdComp* s = openInitialConditions();
         QVERIFY(s);
-        QTest::mouseClick(s->TabComp->header(kTabInitial), Qt::LeftButton);
         QtFlexGrid& g = s->GridInit->Grid();
         const QStringList before = allTexts(g);
         for (const bool button : {false, true}) {
