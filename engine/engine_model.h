@@ -3,6 +3,7 @@
 // routines share during the integration and the property results.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +70,18 @@ struct EngineModel {
     // is a state (a catalyst's chains, which are its sites), from the rates
     // of the evaluation: started - lost at first order - terminated.
     FArray<double, 5> LIVERATE;
+    // Per site type (1..5): the pools this evaluation holds at their balance
+    // (site_exchange.h).
+    struct HeldPools {
+        bool vacant = false;  // vacant with potential sites
+        bool freed = false;   // freed sites with live chains
+        double vacantRate = 0;  // rate of change of the vacant sites in the last evaluation
+    };
+    std::array<HeldPools, 6> POOLS{};
+    // The run's largest integration step (0 outside a run: no pool is held)
+    // and the time of the evaluation in progress, or of the last one.
+    double largestStep = 0;
+    double evaluationTime = 0;
 
     // Property results.
     FArray<double, 50, 6> PropTable;
@@ -82,6 +95,9 @@ struct EngineModel {
     // outflow), for the energy balance, the contraction and the terminal
     // fractions.
     FArray<double, 5> DMONREAC;
+    // Rates of change of the species in the last evaluation, feed and
+    // outflow included: how fast the balance of a held pool moves.
+    FArray<double, 22> SPECIESRATE;
 
     // Error code of the mass-entry checks.
     int IER = 0;

@@ -18,6 +18,7 @@ void ModelDerivatives(EngineModel& m, int neq, double t, double* ydata, double* 
     StateVector yp(ypdata, n);
     std::fill(ypdata, ypdata + n, 0.0);
     m.SITESUM.fill(0.0);
+    m.evaluationTime = t;
     for (int i = 0; i < n; ++i)
         if (ydata[i] < 0) ydata[i] = 0;
     m.rates.At(y(m.JTEMP + kReactorTemperature));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "site_exchange.h"
 #include "site_moment_terms.h"
 #include "reaction_codes.h"
 #include "site_view.h"
@@ -201,7 +202,13 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
             const double R = k(kInitiatorWithSites, mi) * I * y(vacant);
             yp(vacant) -= R;
             yp(deactivated) += R;
-            for (int n = 1; n <= m.NINIC(); ++n) yp(vacant) -= k(InitiatorConversion(mi), n) * I * y(vacant);
+            // The initiator converted at a vacant site leaves it deactivated,
+            // as the initiator that reacts with it does.
+            for (int n = 1; n <= m.NINIC(); ++n) {
+                const double Rn = k(InitiatorConversion(mi), n) * I * y(vacant);
+                yp(vacant) -= Rn;
+                yp(deactivated) += Rn;
+            }
         }
     for (int q = 1; q <= m.NIMP(); ++q) {
         const double X = conc(kImpurity, q);
@@ -219,6 +226,7 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
                 if (chainSites) yp(poisoned) += kt * X * f(j) * l[0];
             }
     }
+    if (m.Coordination()) MoveHeldPairs(m, s, y, yp);
     for (int i = 1; i <= nmon; ++i) {
         m.RPMON(i, s) = rpmon[i] * m.PFIS(i, 4) / 1000.0;
         ypd[at(site::kPolymerMass)] += m.RPMON(i, s);
@@ -241,6 +249,7 @@ void LiveChainMoments(EngineModel& m, StateVector y)
         const int dead = m.SiteBase(s) + site::kDeadMoments;
         if (ClosureEstimate(code, y(dead + 1), y(dead + 2), y(dead + 3), mu4)) m.DMOM4(s) = mu4;
     }
+    BalanceVacantSites(m, y);
     SiteMomentTerms(m, y);
 }
 

@@ -107,16 +107,12 @@ void StepProgramme(EngineModel& m, double t, StateVector y, StateVector yp, doub
             for (int s = 1; s <= m.SiteBlocks(); ++s)
                 yp(m.JCAT + (s - 1) * m.NSB + site::kPotentialSites) += m.STEPP(v, 30) * CatalystFeedShare(m, s) * fin / V;
         // The monomer built into the polymer in the reactor leaves with it;
-        // the monomer in the reactor, free or built in, is fed and leaves
-        // as monomer and as polymer, so that the conversion is that of the
-        // contents.
+        // the monomer in the reactor, free or consumed (built in, or taken by
+        // initiation, reactivation and transfer), is fed and leaves as the
+        // contents do, so that the conversion is that of the contents.
         for (int i = 1; i <= m.NMON(); ++i) {
-            double built = 0;
-            for (int s = 1; s <= m.SiteBlocks(); ++s) {
-                built += y(m.BuiltIn(i, s));
-                yp(m.BuiltIn(i, s)) -= y(m.BuiltIn(i, s)) * fout / V;
-            }
-            yp(m.JMON2 + i) += m.STEPP(v, i) * fin - (y(i) + built / V) * fout;
+            for (int s = 1; s <= m.SiteBlocks(); ++s) yp(m.BuiltIn(i, s)) -= y(m.BuiltIn(i, s)) * fout / V;
+            yp(m.JMON2 + i) += m.STEPP(v, i) * fin - y(m.JMON2 + i) * fout / V;
         }
         if (m.MixHeatCap > 0 && m.MixDensity > 0 && m.TemperatureProgrammeOff() && V != 0)
             for (int c = 1; c <= m.NMON() + m.NSOLV(); ++c)
@@ -183,6 +179,7 @@ void SpeciesBalances(EngineModel& m, double t, StateVector y, StateVector yp)
     StepProgramme(m, m.WindowTime(t), y, yp, dV);
     yp(m.JTEMP + kReactionVolume) += dV;
     Dilution(m, y, yp, dV);
+    for (int c = 1; c <= m.NCT; ++c) m.SPECIESRATE(c) = yp(c);
 }
 
 }  // namespace ostrelle

@@ -128,6 +128,8 @@ void ResetRunTables(EngineModel& m)
     m.RPMON.fill(0.0);
     m.TFSUM.fill(0.0);
     m.LIVERATE.fill(0.0);
+    m.POOLS = {};
+    m.SPECIESRATE.fill(0.0);
     m.DMONREAC.fill(0.0);
     m.XPOS = 0;
 }
@@ -182,6 +184,8 @@ IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& file
     double param[50] = {};
     param[kParamLargestStep] = RunLargestStep(m, settings);
     param[kParamStepLimit] = 1.0e6;
+    m.largestStep = param[kParamLargestStep];
+    m.evaluationTime = t;
     Divprk divprk;
     divprk.SetTimeSpan(StepSpan(m));
     const RightHandSide fcn = [&m](int neq, double tt, double* yy, double* yp) {
@@ -199,7 +203,11 @@ IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& file
     // After the run, evaluations outside it test the windows at their own time.
     struct WindowTimeReset {
         EngineModel& m;
-        ~WindowTimeReset() { m.windowTime = std::nan(""); }
+        ~WindowTimeReset()
+        {
+            m.windowTime = std::nan("");
+            m.largestStep = 0;
+        }
     } windowTimeReset{m};
     // The model once at the run's own initial state: the start record and
     // the first step see this run's properties, terminal fractions and
@@ -264,6 +272,7 @@ IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& file
                 if (v < 0) v = 0;
             // The live moments the step carried are those of its first
             // stage; the record gets the ones of its own state.
+            m.evaluationTime = t;
             LiveChainMoments(m, y);
             if (!WriteTimePoint(m, t, y, files, reason)) {
                 Fail(a, files, files.Failed() ? kStatusOutputFailure : kStatusIntegratorFailure, reason);

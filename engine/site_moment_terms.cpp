@@ -1,9 +1,11 @@
 #include "site_moment_terms.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chain_count.h"
 #include "reaction_codes.h"
+#include "site_exchange.h"
 #include "site_view.h"
 #include "state_layout.h"
 
@@ -26,6 +28,8 @@ struct Sums {
     double Vc = 0, Vl = 0;  // loss of the higher moments: constant, per live chain
     double P = 0;           // propagation frequency
     double B[4] = {};       // transfer to polymer and scission, per live chain
+    double freeing = 0;     // the part of V0 that frees the site (coordination)
+    double reactivation = 0;  // per freed site: chains restarted on it
 
     void start(double r)
     {
@@ -103,7 +107,7 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
                 if (const double kk = k(TransferToAgent(a), i); kk != 0) {
                     const double r = kk * conc(kTransferAgent, a) * f;
                     x.Vc += r;
-                    if (m.Coordination()) x.V0 += r;
+                    if (m.Coordination()) x.V0 += r, x.freeing += r;
                 }
             for (int c = 1; c <= m.NCOCAT(); ++c)
                 if (const double r = k(TransferToCocatalyst(c), i); r != 0) x.Vc += r * conc(kCocatalyst, c) * f;
@@ -112,7 +116,7 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
             if (const double kk = k(kSpontaneousTransfer, i); kk != 0) {
                 const double r = kk * F(i);
                 x.Vc += r;
-                if (m.Coordination()) x.V0 += r;
+                if (m.Coordination()) x.V0 += r, x.freeing += r;
             }
 
         // Termination by disproportionation and by combination; TERMMULT
@@ -157,13 +161,15 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
                 for (int j = 1; j <= nmon; ++j) toPolymer(k(TerminalDoubleBond(i), j) * F(j) * F(i) * phi, 1, 1, 1);
         }
 
-        // Reactivation of freed sites.
+        // Reactivation of freed sites: chains restarted, counted with the
+        // freed sites the exchange below leaves.
         if (m.Coordination()) {
             for (int i = 1; i <= nmon; ++i)
-                if (const double kk = k(kReactivationByMonomer, i); kk != 0) x.start(kk * conc(kMonomer, i) * C3);
+                if (const double kk = k(kReactivationByMonomer, i); kk != 0) x.reactivation += kk * conc(kMonomer, i);
             for (int c = 1; c <= m.NCOCAT(); ++c)
-                if (const double kk = k(kReactivationByCocatalyst, c); kk != 0) x.start(kk * conc(kCocatalyst, c) * C3);
+                if (const double kk = k(kReactivationByCocatalyst, c); kk != 0) x.reactivation += kk * conc(kCocatalyst, c);
         }
+        double freedSites = C3;
 
         // Poisoning of live chains with terminal unit i by impurity q.
         for (int q = 1; q <= m.NIMP(); ++q)
@@ -179,7 +185,7 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
         // unit alone). A moment whose balance cannot be solved keeps the
         // value it has.
         double lambda[4] = {y(live), y(live + 1), y(live + 2), y(live + 3)};
-        const bool finite = std::isfinite(x.S[0]) && std::isfinite(x.V0) && std::isfinite(x.W0);
+        bool finite = std::isfinite(x.S[0]) && std::isfinite(x.V0) && std::isfinite(x.W0);
         if (m.LiveChainsAreSites()) {
             // A catalyst's live chains are its sites: a chain starts on a
             // vacant or freed site and gives its site back when it ends. Their
@@ -192,8 +198,32 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
             // it holds where reactivation and transfer are fast, but where
             // chains end slowly (no transfer, or no reactivation) their count
             // changes as slowly as the sites themselves and only its balance
-            // gives it. The lengths (moments 1..3) stay quasi-steady.
-            if (FewerThanOneChain(lambda[0], y(m.JTEMP + kReactionVolume))) lambda[0] = 0;
+            // gives it. The lengths (moments 1..3) stay quasi-steady. Where
+            // freeing and reactivation are fast, the chains and the freed
+            // sites are held at their balance (site_exchange.h).
+            const int cat = m.JCAT + (s - 1) * m.NSB;
+            ChainExchange e{lambda[0] + C3, x.S[0], 0, x.reactivation, x.freeing, x.W0, x.V0 - x.freeing, 0, 0};
+            for (int i = 1; i <= nmon; ++i)
+                e.startsRate += k(kSiteInitiation, i) * (conc(kMonomer, i) * m.POOLS[s].vacantRate + m.SPECIESRATE(i) * C2);
+            for (int cls : {kMonomer, kTransferAgent, kCocatalyst, kImpurity})
+                for (int j = 1; j <= m.NC(cls); ++j)
+                    if (const double c = conc(cls, j); c > 0)
+                        e.ratesMove = std::max(e.ratesMove, std::abs(m.SPECIESRATE(m.CLASSOFF(cls) + j)) / c);
+            e.freedLoss = k(kDeactivationFreed, 1);
+            for (int q = 1; q <= m.NIMP(); ++q) e.freedLoss += k(kImpurityToFreed, q) * conc(kImpurity, q);
+            const double held = BalancedLiveChains(m, e);
+            m.POOLS[s].freed = held >= 0;
+            if (held >= 0) {
+                lambda[0] = held;
+                freedSites = e.sites - held;
+                y(cat + site::kFreedSites) = freedSites;
+            }
+            if (FewerThanOneChain(lambda[0], y(m.JTEMP + kReactionVolume))) {
+                if (held >= 0) y(cat + site::kFreedSites) = freedSites = e.sites;
+                lambda[0] = 0;
+            }
+            x.start(x.reactivation * freedSites);
+            finite = finite && std::isfinite(x.S[0]);
             const double l0 = lambda[0];
             m.LIVERATE(s) = finite ? x.S[0] - x.V0 * l0 - x.W0 * l0 * l0 : std::nan("");
         } else if (!finite) {

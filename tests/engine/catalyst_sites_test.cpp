@@ -13,6 +13,7 @@
 #include "engine_case.h"
 #include "reaction_codes.h"
 #include "rk4_steps.h"
+#include "sites_held.h"
 #include "state_layout.h"
 
 using namespace enginetest;
@@ -113,15 +114,6 @@ std::vector<Point> Reference(const Catalyst& k, double h)
         out.push_back(point());
     }
     return out;
-}
-
-// The sites of site type s in every state, live chains included [mol/L].
-double SitesHeld(const ostrelle::EngineModel& m, ostrelle::StateVector y, int s)
-{
-    double held = y(m.SiteBase(s) + ostrelle::site::kLiveMoments);
-    for (int i = 1; i <= ostrelle::site::kCatalystStates; ++i) held += y(m.JCAT + (s - 1) * m.NSB + i);
-    if (m.NIMP() > 0) held += y(m.JIMP + (s - 1) * m.NSB + ostrelle::site::kPoisonedSites);
-    return held;
 }
 
 // Runs the case and checks at every record that the sites of each type in

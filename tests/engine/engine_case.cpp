@@ -223,6 +223,41 @@ EngineCase FastInitiator(bool transferToMonomer)
     return c;
 }
 
+EngineCase SlurryBatch(int siteTypes, double reactivation, int timeUnit)
+{
+    // Seconds in the case's time unit.
+    const double unit = timeUnit == 2 ? 60.0 : timeUnit == 3 ? 3600.0 : 1.0;
+    constexpr double sites = 5e-7, sitesPerGram = 1e-4;
+    EngineCase c;
+    const int h2 = EngineCase::Slot(4, 1);
+    c.option(2, 2).option(3, timeUnit).count(4, 1).count(8, siteTypes);
+    c.amount(1, 2.0).prop(1, 4, 42.08).amount(h2, 5e-3).prop(h2, 4, 2.016);
+    c.catalyst(1, sites / sitesPerGram).catalyst(5, sitesPerGram);
+    for (int s = 1; s <= siteTypes; ++s) c.catalyst(5 + s, 1.0 / siteTypes);
+    const double kp[2] = {500, 200}, kh[2] = {20, 2};
+    for (int s = 1; s <= siteTypes; ++s)
+        c.rate(kSiteFormation, 1, s, 0.05 * unit)
+            .rate(kSiteInitiation, 1, s, 20 * unit)
+            .rate(Propagation(1), 1, s, kp[s - 1] * unit)
+            .rate(TransferToAgent(1), 1, s, kh[s - 1] * unit)
+            .rate(kReactivationByMonomer, 1, s, reactivation * unit);
+    c.conditions(343.15, 1, 0);
+    c.times(0, 4 * 3600 / unit, 900 / unit);
+    return c;
+}
+
+EngineCase SlurryTank(int siteTypes, double reactivation, int timeUnit)
+{
+    const double unit = timeUnit == 2 ? 60.0 : timeUnit == 3 ? 3600.0 : 1.0;
+    EngineCase c = SlurryBatch(siteTypes, reactivation, timeUnit);
+    const int h2 = EngineCase::Slot(4, 1);
+    const double flow = unit / 3600;  // 1 L per hour
+    c.step(11, 1, 1).step(1, 31, 0).step(1, 32, 1e9).step(1, 33, flow).step(1, 34, flow);
+    c.step(1, 1, 2.0).step(1, h2, 5e-3).step(1, 30, 5e-7);
+    c.times(0, 10 * 3600 / unit, 1800 / unit);
+    return c;
+}
+
 std::vector<double> ReadNumbers(const std::string& file)
 {
     std::vector<double> out;

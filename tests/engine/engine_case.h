@@ -99,6 +99,21 @@ EngineCase StyreneRunaway();
 // without transfer to monomer; 60 min, a record every 15 min.
 EngineCase FastInitiator(bool transferToMonomer);
 
+// A slurry polymerization of propylene (2 mol/L, 42.08 g/mol) with hydrogen
+// (5e-3 mol/L) on a coordination catalyst of 5e-7 mol/L of sites in 1 L at
+// 70 C, the sites shared equally by `siteTypes` (1 or 2) types. Per second:
+// formation of active sites 0.05, initiation of vacant sites 20 L/(mol s),
+// propagation 500 (type 2: 200), transfer to hydrogen, which frees the site,
+// 20 (type 2: 2) and reactivation of freed sites by monomer `reactivation`
+// L/(mol s). Entered in the time unit `timeUnit` (1 s, 2 min, 3 h): its rate
+// constants and times converted. 4 h, a record every 15 min.
+EngineCase SlurryBatch(int siteTypes, double reactivation, int timeUnit = 1);
+
+// The same catalyst in a stirred tank of 1 L fed with monomer, hydrogen and
+// catalyst at their charged concentrations (full of its feed at the start),
+// residence time 1 h: 10 h, a record every 30 min.
+EngineCase SlurryTank(int siteTypes, double reactivation, int timeUnit = 1);
+
 // Lines of a file, each parsed as a number; empty when the file is missing.
 std::vector<double> ReadNumbers(const std::string& file);
 // Records of `lines` numbers each; the file's line count must be a multiple.

@@ -168,20 +168,38 @@ TEST(ErrorControl, CasesUnstableUnderAnAbsoluteToleranceAreComputedRightOrFail)
 
 TEST(ErrorControl, SitesBeyondTheChargeEndTheRunAsAFailure)
 {
-    // A negative constant for the loss of vacant sites to an initiator makes
-    // sites out of nothing: the run stops as an integrator failure instead of
-    // reporting them.
-    TempFolder dir;
-    EngineCase c = CatalystCase(1);
-    const int ini = EngineCase::Slot(3, 1);
-    c.count(3, 1).amount(ini, 0.1).rate(InitiatorConversion(1), 1, 1, -0.5);
-    EXPECT_EQ(c.run(), ostrelle::kStatusIntegratorFailure);
-    const std::string log = ReadText("MWD.LOG");
-    EXPECT_EQ(log.rfind(" Integrator failure: the sites of site type 1", 0), 0u) << log;
-    EXPECT_NE(log.find("exceed those charged and fed"), std::string::npos) << log;
-    EXPECT_NE(log.find("at T = "), std::string::npos) << log;
-    // The records before the failure stay.
-    EXPECT_GE(ReadRecords(2, kLines2).size(), 1u);
+    // A negative constant for the conversion of an initiator at vacant
+    // sites would take back sites it deactivated, of which there are none:
+    // the run stops as an integrator failure naming the state, instead of
+    // reporting sites out of nothing.
+    {
+        TempFolder dir;
+        EngineCase c = CatalystCase(1);
+        const int ini = EngineCase::Slot(3, 1);
+        c.count(3, 1).amount(ini, 0.1).rate(InitiatorConversion(1), 1, 1, -0.5);
+        EXPECT_EQ(c.run(), ostrelle::kStatusIntegratorFailure);
+        const std::string log = ReadText("MWD.LOG");
+        EXPECT_EQ(log.rfind(" Integrator failure: Y(", 0), 0u) << log;
+        EXPECT_NE(log.find("drives it below zero at T = "), std::string::npos) << log;
+        // The records before the failure stay.
+        EXPECT_GE(ReadRecords(2, kLines2).size(), 1u);
+    }
+    // Every flow of the model keeps the sites; the monitor of every accepted
+    // step names a solution that holds more than were charged and fed, beyond
+    // the tolerance, by site type.
+    ostrelle::ModelFixture f({1, 0, 0, 0, 0, 0, 0, 1}, true);
+    const int cat = f.m.JCAT;
+    f.Y(f.m.JTEMP + ostrelle::kReactionVolume) = 2.0;
+    f.Y(cat + 1) = 1e-5;
+    const ostrelle::SiteInventory inventory(f.m, f.y());
+    f.Y(cat + 1) = 0.5e-5;
+    f.Y(cat + 2) = 0.504e-5;  // within the tolerance
+    f.Y(f.m.SiteBase(1) + 5) = 0;
+    EXPECT_EQ(inventory.Check(1.0, f.data.data()), "");
+    f.Y(f.m.SiteBase(1) + 5) = 0.2e-5;  // live chains are sites too
+    const std::string why = inventory.Check(1.0, f.data.data());
+    EXPECT_EQ(why.rfind("the sites of site type 1", 0), 0u) << why;
+    EXPECT_NE(why.find("exceed those charged and fed"), std::string::npos) << why;
 }
 
 TEST(SiteInventory, CountsEveryStateAgainstTheChargeAndTheFeed)

@@ -49,3 +49,35 @@ TEST(SitePools, DeactivationAndImpurityCodesActOnThePoolTheirNamesSay)
 
 }  // namespace
 }  // namespace ostrelle
+
+namespace ostrelle {
+namespace {
+
+using namespace quarvel::reaction;
+
+TEST(SitePools, AnInitiatorAtVacantSitesLeavesThemDeactivated)
+{
+    // Initiator m reacting with vacant sites (code 84) or converted there
+    // into initiator n (codes 85..87): the sites it takes from the vacant
+    // ones are deactivated, none vanishes.
+    struct Case {
+        int code, m, j;  // j: the second index, the initiator m for 84, the one made for 85..87
+    } cases[] = {{kInitiatorWithSites, 1, 1}, {InitiatorConversion(1), 1, 1}, {InitiatorConversion(2), 2, 3},
+                 {InitiatorConversion(3), 3, 2}};
+    for (const Case c : cases) {
+        // One monomer, three initiators, one site type, coordination.
+        ModelFixture f({1, 0, 3, 0, 0, 0, 0, 1}, true);
+        const int cat = f.m.JCAT;
+        f.Y(f.m.JTEMP + kReactorTemperature) = 350;
+        f.Y(cat + 2) = 2;  // vacant active sites
+        f.Y(f.m.CLASSOFF(3) + c.m) = 0.5;
+        f.m.AKC(c.code, c.j, 1, kFactor) = 0.1;
+        std::vector<double> rates(f.data.size(), 0.0);
+        MomentBalances(f.m, 0, f.y(), StateVector(rates.data(), static_cast<int>(rates.size())));
+        EXPECT_DOUBLE_EQ(rates[static_cast<std::size_t>(cat + 2 - 1)], -0.1) << c.code;
+        EXPECT_DOUBLE_EQ(rates[static_cast<std::size_t>(cat + 4 - 1)], 0.1) << c.code;
+    }
+}
+
+}  // namespace
+}  // namespace ostrelle
