@@ -3,8 +3,10 @@
 // every 10 minutes) entered in seconds, in minutes and in hours, the same in
 // seconds as a polymerization with the gel effect, two-site coordination
 // cases (slow and fast reactivation of freed sites), a run of the example,
-// a thermal runaway, an initiator of a 1 s half-life and a dead end of a
-// 60 s half-life over 20 hours. Reports integrator steps, rejected steps and
+// a thermal runaway, an initiator of a 1 s half-life, a dead end of a 60 s
+// half-life over 20 hours, and the slurry batch (4 h) and catalyst-fed tank
+// (10 residence times) of engine_case.h with freed sites reactivated within
+// milliseconds. Reports integrator steps, rejected steps and
 // right-hand-side evaluations per run beside the time; optionally the same
 // cases through another build of the library, for a side-by-side comparison.
 #include <benchmark/benchmark.h>
@@ -122,6 +124,9 @@ const NamedCase kCases[] = {
     {"BM_FastInitiator", FastInitiatorWithTransfer},
     {"BM_DeadEndOfAMinute", DeadEndOfAMinute},
     {"BM_FastReactivationCatalyst", FastReactivation},
+    {"BM_SlurryBatch", [] { return SlurryBatch(2, 500); }},
+    {"BM_SlurryTank", [] { return SlurryTank(2, 500); }},
+    {"BM_SlurryTank/reactivation1", [] { return SlurryTank(2, 1); }},
 };
 
 // Keeps the median CPU time of every benchmark over its repetitions (or its one
