@@ -29,6 +29,21 @@ std::string JoinNames(const std::vector<std::string>& names)
     return text;
 }
 
+// The density coefficient B fields. The earlier layout held a single density
+// and, in the next field, its temperature (293.15 K), which read as B would
+// make the density negative at any temperature; its field names tell it.
+struct DensityB {
+    const char* table;
+    int position;
+};
+constexpr DensityB kDensityB[] = {{compdb::kHomopProp, 3}, {compdb::kMonomero, 4}};
+
+bool NamesATemperature(std::string name)
+{
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name.find("temp") != std::string::npos;
+}
+
 // Why the tables cannot be used as a component database; empty when they can.
 std::string ShapeFault(Database& db, const std::filesystem::path& file)
 {
@@ -48,6 +63,12 @@ std::string ShapeFault(Database& db, const std::filesystem::path& file)
     if (missing.size() == std::size(kTables)) return "it is empty";
     if (!missing.empty()) return (missing.size() == 1 ? "it lacks the table " : "it lacks the tables ") + JoinNames(missing);
     if (!short_.empty()) return "its table " + JoinNames(short_);
+    for (const DensityB& b : kDensityB) {
+        const std::string name = db.Fields(b.table)[static_cast<std::size_t>(b.position)].name;
+        if (NamesATemperature(name))
+            return std::string("it has the earlier layout: field ") + std::to_string(b.position) + " of " + b.table +
+                   " is " + name + " where density B is read";
+    }
     return {};
 }
 

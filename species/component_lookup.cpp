@@ -116,7 +116,8 @@ private:
         return value;
     }
 
-    // Named species that no table the lookup reads for their class holds.
+    // Named species that no table the lookup reads for their class holds,
+    // and for those it holds, the values their records leave empty.
     void NotHeld()
     {
         const auto held = [&](const char* table, int key, const std::string& name) {
@@ -129,33 +130,111 @@ private:
                 !held(compdb::kHomopGlass, 0, name) && !held(compdb::kCopCte, 0, name) &&
                 !held(compdb::kCopCte, 1, name))
                 Unknown(name);
+            else
+                MonomerGaps(name);
         }
         for (int s = 1; s <= Count(kSolvent); ++s) {
             const std::string& name = Name(kSolvent, s);
-            if (!held(compdb::kMonomero, 0, name) && !held(compdb::kSolv, 1, name)) Unknown(name);
+            if (!held(compdb::kMonomero, 0, name) && !held(compdb::kSolv, 1, name))
+                Unknown(name);
+            else
+                PhysicalGaps(name, {});
         }
-        for (int n = 1; n <= Count(kInitiator); ++n)
-            if (!held(compdb::kIniciadores, 1, Name(kInitiator, n))) Unknown(Name(kInitiator, n));
+        for (int n = 1; n <= Count(kInitiator); ++n) {
+            const std::string& name = Name(kInitiator, n);
+            const DbRecord* r = db_.Find(compdb::kIniciadores, 1, name);
+            if (!r) {
+                Unknown(name);
+                continue;
+            }
+            std::vector<std::string> gaps;
+            if (!Held(r, 9)) gaps.push_back("molecular weight");
+            if (!PairHeld(r, 5)) gaps.push_back("decomposition");
+            Gaps(name, std::move(gaps));
+        }
         for (int c = 1; c <= Count(kTransferAgent); ++c) {
             const std::string& name = Name(kTransferAgent, c);
-            if (!held(compdb::kMonomero, 0, name) && !held(compdb::kCta, 1, name)) Unknown(name);
+            if (!held(compdb::kMonomero, 0, name) && !held(compdb::kCta, 1, name)) {
+                Unknown(name);
+                continue;
+            }
+            const DbRecord* r = db_.Find(compdb::kMonomero, 0, name);
+            Gaps(name, Held(r, 2) ? std::vector<std::string>{} : std::vector<std::string>{"molecular weight"});
         }
+    }
+    // Monomero's molecular weight and density, then `more`.
+    void PhysicalGaps(const std::string& name, std::vector<std::string> more)
+    {
+        const DbRecord* r = db_.Find(compdb::kMonomero, 0, name);
+        std::vector<std::string> gaps;
+        if (!Held(r, 2)) gaps.push_back("molecular weight");
+        if (!Held(r, 3)) gaps.push_back("density");
+        gaps.insert(gaps.end(), more.begin(), more.end());
+        Gaps(name, std::move(gaps));
+    }
+    void MonomerGaps(const std::string& name)
+    {
+        const DbRecord* polymer = db_.Find(compdb::kHomopProp, 0, name);
+        const DbRecord* k = db_.Find(compdb::kHomopCte, 0, name);
+        std::vector<std::string> gaps;
+        if (!Held(polymer, 2)) gaps.push_back("polymer density");
+        if (!PairHeld(k, 2)) gaps.push_back("propagation");
+        if (!PairHeld(k, 4)) gaps.push_back("transfer to monomer");
+        if (!PairHeld(k, 6) && !PairHeld(k, 8)) gaps.push_back("termination");
+        if (!PairHeld(k, 10)) gaps.push_back("thermal initiation");
+        PhysicalGaps(name, std::move(gaps));
+    }
+    void Gaps(const std::string& name, std::vector<std::string> gaps)
+    {
+        if (name.empty() || gaps.empty()) return;
+        for (const auto& [species, values] : found_.notHeldValues)
+            if (species == name) return;
+        found_.notHeldValues.emplace_back(name, std::move(gaps));
     }
     void Unknown(const std::string& name)
     {
         if (!name.empty()) Once(found_.notHeld, name);
     }
 
-    // A density A + B.T from fields `a` and `a` + 1, written as a pair so
-    // that both come from the same source: B = 0 when only a single density
-    // A is held, nothing when A is not held.
+    // Whether a field is empty (NULL) or beyond the record: not held.
+    static bool Empty(const DbRecord& r, int position)
+    {
+        return position >= static_cast<int>(r.size()) || r[static_cast<std::size_t>(position)].empty;
+    }
+    static bool Held(const DbRecord* r, int position) { return r && !Empty(*r, position); }
+    // A factor and its energy are held: both, or a factor of 0 alone (the
+    // reaction does not run, whatever its energy).
+    static bool PairHeld(const DbRecord* r, int field)
+    {
+        if (!r) return false;
+        if (Held(r, field) && Held(r, field + 1)) return true;
+        return Held(r, field) && NumberAt(*r, field) == 0.0;
+    }
+
+    // A density A + B.T from fields `field` and `field` + 1, written whole so
+    // that both come from the same source: both when both are numbers, A with
+    // B = 0 when only a single density A is held (B empty), nothing when A is
+    // not held or either field holds something other than a finite number.
     void PutDensity(double& a, double& b, const DbRecord& r, int field, const std::string& source)
     {
         const std::optional<double> density = Num(r, field, source);
         const std::optional<double> slope = Num(r, field + 1, source);
-        if (!density) return;
+        if (!density || (!slope && !Empty(r, field + 1))) return;
         a = *density;
         b = slope.value_or(0.0);
+    }
+
+    // A pre-exponential factor and its activation energy from fields `field`
+    // and `field` + 1, written whole: both when both are numbers, a factor of
+    // 0 alone, nothing when either holds something other than a finite
+    // number or when only one of them is held.
+    void RatePair(int code, int j, const DbRecord& r, int field, const std::string& source)
+    {
+        const std::optional<double> factor = Num(r, field, source);
+        const std::optional<double> energy = Num(r, field + 1, source);
+        if ((!factor && !Empty(r, field)) || (!energy && !Empty(r, field + 1))) return;
+        if (factor && (energy || *factor == 0)) Rate(code, j, kFactor, factor, source);
+        if (factor && energy) Rate(code, j, kEnergy, energy, source);
     }
 
     // A rate constant from the database: stored as read, converted at the
@@ -240,8 +319,8 @@ private:
         const std::string source = Source(name, compdb::kHomopCte);
         int field = 2;
         for (int code : codes) {
-            Rate(code, i, kFactor, Num(*r, field++, source), source);
-            Rate(code, i, kEnergy, Num(*r, field++, source), source);
+            RatePair(code, i, *r, field, source);
+            field += 2;
         }
     }
 
@@ -290,10 +369,8 @@ private:
                     Derived(Propagation(x), i, kEnergy, m_.RateConst(Propagation(i), i, kSite, kEnergy),
                             Taken(Propagation(i), i, kEnergy), source);
                 }
-                Rate(Combination(x), i, kFactor, Num(r, 6, source), source);
-                Rate(Combination(x), i, kEnergy, Num(r, 7, source), source);
-                Rate(Disproportionation(x), i, kFactor, Num(r, 8, source), source);
-                Rate(Disproportionation(x), i, kEnergy, Num(r, 9, source), source);
+                RatePair(Combination(x), i, r, 6, source);
+                RatePair(Disproportionation(x), i, r, 8, source);
             }
         }
     }
@@ -312,8 +389,7 @@ private:
             });
             if (pair == records->end()) continue;
             const std::string source = Source(solvent, compdb::kSolv);
-            Rate(TransferToSolvent(s), x, kFactor, Num(*pair, 4, source), source);
-            Rate(TransferToSolvent(s), x, kEnergy, Num(*pair, 5, source), source);
+            RatePair(TransferToSolvent(s), x, *pair, 4, source);
         }
     }
 
@@ -326,8 +402,7 @@ private:
         if (!r) return;
         const std::string source = Source(name, compdb::kIniciadores);
         Put(m_.SpeciesProps(slot, kMolecularWeight), Num(*r, 9, source));
-        Rate(kInitiatorDecomposition, n, kFactor, Num(*r, 5, source), source);
-        Rate(kInitiatorDecomposition, n, kEnergy, Num(*r, 6, source), source);
+        RatePair(kInitiatorDecomposition, n, *r, 5, source);
     }
 
     // Chain-transfer agents are looked up in Monomero (the table CTA only
@@ -398,6 +473,17 @@ std::vector<std::string> LookupMessages(const ComponentLookupReport& report)
                              f.notNumbers));
     if (!f.notWritten.empty())
         lines.push_back(line("Values of the component database out of range were not written: ", f.notWritten));
+    if (!f.notHeldValues.empty()) {
+        // "Butyl acrylate (termination, thermal initiation); Ethylene (...)."
+        std::string text = "The component database holds no value for these, and the case keeps its own: ";
+        for (std::size_t n = 0; n < f.notHeldValues.size(); ++n) {
+            const auto& [name, values] = f.notHeldValues[n];
+            text += (n ? "; " : "") + name + " (";
+            for (std::size_t k = 0; k < values.size(); ++k) text += (k ? ", " : "") + values[k];
+            text += ")";
+        }
+        lines.push_back(text + ".");
+    }
     if (lines.empty()) return {};
     std::string message;
     for (std::size_t k = 0; k < lines.size(); ++k) message += (k ? "\n" : "") + lines[k];

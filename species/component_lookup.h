@@ -11,11 +11,15 @@
 // Only finite values are written: a value that would not be finite (a factor
 // overflowing in the case's time unit, a ratio too small to divide by) is
 // not, and the case keeps its own; nor is a field that holds no finite
-// number. Both are reported, as are the named species the database does not
-// hold (names match exactly, "styrene" is not "Styrene").
+// number. Pairs (density A and B, a factor and its activation energy) are
+// written whole or not at all, so that both halves come from one source.
+// All of this is reported, as are the named species the database does not
+// hold (names match exactly, "styrene" is not "Styrene") and, for each species
+// it holds, the values its records leave empty.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "case_model.h"
@@ -29,6 +33,9 @@ struct LookupFindings {
     std::vector<std::string> notHeld;     // named species no table of their class holds
     std::vector<std::string> notNumbers;  // a field read as a number holds text, an infinite value or binary data
     std::vector<std::string> notWritten;  // a value that would not be finite in the case's units
+    // Per species the database holds, the values its records leave empty
+    // ("termination", "polymer density", ...): the case keeps its own there.
+    std::vector<std::pair<std::string, std::vector<std::string>>> notHeldValues;
 };
 
 // The lookup on tables in memory.

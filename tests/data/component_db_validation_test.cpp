@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -48,12 +49,23 @@ using Record = std::vector<std::string>;  // the key fields, in the order of Tab
 // monomer (the picker lists it, the lookup never matches it).
 bool MayBeEmpty(const std::string& table, int key) { return table == "Solv" && key == 0; }
 
-// The zeros the literature gives: (table, key, field).
-const std::set<std::tuple<std::string, std::string, int>> kLiteratureZeros = {
-    {"Homop_Cte", "Styrene", 8},          // termination all by combination (Hui & Hamielec 1972)
-    {"Homop_Cte", "Methyl acrylate", 8},  // all by combination (Odian 2004)
-    {"Homop_Cte", "Acrylonitrile", 8},    // all by combination (Odian 2004)
-    {"Homop_Cte", "Vinyl acetate", 6},    // all by disproportionation (Odian 2004)
+// The zeros held, (table, key, field), and whether each is the source's own
+// value or a simplification; Sources must say which.
+enum class Zero { SourcesOwn, Simplification };
+const std::map<std::tuple<std::string, std::string, int>, Zero> kHeldZeros = {
+    {{"Homop_Cte", "Styrene", 8}, Zero::SourcesOwn},              // Hui & Hamielec: combination only
+    {{"Homop_Cte", "Methyl acrylate", 8}, Zero::Simplification},  // predominant mode taken as the only one
+    {{"Homop_Cte", "Acrylonitrile", 8}, Zero::Simplification},
+    {{"Homop_Cte", "Vinyl acetate", 6}, Zero::Simplification},
+};
+
+// Sources rows read from the work at hand, and rows that only say what is
+// not held: every other row marks its values "from memory".
+const std::set<std::pair<std::string, std::string>> kNotFromMemory = {
+    {"Monomero", "Hexane"},
+    {"Monomero", "Methyl acrylate, Acrylonitrile, 1-Hexene"},
+    {"Homop_Prop", "all"},  // heat capacities and melt indices not held
+    {"Homop_Cte", "Methyl methacrylate, Vinyl acetate, Methyl acrylate, Acrylonitrile, Butyl acrylate"},  // no thermal
 };
 
 class ShippedDatabase : public ::testing::Test {
@@ -180,14 +192,22 @@ std::set<std::string> Entries(const std::string& entry)
 
 TEST_F(ShippedDatabase, EveryValueHeldHasItsSourceAndNoZeroStandsForAValueNotHeld)
 {
-    // (table, entry) pairs that Sources covers; a row may name several tables.
-    std::set<std::pair<std::string, std::string>> covered;
+    // (table, entry) pairs that Sources covers, with the text of the row; a
+    // row may name several tables.
+    std::map<std::pair<std::string, std::string>, std::string> covered;
+    struct Row {
+        std::string tables, entries, text;
+    };
+    std::vector<Row> rows;
     RecordReader sources(db, "Sources");
     while (sources.Next()) {
         EXPECT_FALSE(sources.IsEmpty(2) || sources.Text(2).empty()) << "Sources record " << sources.record();
+        rows.push_back({sources.Text(0), sources.Text(1), sources.Text(2)});
         for (const std::string& table : Entries(sources.Text(0)))
-            for (const std::string& entry : Entries(sources.Text(1))) covered.insert({table, entry});
+            for (const std::string& entry : Entries(sources.Text(1))) covered[{table, entry}] += sources.Text(2);
     }
+    // (table, key) of every record holding a number where one is read.
+    std::set<std::pair<std::string, std::string>> holding;
     for (const TableUse& use : kReadFields) {
         SCOPED_TRACE(use.table);
         RecordReader r(db, use.table);
@@ -199,18 +219,41 @@ TEST_F(ShippedDatabase, EveryValueHeldHasItsSourceAndNoZeroStandsForAValueNotHel
                 if (r.IsEmpty(f)) continue;
                 held = true;
                 if (r.Number(f) == 0) {
-                    EXPECT_TRUE(kLiteratureZeros.count({use.table, key, f}))
+                    EXPECT_TRUE(kHeldZeros.count({use.table, key, f}))
                         << key << ", field " << f << ": 0 where no value is held (leave it empty)";
                 }
             }
             if (held) {
+                holding.insert({use.table, key});
                 EXPECT_TRUE(covered.count({use.table, key}) || covered.count({use.table, "all"}))
                     << key << " holds values without a source";
             }
         }
     }
-    for (const auto& [table, key, field] : kLiteratureZeros)
-        EXPECT_TRUE(covered.count({table, key})) << key << ": a literature 0 needs its source";
+    // Each zero's source says whether it is the source's own or simplifies.
+    for (const auto& [where, kind] : kHeldZeros) {
+        const auto& [table, key, field] = where;
+        ASSERT_TRUE(covered.count({table, key})) << key << ": a 0 needs its source";
+        const std::string& text = covered[{table, key}];
+        if (kind == Zero::Simplification)
+            EXPECT_NE(text.find("simplification"), std::string::npos) << key;
+        else
+            EXPECT_NE(text.find("the source's own value"), std::string::npos) << key;
+    }
+    // Every row of values not read from the work at hand says so.
+    for (const Row& row : rows) {
+        if (kNotFromMemory.count({row.tables, row.entries})) continue;
+        bool holds = false;
+        for (const std::string& table : Entries(row.tables))
+            for (const std::string& entry : Entries(row.entries))
+                holds = holds || holding.count({table, entry}) ||
+                        (entry == "all" && std::any_of(holding.begin(), holding.end(),
+                                                       [&](const auto& h) { return h.first == table; }));
+        if (!holds) continue;
+        std::string lower = row.text;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_NE(lower.find("from memory"), std::string::npos) << row.tables << ", " << row.entries;
+    }
 }
 
 TEST_F(ShippedDatabase, DensityCoefficientBIsHeldOnlyWithItsA)
@@ -280,6 +323,13 @@ double DensityAt(const std::map<int, double>& record, int a, double celsius)
     return record.at(a) + (b == record.end() ? 0.0 : b->second) * (celsius + 273.15);
 }
 
+// The DIPPR liquid density rho = C1/C2^(1 + (1 − T/C3)^C4) mol/dm3, in g/L
+// at a temperature in °C.
+double Dippr105(double c1, double c2, double c3, double c4, double molarMass, double celsius)
+{
+    return c1 / std::pow(c2, 1 + std::pow(1 - (celsius + 273.15) / c3, c4)) * molarMass;
+}
+
 TEST_F(ShippedDatabase, EveryDensityGivesItsSourcesValuesAt20CelsiusAndAtReactionTemperature)
 {
     // The values of each density's source (g/L), as Sources cites them; a
@@ -301,10 +351,14 @@ TEST_F(ShippedDatabase, EveryDensityGivesItsSourcesValuesAt20CelsiusAndAtReactio
         {"Monomero", "Cyclohexane", 778.5, 60, 740.5},
         {"Monomero", "Carbon tetrachloride", 1594.0, 60, 1517.0},
         {"Monomero", "Water", 998.21, 60, 983.20},  // CRC Handbook, properties of water
+        // Perry's Handbook (1997), Table 2-30: the DIPPR correlation at 20 and 80 °C.
+        {"Monomero", "Methyl acrylate", Dippr105(0.97286, 0.26267, 536, 0.2508, 86.09, 20), 80,
+         Dippr105(0.97286, 0.26267, 536, 0.2508, 86.09, 80)},
+        {"Monomero", "Acrylonitrile", Dippr105(1.0816, 0.2293, 535, 0.28939, 53.06, 20), 80,
+         Dippr105(1.0816, 0.2293, 535, 0.28939, 53.06, 80)},
+        {"Monomero", "1-Hexene", Dippr105(0.76925, 0.26809, 504, 0.28571, 84.16, 20), 80,
+         Dippr105(0.76925, 0.26809, 504, 0.28571, 84.16, 80)},
         {"Monomero", "Butyl acrylate", 889.8, 0, 0},  // single densities, CRC Handbook
-        {"Monomero", "Methyl acrylate", 953.5, 0, 0},
-        {"Monomero", "Acrylonitrile", 806.0, 0, 0},
-        {"Monomero", "1-Hexene", 673.1, 0, 0},
         {"Monomero", "n-Dodecyl mercaptan", 845.0, 0, 0},
         {"Homop_Prop", "Styrene", 1071.9, 60, 1047.7},  // polystyrene, Hui & Hamielec (1972)
         {"Homop_Prop", "Vinyl acetate", 1194.0, 60, 1160.0},  // PVAc, Hamer, Akramov & Ray (1981)

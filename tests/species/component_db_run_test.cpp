@@ -3,6 +3,8 @@
 // polymer forms, by the densities' difference at the run's temperature.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -15,6 +17,7 @@
 #include "linked_engine.h"
 #include "results_file.h"
 #include "slot_layout.h"
+#include "species_classes.h"
 #include "temp_folder.h"
 
 using namespace quarvel;
@@ -36,33 +39,48 @@ std::vector<Record> ReadTable(Database& db, const std::string& table)
     return out;
 }
 
-}  // namespace
-
-TEST(ComponentDbRun, BulkStyreneAt60CelsiusShrinksByTheDensitiesAtItsTemperature)
+// The example case as read from its file, for run 1 only.
+void ReadExampleRun1(CaseModel& m)
 {
-    CaseModel m;
     m.ICHOICE(kReactorKindOption) = 1;
     NewCase(m);
     SetSpeciesSlots(m);
     const fs::path example = QUARVEL_EXAMPLE_CASE;
     ASSERT_TRUE(ReadCaseFile(m, example.parent_path().string(), example.filename().string()).ok());
-    m.InitAmount(2, 1) = 0;  // run 1 only: 60 °C, 10 h
-    const ComponentLookupReport looked =
-        GetCompDB(m, {.installed = "", .program = fs::path(QUARVEL_COMPONENT_DB).parent_path()});
-    ASSERT_TRUE(looked) << looked.failure;
-    EXPECT_TRUE(LookupMessages(looked).empty());
+    for (int run = 2; run <= 4; ++run) m.InitAmount(run, 1) = 0;
+}
 
+// Runs the case through the engine in a folder of its own; the run's
+// tables RA1 and RB1 of the results file.
+void RunAndRead(CaseModel& m, std::vector<Record>& ra, std::vector<Record>& rb)
+{
     const test::TempCurrentFolder dir;
     m.ReactorData(6) = m.ICHOICE(kReactorKindOption);
     m.ResultsDir = fs::current_path().string();
-    m.ResultsFileName = "styrene.qvr";
+    m.ResultsFileName = "run.qvr";
     CalculationResults results(m);
     LinkedEngine engine;
     const CalculationHooks hooks{[&results](int run) { return results.Import(run); }, nullptr,
                                  [](const QString& text) { ADD_FAILURE() << text.toStdString(); }};
     ASSERT_EQ(RunCalculation(m, engine, hooks).imported, std::vector<int>{1});
-    Database db = Database::OpenReadOnly((fs::current_path() / "styrene.qvr").string());
-    const std::vector<Record> ra = ReadTable(db, "RA1"), rb = ReadTable(db, "RB1");
+    Database db = Database::OpenReadOnly((fs::current_path() / "run.qvr").string());
+    ra = ReadTable(db, "RA1");
+    rb = ReadTable(db, "RB1");
+}
+
+}  // namespace
+
+TEST(ComponentDbRun, BulkStyreneAt60CelsiusShrinksByTheDensitiesAtItsTemperature)
+{
+    CaseModel m;
+    ReadExampleRun1(m);  // 60 °C, 10 h
+    const ComponentLookupReport looked =
+        GetCompDB(m, {.installed = "", .program = fs::path(QUARVEL_COMPONENT_DB).parent_path()});
+    ASSERT_TRUE(looked) << looked.failure;
+    EXPECT_TRUE(LookupMessages(looked).empty());
+
+    std::vector<Record> ra, rb;
+    RunAndRead(m, ra, rb);
     ASSERT_FALSE(ra.empty());
     const double contraction = 1 - ra.back().at("VOLREAT") / ra.front().at("VOLREAT");
     const double conversion = rb.back().at("CONV1") / 100;
@@ -72,4 +90,51 @@ TEST(ComponentDbRun, BulkStyreneAt60CelsiusShrinksByTheDensitiesAtItsTemperature
     std::printf("conversion %.4f, contraction %.4f, expected %.4f\n", conversion, contraction, expected);
     EXPECT_GT(contraction, 0);
     EXPECT_NEAR(contraction / expected, 1, 0.05);
+}
+
+// Bulk methyl methacrylate with 0.0258 mol/L AIBN at 70 °C, every value the
+// database holds taken by the lookup (its gel and glass models among them),
+// with the free-volume model those use chosen as on the kinetic constants
+// screen: the rate auto-accelerates and the conversion levels off at a
+// limiting value. Bulk MMA at 70 °C auto-accelerates from about 40 % and
+// levels off above 90 % (Balke & Hamielec 1973); without a gel effect it was
+// 43 % at 100 min.
+TEST(ComponentDbRun, BulkMethylMethacrylateAt70CelsiusAutoAcceleratesToItsLimitingConversion)
+{
+    CaseModel m;
+    ReadExampleRun1(m);
+    m.CmpNames(1) = "Methyl methacrylate";
+    const double kelvin = 343.15;
+    m.OpCond(1, 1) = kelvin;
+    m.TempProg(1, 1, 3) = kelvin;
+    m.TempProg(1, 1, 4) = kelvin;
+    m.TimeSettings(kEndTime) = 300;  // min
+    m.TimeSettings(kPrintInterval) = 5;
+    const ComponentLookupReport looked =
+        GetCompDB(m, {.installed = "", .program = fs::path(QUARVEL_COMPONENT_DB).parent_path()});
+    ASSERT_TRUE(looked) << looked.failure;
+    ASSERT_EQ(m.EffectParam(3, 1), 3);  // Ross & Laurence gel and glass models
+    ASSERT_EQ(m.EffectParam(4, 1), 4);
+    m.EffectParam(2, 1) = 1;            // free volume by volume fractions
+    // The monomer's density at 70 °C over its molecular weight.
+    m.InitAmount(1, 1) = (m.SpeciesProps(1, 1) + m.SpeciesProps(1, 2) * kelvin) / m.SpeciesProps(1, 4);
+    m.InitAmount(1, SpeciesSlot(species::kInitiator, 1)) = 0.0258;
+
+    std::vector<Record> ra, rb;
+    RunAndRead(m, ra, rb);
+    ASSERT_GE(rb.size(), 61u);
+    const auto at = [&](double minutes) { return rb[static_cast<std::size_t>(minutes / 5)].at("CONV1") / 100; };
+    for (double t : {20.0, 40.0, 60.0, 80.0, 100.0, 150.0, 200.0, 300.0}) std::printf("%5.0f min  %.4f\n", t, at(t));
+    // Auto-acceleration: the conversion per 20 min grows well beyond the
+    // early one before it levels off.
+    double fastest = 0;
+    for (double t = 20; t <= 280; t += 20) fastest = std::max(fastest, at(t + 20) - at(t));
+    EXPECT_GT(fastest, 3 * at(20));
+    EXPECT_GT(at(100), 0.6);
+    // A limiting conversion: the last 100 min add under 1.5 %, where the
+    // 20 min of the acceleration added over 40 %.
+    EXPECT_GT(fastest, 0.4);
+    EXPECT_LT(at(300) - at(200), 0.015);
+    EXPECT_GE(at(300), 0.90);
+    EXPECT_LE(at(300), 0.97);
 }

@@ -255,7 +255,8 @@ TEST(ShippedComponentLookup, DensitiesOfMonomersAndSolventsAt20And60Celsius)
     // g/L: the values of each density's source at 20 and 60 °C (styrene: Hui
     // & Hamielec 1972; methyl methacrylate: Schmidt & Ray 1981; vinyl
     // acetate: Hamer, Akramov & Ray 1981; solvents: tabulated densities, CRC
-    // Handbook and Riddick et al. 1986; hexane: Perry's Handbook 1997; water:
+    // Handbook and Riddick et al. 1986; hexane, methyl acrylate,
+    // acrylonitrile and 1-hexene: Perry's Handbook 1997; water:
     // CRC section 6), or the single
     // density the database holds where no fit is (CRC section 3), at any
     // temperature.
@@ -268,9 +269,9 @@ TEST(ShippedComponentLookup, DensitiesOfMonomersAndSolventsAt20And60Celsius)
         {"Methyl methacrylate", kMonomer, 943.2, 896.6, 0.5},
         {"Vinyl acetate", kMonomer, 931.8, 878.7, 0.5},
         {"Butyl acrylate", kMonomer, 889.8, 889.8, 0.05},
-        {"Methyl acrylate", kMonomer, 953.5, 953.5, 0.05},
-        {"Acrylonitrile", kMonomer, 806.0, 806.0, 0.05},
-        {"1-Hexene", kMonomer, 673.1, 673.1, 0.05},
+        {"Methyl acrylate", kMonomer, 954.17, 909.11, 0.5},  // Perry's Handbook, Table 2-30
+        {"Acrylonitrile", kMonomer, 806.74, 760.01, 0.5},
+        {"1-Hexene", kMonomer, 673.91, 634.75, 0.5},
         {"Toluene", kSolvent, 866.8, 829.8, 0.5},
         {"Benzene", kSolvent, 879.0, 836.4, 0.5},
         {"Ethylbenzene", kSolvent, 867.0, 831.6, 0.5},
@@ -298,4 +299,22 @@ TEST(ShippedComponentLookup, DensitiesOfMonomersAndSolventsAt20And60Celsius)
     LookUpComponents(m, Shipped());
     EXPECT_EQ(m.SpeciesProps(1, 1), test::kPropBefore);
     EXPECT_EQ(m.SpeciesProps(1, 2), test::kPropBefore);
+}
+
+// The example's styrene renamed butyl acrylate, whose record holds kp alone:
+// Update says which of its values the database does not hold, and the case
+// keeps its own for them.
+TEST(ShippedComponentLookup, UpdateNamesTheValuesOfAHeldSpeciesThatTheDatabaseLeavesEmpty)
+{
+    CaseModel m = MakeCase({{"Butyl acrylate"}, {}, {"AIBN"}, {}});
+    ComponentLookupReport report;
+    report.found = LookUpComponents(m, Shipped());
+    EXPECT_EQ(LookupMessages(report),
+              std::vector<std::string>{"The component database holds no value for these, and the case keeps its own: "
+                                       "Butyl acrylate (polymer density, transfer to monomer, termination, thermal "
+                                       "initiation)."});
+    for (int code : {TransferToMonomer(1), Combination(1), Disproportionation(1), kThermalInitiation})
+        for (int v : {1, 2}) EXPECT_EQ(m.RateConst(code, 1, 1, v), test::kRateBefore) << code;
+    EXPECT_EQ(m.PolymerProps(3), test::kPolymerBefore);
+    EXPECT_NE(m.RateConst(Propagation(1), 1, 1, 1), test::kRateBefore);
 }

@@ -42,6 +42,8 @@ using test::Species;
 
 double K(const CaseModel& m, int code, int j, int v = 1) { return m.RateConst(code, j, 1, v); }
 
+const std::string kNoValueFor = "The component database holds no value for these, and the case keeps its own: ";
+
 class ComponentLookup : public ::testing::Test {
 protected:
     test::TempFolder program;
@@ -212,6 +214,81 @@ INSERT INTO Monomero (Name, Mw, DensA, DensB) VALUES ('Fit', 1, 1174.75, -0.918)
     }
 }
 
+// A pair whose one half is not a finite number (an edited database) stays
+// as the case has it, both halves: density A and B, a factor and its energy.
+TEST_F(ComponentLookup, AHalfThatIsNoNumberLeavesItsPairAsTheCaseHasIt)
+{
+    test::TempFolder edited;
+    test::WriteDatabase(edited.file(kComponentDbFile), test::kFixtureTables + R"sql(
+UPDATE Monomero SET DensB = 'abc' WHERE Name = 'A';
+UPDATE Homop_Prop SET DensA = 1e999 WHERE Monomer = 'A';
+UPDATE Homop_Cte SET PA = 'x1000', FE = 'six', CE = x'00', DA = 1e999 WHERE Monomer = 'A';
+UPDATE Solv SET TE = 'x' WHERE Monomer = 'A';
+UPDATE Iniciadores SET KE = '' WHERE Name = 'Init';
+UPDATE Cop_Cte SET CE = 'y' WHERE M1 = 'A' AND M2 = 'B';
+)sql");
+    CaseModel m = MakeCase({{"A", "B"}, {"S1"}, {"Init"}, {}});
+    const ComponentLookupReport report = GetCompDB(m, {edited.path(), ""});
+    ASSERT_TRUE(report);
+    const struct {
+        const char* what;
+        double value, expected;
+    } cases[] = {
+        {"density A", m.SpeciesProps(1, 1), kPropBefore},
+        {"density B", m.SpeciesProps(1, 2), kPropBefore},
+        {"polymer density A (B's own monomer, numbered higher, writes it)", m.PolymerProps(3), 1002},
+        {"kp factor", K(m, Propagation(1), 1, 1), kRateBefore},
+        {"kp energy", K(m, Propagation(1), 1, 2), kRateBefore},
+        {"transfer factor", K(m, TransferToMonomer(1), 1, 1), kRateBefore},
+        {"transfer energy", K(m, TransferToMonomer(1), 1, 2), kRateBefore},
+        {"combination factor", K(m, Combination(1), 1, 1), kRateBefore},
+        {"disproportionation energy", K(m, Disproportionation(1), 1, 2), kRateBefore},
+        {"thermal initiation, whole", K(m, kThermalInitiation, 1, 1), 1.3e7},
+        {"solvent transfer factor", K(m, TransferToSolvent(1), 1, 1), kRateBefore},
+        {"decomposition factor", K(m, kInitiatorDecomposition, 1, 1), kRateBefore},
+        {"cross-combination factor of A on a chain ending in B", K(m, Combination(1), 2, 1), kRateBefore},
+        {"cross-disproportionation of the same record, whole", K(m, Disproportionation(1), 2, 1), 6e8},
+        {"B's own pairs", K(m, Propagation(2), 2, 2), 4000},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value, c.expected) << c.what;
+    EXPECT_EQ(report.found.notNumbers,
+              (std::vector<std::string>{"A (Homop_Prop)", "A (Monomero)", "A (Homop_Cte)", "A (Cop_Cte)", "B (Cop_Cte)",
+                                        "S1 (Solv)", "Init (Iniciadores)"}));
+}
+
+// Update names, per species the database holds, the values its records leave
+// empty, and the case keeps its own there.
+TEST_F(ComponentLookup, UpdateNamesPerSpeciesTheValuesTheDatabaseDoesNotHold)
+{
+    test::TempFolder sparse;
+    test::WriteDatabase(sparse.file(kComponentDbFile), test::kFixtureTables + R"sql(
+INSERT INTO Homop_Prop (Monomer) VALUES ('Kp only');
+INSERT INTO Monomero (Name, Mw, DensA) VALUES ('Kp only', 128.17, 889.8);
+INSERT INTO Homop_Cte (Monomer, PA, PE, DA) VALUES ('Kp only', 1.3e9, 4278, 0);
+INSERT INTO Iniciadores (Name, Mw) VALUES ('Bare', 270);
+INSERT INTO Homop_Cte (Monomer, PA) VALUES ('Half', 5e8);
+)sql");
+    CaseModel m = MakeCase({{"Kp only", "Half"}, {"S1"}, {"Bare"}, {"OnlyCta"}});
+    const ComponentLookupReport report = GetCompDB(m, {sparse.path(), ""});
+    ASSERT_TRUE(report);
+    // A disproportionation factor of 0 without its energy is held: the
+    // reaction does not run, whatever its energy.
+    EXPECT_EQ(LookupMessages(report),
+              std::vector<std::string>{
+                  kNoValueFor +
+                  "Kp only (polymer density, transfer to monomer, thermal initiation); Half (molecular weight, "
+                  "density, polymer density, propagation, transfer to monomer, termination, thermal initiation); "
+                  "Bare (decomposition); OnlyCta (molecular weight)."});
+    EXPECT_EQ(K(m, Combination(1), 1, 1), kRateBefore);  // kept
+    EXPECT_EQ(K(m, Disproportionation(1), 1, 1), 0);
+    EXPECT_EQ(K(m, Disproportionation(1), 1, 2), kRateBefore);
+    EXPECT_EQ(K(m, Propagation(2), 2, 1), kRateBefore);  // a factor without its energy is not written
+    EXPECT_EQ(K(m, Propagation(1), 1, 1), 1.3e9);
+    // Species held in full give no such line.
+    CaseModel full = MakeCase({{"A", "B"}, {"S1"}, {"Init"}, {"T1"}});
+    EXPECT_TRUE(LookupMessages(GetCompDB(full, {sparse.path(), ""})).empty());
+}
+
 TEST_F(ComponentLookup, SolventsInitiatorsAndTransferAgents)
 {
     const CaseModel m = Looked({{"A", "B"}, {"S1"}, {"Init"}, {"T1"}});
@@ -378,7 +455,8 @@ INSERT INTO Iniciadores (Name, KA, KE) VALUES ('Init', 9e16, ' 30000 ');
     EXPECT_EQ(m.EffectParam(2, 5), kEffectBefore);
     EXPECT_EQ(K(m, Propagation(1), 1, 1), kRateBefore);  // empty
     EXPECT_EQ(K(m, Propagation(1), 1, 2), kRateBefore);  // not a number
-    EXPECT_EQ(K(m, TransferToMonomer(1), 1, 1), 0.001);
+    // A factor whose energy is no number: the pair stays the case's.
+    EXPECT_EQ(K(m, TransferToMonomer(1), 1, 1), kRateBefore);
     EXPECT_EQ(K(m, TransferToMonomer(1), 1, 2), kRateBefore);
     EXPECT_EQ(K(m, kInitiatorDecomposition, 1, 1), 9e16);
     EXPECT_EQ(K(m, kInitiatorDecomposition, 1, 2), 30000);  // a number stored as text
@@ -416,6 +494,14 @@ TEST_F(ComponentLookup, WhatTheLookupCannotDoIsSaidInOneMessageAndTheCaseKeepsIt
          cannot + "its table Solv has 5 fields of 6."},
         {"unknown species", test::kFixtureTables, {{"a", "Styrene"}, {"S9"}, {"Azobisisobutyronitrile"}, {"t1"}},
          notHeld + "a, Styrene, S9, Azobisisobutyronitrile, t1."},
+        // The earlier layout: a single density and its temperature (293.15 K)
+        // in the field now read as density B, told by the field's name.
+        {"earlier layout",
+         test::kFixtureTables + "ALTER TABLE Monomero RENAME COLUMN DensB TO DensityTemperature;"
+                                "UPDATE Monomero SET DensityTemperature = 293.15;",
+         known, cannot + "it has the earlier layout: field 4 of Monomero is DensityTemperature where density B is read."},
+        {"earlier layout of the polymer", test::kFixtureTables + "ALTER TABLE Homop_Prop RENAME COLUMN DensB TO DensTemp;",
+         known, cannot + "it has the earlier layout: field 3 of Homop_Prop is DensTemp where density B is read."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -446,9 +532,12 @@ UPDATE Iniciadores SET KA = 1e999 WHERE Name = 'Init';
     EXPECT_EQ(K(m, Propagation(1), 1, 1), kRateBefore);
     EXPECT_EQ(m.SpeciesProps(solvent, 4), kPropBefore);
     EXPECT_EQ(K(m, kInitiatorDecomposition, 1, 1), kRateBefore);
-    EXPECT_EQ(K(m, Propagation(1), 1, 2), 5000);  // the rest of the record is read
+    // A pair with a half that is no number stays the case's; the rest of the
+    // record is read.
+    EXPECT_EQ(K(m, Propagation(1), 1, 2), kRateBefore);
+    EXPECT_EQ(K(m, kInitiatorDecomposition, 1, 2), kRateBefore);
+    EXPECT_EQ(K(m, TransferToMonomer(1), 1, 2), 6000);
     EXPECT_EQ(m.SpeciesProps(solvent, 1), 867);
-    EXPECT_EQ(K(m, kInitiatorDecomposition, 1, 2), 30000);
 }
 
 TEST_F(ComponentLookup, AValueThatWouldNotBeFiniteIsNotWrittenAndIsReportedOnce)
@@ -481,7 +570,10 @@ INSERT INTO Cop_Cte (M1, M2, T, R1, R2) VALUES ('Tiny', 'Big', 333, 1e-310, 0.5)
     EXPECT_EQ(LookupMessages(report),
               std::vector<std::string>{"Values of the component database out of range were not written: " +
                                        report.found.notWritten[0] + ", " + report.found.notWritten[1] + ", " +
-                                       report.found.notWritten[2] + "."});
+                                       report.found.notWritten[2] + ".\n" + kNoValueFor +
+                                       "Big (molecular weight, density, polymer density, termination, thermal "
+                                       "initiation); Tiny (molecular weight, density, polymer density, transfer to "
+                                       "monomer, termination, thermal initiation)."});
     // With the factors within range nothing is reported.
     CaseModel minutes = MakeCase({{"Big", "Tiny"}, {}, {}, {}});
     const ComponentLookupReport fine = GetCompDB(minutes, {huge.path(), ""});
