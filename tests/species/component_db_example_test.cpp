@@ -57,6 +57,9 @@ void TypeByHand(CaseModel& m)
     m.PolymerProps(4) = -0.605;
     const double fv[] = {0.025, 4.8e-4, 373, 0.025, 1e-3, 185};
     for (int r = 0; r < 6; ++r) m.EffectParam(2, 2 + r) = fv[r];
+    // Styrene's gel effect, model 6 (Hui & Hamielec), rows 1..8.
+    const double gel[] = {6, 1, 2.57, -5.05e-3, 9.56, -1.76e-2, -3.03, 7.85e-3};
+    for (int r = 0; r < 8; ++r) m.EffectParam(3, 1 + r) = gel[r];
     auto rate = [&](int code, double perMinute, double calories) {
         m.RateConst(code, 1, 1, 1) = perMinute * perSecond;
         m.RateConst(code, 1, 1, 2) = calories * joules;
