@@ -21,12 +21,10 @@ namespace {
 
 using namespace quarvel;
 
-// Rate constants of the literature are per second; the example works in
-// minutes, so every frequency factor is multiplied by this.
-constexpr double kSecondsPerMinute = 60.0;
-
-// Gas constant for activation energies in J/mol.
-constexpr double kGasConstant = 8.314;  // J/(mol·K)
+// The example holds its kinetics in the component database's own units,
+// factors per minute and energies in cal/mol, so that Update from the
+// database writes every value it holds exactly as the example has it.
+constexpr double kGasConstant = 1.987;  // cal/(mol·K), as the species screen stores it
 
 // Species classes and their slots in the case model.
 constexpr int kMonomers = 1;
@@ -45,11 +43,11 @@ constexpr int kDecomposition = reaction::kInitiatorDecomposition;
 constexpr int kThermalInitiation = reaction::kThermalInitiation;    // two radicals per event
 constexpr int kEfficiency = reaction::InitiatorEfficiency(1);
 
-// A rate constant k = A·exp(−E/RT) with A in the literature's units (per
-// second) and E in J/mol, stored for site type 1 in the case's time unit.
-void SetRate(CaseModel& m, int code, int j, double perSecond, double activation)
+// A rate constant k = A·exp(−E/RT) for site type 1, A per minute (L/mol
+// to the power of the order less one) and E in cal/mol.
+void SetRate(CaseModel& m, int code, int j, double perMinute, double activation)
 {
-    m.RateConst(code, j, 1, 1) = perSecond * kSecondsPerMinute;
+    m.RateConst(code, j, 1, 1) = perMinute;
     m.RateConst(code, j, 1, 2) = activation;
 }
 
@@ -66,7 +64,7 @@ void StyreneAibnBatch(CaseModel& m)
     m.ICHOICE(kTimeUnitOption) = kMinutes;
     m.ICHOICE(kTemperatureProgrammeOption) = kOptionOn;  // holds each run at its temperature
     m.ICHOICE(kPhasesOption) = kOnePhase;
-    m.ICHOICE(kEnergyUnitOption) = kJoules;
+    m.ICHOICE(kEnergyUnitOption) = kCalories;  // the database's unit
     m.ICHOICE(kBranchingOption) = kOptionOff;  // no transfer to polymer
 
     // Species: one monomer, one initiator, one site type (free radicals).
@@ -79,33 +77,34 @@ void StyreneAibnBatch(CaseModel& m)
     m.CmpNames(styrene) = "Styrene";
     m.CmpNames(aibn) = "AIBN";
 
-    // Styrene. Molecular weight of C8H8. Density of the liquid from
-    // Hui & Hamielec, J. Appl. Polym. Sci. 16 (1972) 749:
-    // 0.924 − 9.18e-4·(T − 273.15) g/cm3, taken at 70 °C (859.7 g/L). The
-    // engine uses the A coefficient alone as the monomer density in the
-    // volume contraction and the mixture density, so the temperature slope B
-    // is left at 0; over 60..80 °C the density changes by ±1 %.
-    // Heat capacity of the liquid at 25 °C, about 182 J/(mol·K) (CRC Handbook).
-    const double styreneMW = 104.15;                                // g/mol
-    const double styreneDensity = 1000 * (0.924 - 9.18e-4 * 70.0);  // g/L at 70 °C
+    // Styrene: molecular weight of C8H8 and the liquid density of Hui &
+    // Hamielec, J. Appl. Polym. Sci. 16 (1972) 749, 0.924 − 9.18e-4·(T − 273.15)
+    // g/cm3, as A + B·T with T in K: 1174.7517 − 0.918·T g/L (868.9 g/L at
+    // 60 °C, 850.6 at 80 °C). The engine takes the monomer's density at the
+    // reactor temperature, A + B·T, in the volume contraction and the mixture
+    // density. Heat capacity of the liquid at 25 °C, about 182 J/(mol·K) (CRC
+    // Handbook), 0.418 cal/(g·K); the database holds none.
+    const double styreneMW = 104.15;  // g/mol
     m.SpeciesProps(styrene, kMolecularWeight) = styreneMW;
-    m.SpeciesProps(styrene, kDensityA) = styreneDensity;
-    m.SpeciesProps(styrene, kDensityB) = 0;
-    m.SpeciesProps(styrene, kHeatCapacity) = 1.75;  // J/(g·K)
+    m.SpeciesProps(styrene, kDensityA) = 1174.7517;  // g/L
+    m.SpeciesProps(styrene, kDensityB) = -0.918;     // g/(L·K)
+    m.SpeciesProps(styrene, kHeatCapacity) = 0.418;  // cal/(g·K)
 
     // AIBN, 2,2'-azobis(isobutyronitrile), C8H12N4. Density of the crystals,
-    // about 1.1 g/cm3; the engine reads it only for mass entry.
+    // about 1.1 g/cm3 (not in the database); the engine reads it only for
+    // mass entry.
     m.SpeciesProps(aibn, kMolecularWeight) = 164.21;  // g/mol
     m.SpeciesProps(aibn, kDensityA) = 1100;           // g/L
     m.SpeciesProps(aibn, kDensityB) = 0;
 
     // Polystyrene. Density from Hui & Hamielec (1972):
-    // 1.084 − 6.05e-4·(T − 273.15) g/cm3 = 1249.3 − 0.605·T g/L (T in K).
-    // Heat capacity about 1.8 J/(g·K) near the glass temperature (ATHAS data
-    // bank, Wunderlich); used only by an energy balance.
-    m.PolymerProps(kPolymerDensityA) = 1084 + 0.605 * 273.15;  // g/L
-    m.PolymerProps(kPolymerDensityB) = -0.605;                 // g/(L·K)
-    m.PolymerProps(kPolymerHeatCapacity) = 1.8;                // J/(g·K)
+    // 1.084 − 6.05e-4·(T − 273.15) g/cm3 = 1249.2558 − 0.605·T g/L (T in K),
+    // as the database holds it. Heat capacity about 1.8 J/(g·K), 0.43
+    // cal/(g·K), near the glass temperature (ATHAS data bank, Wunderlich);
+    // used only by an energy balance.
+    m.PolymerProps(kPolymerDensityA) = 1249.2558;   // g/L
+    m.PolymerProps(kPolymerDensityB) = -0.605;      // g/(L·K)
+    m.PolymerProps(kPolymerHeatCapacity) = 0.43;    // cal/(g·K)
 
     // Reactor: 1 L, a cylinder 0.11284 m across filled to 0.1 m. The area is
     // the one the species screen stores for that diameter (pi taken as
@@ -119,46 +118,42 @@ void StyreneAibnBatch(CaseModel& m)
     m.ReactorData(kClosureItem) = kHulburtKatz;  // closure of the moment equations
     m.ReactorData(kAmountModeItem) = kAmountConcentration;
 
-    // Kinetics (Arrhenius A per second as published, E in J/mol).
-    // Propagation: IUPAC benchmark for styrene from pulsed-laser
-    // polymerization, Buback et al., Macromol. Chem. Phys. 196 (1995) 3267:
-    // A = 10^7.630 = 4.2658e7 L/(mol·s), E = 32.51 kJ/mol (kp = 341 L/(mol·s)
-    // at 60 °C).
-    SetRate(m, kPropagation, 1, 4.2658e7, 32510);
-    // Transfer to monomer: Hui & Hamielec (1972), ktrm = 2.31e6·exp(−6377/T)
-    // L/(mol·s) (Cm = ktrm/kp = 3.3e-5 at 60 °C with the kp above).
-    SetRate(m, kTransferToMonomer, 1, 2.31e6, 6377 * kGasConstant);
-    // Termination by combination, the way styrene radicals terminate: the
-    // temperature dependence of Hui & Hamielec (1972), kt = 1.255e9·exp(−844/T)
-    // L/(mol·s), 1.0e8 at 60 °C, read in the IUPAC convention
-    // d[R]/dt = −2·kt·[R]²; with the kp above, kp/kt^0.5 = 0.034
-    // (L/(mol·s))^0.5 at 60 °C. The engine's combination constant removes
-    // k·[R]² radicals per unit of time, so it holds 2·kt.
-    SetRate(m, kCombination, 1, 2 * 1.255e9, 844 * kGasConstant);
-    // Thermal (self-)initiation of styrene, third order in monomer: Hui &
-    // Hamielec (1972), ki = 2.19e5·exp(−13810/T) L2/(mol2·s), two radicals per
-    // event. It makes below 0.1 % of the radicals in these runs and matters
-    // above about 100 °C.
-    SetRate(m, kThermalInitiation, 1, 2.19e5, 13810 * kGasConstant);
-    // AIBN decomposition: kd = 1.58e15·exp(−15501/T) s⁻¹ (E = 128.9 kJ/mol):
-    // 9.7e-6 s⁻¹ at 60 °C, a 10 h half-life at 65 °C and 1.4 h at 80 °C, in
-    // line with the Polymer Handbook (Brandrup, Immergut & Grulke, 4th ed.,
-    // 1999) data for AIBN in benzene and toluene.
-    SetRate(m, kDecomposition, 1, 1.58e15, 15501 * kGasConstant);
+    // Kinetics of one source, Hui & Hamielec (1972), as the component
+    // database holds them (per minute, cal/mol = E/R · 1.987); per second
+    // and with E/R in K as published:
+    // propagation kp = 1.051e7·exp(−3557/T) L/(mol·s) (242 at 60 °C);
+    SetRate(m, kPropagation, 1, 630600000, 7067.759);
+    // transfer to monomer ktrm = 2.31e6·exp(−6377/T) L/(mol·s);
+    SetRate(m, kTransferToMonomer, 1, 138600000, 12671.099);
+    // termination kt = 1.255e9·exp(−844/T) L/(mol·s), read in the convention
+    // d[R]/dt = −2·kt·[R]², all by combination, the way styrene radicals
+    // terminate (disproportionation 0, the source's own value). The engine's
+    // combination constant removes k·[R]² radicals per unit of time, so it
+    // holds 2·kt; kp²/kt = 5.9e-4 L/(mol·s) at 60 °C;
+    SetRate(m, kCombination, 1, 150600000000, 1677.028);
+    // thermal (self-)initiation, third order in monomer, two radicals per
+    // event, ki = 2.19e5·exp(−13810/T) L2/(mol2·s). It makes below 0.1 % of
+    // the radicals in these runs and matters above about 100 °C.
+    SetRate(m, kThermalInitiation, 1, 13140000, 27440.47);
+    // AIBN decomposition, the database's: a 10 h half-life at 65 °C in
+    // toluene and E = 128.9 kJ/mol (maker data), kd = 1.573e15·exp(−15504/T)
+    // s⁻¹, 9.5e-6 s⁻¹ at 60 °C and a 1.4 h half-life at 80 °C.
+    SetRate(m, kDecomposition, 1, 9.436451e16, 30806.39);
     // Initiator efficiency of AIBN, 0.6, the middle of the 0.5..0.7 range
     // found in styrene (Odian, Principles of Polymerization, 4th ed., 2004).
     m.RateConst(kEfficiency, 1, 1, 1) = 0.6;
 
-    // Heat of polymerization of styrene, −69.9 kJ/mol (Polymer Handbook) =
-    // −671 J per g of monomer. With the temperature programme in use the
-    // engine does not solve the energy balance; the heat release is reported.
-    m.EffectParam(1, 1) = -69900 / styreneMW;  // J/g
-    // Free volume, model 1 (volume fractions): fractional free volume 0.025 at
-    // the glass temperature and expansion coefficients 4.8e-4 K⁻¹ (polymer)
-    // and 1e-3 K⁻¹ (monomer), the universal values of Williams, Landel &
-    // Ferry (1955); glass temperatures 373 K for polystyrene (Polymer
-    // Handbook) and about 185 K for styrene. Only the reported free volume
-    // depends on them here.
+    // Heat of polymerization of styrene, −16.7 kcal/mol (69.9 kJ/mol, Polymer
+    // Handbook) = −160.35 cal per g of monomer. With the temperature
+    // programme in use the engine does not solve the energy balance; the heat
+    // release is reported.
+    m.EffectParam(1, 1) = -160.35;  // cal/g
+    // Free volume, model 1 (volume fractions), with the database's
+    // parameters: fractional free volume 0.025 at the glass temperature and
+    // expansion coefficients 4.8e-4 K⁻¹ (polymer) and 1e-3 K⁻¹ (monomer), the
+    // universal values of Williams, Landel & Ferry (1955); glass temperatures
+    // 373 K for polystyrene and about 185 K for styrene. With no gel or glass
+    // model chosen, only the reported free volume depends on them.
     m.EffectParam(2, 1) = 1;
     m.EffectParam(2, 2) = 0.025;
     m.EffectParam(2, 3) = 4.8e-4;
@@ -166,10 +161,13 @@ void StyreneAibnBatch(CaseModel& m)
     m.EffectParam(2, 5) = 0.025;
     m.EffectParam(2, 6) = 1.0e-3;
     m.EffectParam(2, 7) = 185;
-    // No gel or glass effect (models 0): the gel correlation of Hui & Hamielec
-    // (1972) alone, without a glass effect, drives these runs to full
-    // conversion within hours, which bulk styrene below the glass temperature
-    // of polystyrene does not reach. The runs show the classical kinetics.
+    // No gel or glass effect (models 0). The database holds styrene's gel
+    // model, 6, the correlation of Hui & Hamielec (1972), which Update writes;
+    // it acts below a critical free volume of 1, that is from the start
+    // whatever the free-volume model, and with no glass effect to stop it
+    // carries the runs at 70 and 80 °C to full conversion within 8 hours,
+    // which bulk styrene below the glass temperature of polystyrene does not
+    // reach. The runs show the classical kinetics.
     m.EffectParam(3, 1) = 0;
     m.EffectParam(4, 1) = 0;
 
@@ -178,24 +176,27 @@ void StyreneAibnBatch(CaseModel& m)
     m.TimeSettings(kEndTime) = 600;       // min
     m.TimeSettings(kPrintInterval) = 10;  // min
 
-    // Runs: bulk styrene (its density over its molecular weight, 8.2548 mol/L)
-    // with AIBN, at atmospheric pressure, each held at its temperature by one
-    // programme cycle with no ramp over the whole polymerization time.
+    // Runs: bulk styrene, its density at the run's temperature over its
+    // molecular weight to five digits (8.3430, 8.2548 and 8.1667 mol/L at 60,
+    // 70 and 80 °C), with AIBN, at atmospheric pressure, each held at its
+    // temperature by one programme cycle with no ramp over the whole
+    // polymerization time.
     struct Run {
         double celsius;
-        double aibn;  // mol/L
+        double aibn;     // mol/L
+        double styrene;  // mol/L
     };
     const Run runs[] = {
-        {60, 0.05},
-        {70, 0.05},
-        {80, 0.05},
-        {70, 0.10},
+        {60, 0.05, 8.3430},
+        {70, 0.05, 8.2548},
+        {80, 0.05, 8.1667},
+        {70, 0.10, 8.2548},
     };
     int r = 0;
     for (const Run& run : runs) {
         ++r;
         const double kelvin = 273.15 + run.celsius;
-        m.InitAmount(r, styrene) = 8.2548;  // styreneDensity / styreneMW to five digits
+        m.InitAmount(r, styrene) = run.styrene;
         m.InitAmount(r, aibn) = run.aibn;
         m.OpCond(r, 1) = kelvin;
         m.OpCond(r, 2) = 1.0;  // atm

@@ -46,7 +46,8 @@ struct Model {
     Arrhenius kd, kp, ktrm, ktc, kth;
     double efficiency = 0;
     double m0 = 0, i0 = 0, weight = 0;              // mol/L, mol/L, g/mol of the monomer
-    double monomerDensity = 0, monomerHeat = 0;     // g/L, J/(g K)
+    double monomerDensity = 0, monomerDensityB = 0;  // g/L as A + B.T
+    double monomerHeat = 0;                          // J/(g K)
     double polymerDensityA = 0, polymerDensityB = 0, polymerHeat = 0;
     double volume = 0, temperature = 0;             // L, K
     bool energyBalance = false;
@@ -79,6 +80,7 @@ Model ModelOf(const EngineCase& c)
     k.i0 = c.initAmount.at(ini);
     k.weight = Prop(c, 1, 4);
     k.monomerDensity = Prop(c, 1, 1);
+    k.monomerDensityB = Prop(c, 1, 2);
     k.monomerHeat = Prop(c, 1, 3);
     k.polymerDensityA = c.polymerProps.at(3);
     k.polymerDensityB = c.polymerProps.at(4);
@@ -122,14 +124,15 @@ State Derivatives(const Model& k, const State& y)
     dy[kBuilt] = P * l0 * V;
     // The liquid shrinks by the volume monomer loses as it becomes polymer;
     // every concentration rises with it.
+    const double monomerDensity = k.monomerDensity + k.monomerDensityB * T;
     const double polymerDensity = k.polymerDensityA + k.polymerDensityB * T;
-    dy[kV] = -(1 / k.monomerDensity - 1 / polymerDensity) * consumed * k.weight * V;
+    dy[kV] = -(1 / monomerDensity - 1 / polymerDensity) * consumed * k.weight * V;
     for (int i : {kM, kI, kMu0, kMu1, kMu2}) dy[i] -= y[i] * dy[kV] / V;
     if (k.energyBalance) {
         // Volume and mass fractions of monomer and polymer; the mixture's
         // heat capacity per litre.
-        const double monomerVolume = M * k.weight / k.monomerDensity;
-        const double density = monomerVolume * k.monomerDensity + (1 - monomerVolume) * k.polymerDensityA;
+        const double monomerVolume = M * k.weight / monomerDensity;
+        const double density = monomerVolume * monomerDensity + (1 - monomerVolume) * k.polymerDensityA;
         const double monomerMass = M * k.weight * V, polymerMass = y[kBuilt] * k.weight;
         const double w = monomerMass / (monomerMass + polymerMass);
         const double capacity = (w * k.monomerHeat + (1 - w) * k.polymerHeat) * density;  // J/(L K)

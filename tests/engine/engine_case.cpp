@@ -164,8 +164,9 @@ EngineCase JacketedBatchRun(int timeUnit)
 
 namespace {
 
-// The example's styrene, AIBN and polystyrene, without the temperature
-// programme: rate constants of the literature per second, stored per minute.
+// Styrene, AIBN and polystyrene with the IUPAC benchmark kp, without the
+// temperature programme: rate constants of the literature per second, stored
+// per minute, energies in J/mol.
 EngineCase StyreneKinetics(double celsius, double aibn)
 {
     constexpr double perMinute = 60, gas = 8.314, styreneWeight = 104.15;
@@ -195,7 +196,29 @@ EngineCase StyreneKinetics(double celsius, double aibn)
 
 EngineCase StyreneBatch(double celsius, double aibn)
 {
-    EngineCase c = StyreneKinetics(celsius, aibn);
+    // The example's values, those of the component database: rate constants
+    // per minute, energies in cal/mol; bulk styrene at its density at 60, 70
+    // or 80 C.
+    const double styrene = celsius == 60 ? 8.3430 : celsius == 70 ? 8.2548 : 8.1667;  // mol/L
+    EngineCase c;
+    const int ini = EngineCase::Slot(3, 1);
+    c.option(3, 2).option(7, 1).option(8, 2).count(1, 1).count(3, 1).count(8, 1);
+    c.amount(1, styrene).prop(1, 1, 1174.7517).prop(1, 2, -0.918).prop(1, 3, 0.418).prop(1, 4, 104.15);
+    c.amount(ini, aibn).prop(ini, 1, 1100).prop(ini, 4, 164.21);
+    c.polymer(3, 1249.2558).polymer(4, -0.605).polymer(7, 0.43);
+    c.reactor(3, 0.11284 * 3.1415 * 0.11284 / 4).reactor(4, 0.1).reactor(5, 0.11284).reactor(7, 1);
+    c.rate(Propagation(1), 1, 1, 630600000, 7067.759)
+        .rate(TransferToMonomer(1), 1, 1, 138600000, 12671.099)
+        .rate(Combination(1), 1, 1, 150600000000, 1677.028)
+        .rate(kThermalInitiation, 1, 1, 13140000, 27440.47)
+        .rate(kInitiatorDecomposition, 1, 1, 9.436451e16, 30806.39)
+        .rate(InitiatorEfficiency(1), 1, 1, 0.6);
+    c.effect(1, 1, -160.35);
+    // Free volume (reported only): fractions 0.025 at the glass temperatures
+    // 373 K (polymer) and 185 K (monomer).
+    const double freeVolume[] = {1, 0.025, 4.8e-4, 373, 0.025, 1.0e-3, 185};
+    for (int row = 1; row <= 7; ++row) c.effect(2, row, freeVolume[row - 1]);
+    c.conditions(273.15 + celsius, 1, 1.987);
     const double kelvin = 273.15 + celsius;
     c.option(4, 1).cycle(1, 1, 0).cycle(1, 2, 600).cycle(1, 3, kelvin).cycle(1, 4, kelvin).cycle(11, 1, 1);
     c.times(0, 600, 10);

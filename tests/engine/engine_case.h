@@ -78,16 +78,17 @@ public:
 EngineCase JacketedBatchRun(int timeUnit = 0);
 
 // Bulk styrene with AIBN in a 1 L batch reactor, with the kinetics of the
-// shipped example (propagation, transfer to monomer, combination, thermal
-// initiation, AIBN decomposition with efficiency 0.6; rate constants per
-// minute, activation energies in J/mol). `aibn` in mol/L, the reactor held
+// shipped example, the component database's (propagation, transfer to
+// monomer, combination, thermal initiation, AIBN decomposition with
+// efficiency 0.6; rate constants per minute, activation energies in cal/mol). `aibn` in mol/L, the reactor held
 // at `celsius` by a temperature programme over 0..600 min with a record
 // every 10 min: the example's runs, to the last bit of their records, are
 // StyreneBatch(60, 0.05), (70, 0.05), (80, 0.05) and (70, 0.10).
 EngineCase StyreneBatch(double celsius, double aibn);
 
-// The same at 70 C with 0.05 mol/L AIBN, its temperature left to an energy
-// balance (heat of polymerization -672 J/g, jacket at 70 C, U A = 2.5 W/K;
+// Bulk styrene at 70 C with 0.05 mol/L AIBN, the IUPAC benchmark kp and the
+// example's earlier kinetics (energies in J/mol), its temperature left to an
+// energy balance (heat of polymerization -672 J/g, jacket at 70 C, U A = 2.5 W/K;
 // every density without a temperature term, the polymer's that of 70 C):
 // the heat runs away to a peak near 447 K after about 15 min. 40 min, a
 // record every minute.

@@ -394,6 +394,8 @@ std::uint64_t RecordsFingerprint()
 // answer; the example's run did not move. They were taken again when a
 // step came to be allowed a tenth of the tolerance: its temperatures moved
 // by at most 0.006 K (1.5e-5), the example's run again not at all.
+// The example's was taken again when the example took the component
+// database's kinetics.
 TEST(TimeUnits, RunsInMinutesKeepTheirRecordsToTheLastBit)
 {
     struct Row {
@@ -402,7 +404,7 @@ TEST(TimeUnits, RunsInMinutesKeepTheirRecordsToTheLastBit)
         std::uint64_t fingerprint;
     } rows[] = {
         {"representative run with a runaway", JacketedBatchRun(2), 0x458f6bfa341aef30},
-        {"example run 3", StyreneBatch(80, 0.05), 0xcf4f0786b7c392bf},
+        {"example run 3", StyreneBatch(80, 0.05), 0x6d9454823a23001d},
         {"styrene", Build(Styrene(), kMinutes), 0x3eb64ef1cea5cc2f},
         {"semi-batch feed", Build(SemiBatch(), kMinutes), 0xd63f3c2baf2a5c97},
     };

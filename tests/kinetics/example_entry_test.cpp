@@ -155,7 +155,10 @@ class ExampleEntry : public QObject, public test::ScreenFixture {
         options->CmbTime->setFocus();
         for (int i = options->CmbTime->currentIndex() + 1; i < x.ICHOICE(kTimeUnitOption); ++i)
             QTest::keyClick(options->CmbTime, Qt::Key_Down);
-        QCOMPARE(options->CmbEnerg->currentIndex(), x.ICHOICE(kEnergyUnitOption) - 1);  // joules is the first entry
+        options->CmbEnerg->setFocus();
+        for (int i = options->CmbEnerg->currentIndex() + 1; i < x.ICHOICE(kEnergyUnitOption); ++i)
+            QTest::keyClick(options->CmbEnerg, Qt::Key_Down);
+        QCOMPARE(options->CmbEnerg->currentIndex(), x.ICHOICE(kEnergyUnitOption) - 1);
         QTest::mouseClick(options->BtNext, Qt::LeftButton);
         MwdComp* s = screen<MwdComp>();
         QVERIFY(s);
@@ -207,9 +210,10 @@ class ExampleEntry : public QObject, public test::ScreenFixture {
                 }
 
         // Polymer properties: coefficients A and B of each property.
+        const QString heatCapacity = x.ICHOICE(kEnergyUnitOption) == kCalories ? QStringLiteral("Heat Capacity [cal/g.K]")
+                                                                               : QStringLiteral("Heat Capacity [J/g.K]");
         QTest::mouseClick(s->TabComp->header(4), Qt::LeftButton);
-        const std::pair<QString, int> polymer[] = {{QStringLiteral("Density [g/L]"), 3},
-                                                   {QStringLiteral("Heat Capacity [J/g.K]"), 7}};
+        const std::pair<QString, int> polymer[] = {{QStringLiteral("Density [g/L]"), 3}, {heatCapacity, 7}};
         for (const auto& [caption, first] : polymer) {
             const int row = RowOf(s->GridPol, caption);
             QVERIFY2(row >= 0, qPrintable(caption));
@@ -224,7 +228,7 @@ class ExampleEntry : public QObject, public test::ScreenFixture {
         const std::pair<QString, int> property[] = {{QStringLiteral("Molecular Weight [g/mol]"), 4},
                                                     {QStringLiteral("Density A [g/L]"), 1},
                                                     {QStringLiteral("Density B [g/L.K]"), 2},
-                                                    {QStringLiteral("Heat Capacity [J/g.K]"), 3}};
+                                                    {heatCapacity, 3}};
         for (auto [name, slot] : {std::pair{styrene, kStyrene}, std::pair{aibn, kAibn}})
             for (const auto& [caption, p] : property)
                 if (x.SpeciesProps(slot, p) != 0) typeAt(s->GridPFis, name, caption, x.SpeciesProps(slot, p));

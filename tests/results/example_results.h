@@ -17,8 +17,9 @@ struct AddedRun {
 };
 
 // The hot run of the distribution tests: the initiator is spent within
-// minutes and the chains made afterwards are far longer.
-inline constexpr AddedRun kHotRun{100, 0.2};
+// minutes and the chains made afterwards are far longer (with the example's
+// kinetics a run at 100 C with 0.2 mol/L is drawn from records 10 min apart).
+inline constexpr AddedRun kHotRun{120, 0.1};
 
 // Changes to the whole example case; a 0 time keeps the example's.
 struct ExampleChanges {

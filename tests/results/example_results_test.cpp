@@ -110,7 +110,7 @@ TEST(ExampleResults, DistributionHasTheRunsFinalMnAndMwOrSaysWhyNot)
         {"the hot run, a record every 10 min", {resultstest::kHotRun}, {.exampleRuns = false}, {coarse}},
         {"the hot run, a record every minute", {resultstest::kHotRun}, {.printInterval = 1, .exampleRuns = false},
          {nullptr}},
-        {"full conversion", {{80, 0.5}}, {.endTime = 3000, .exampleRuns = false}, {coarse}},
+        {"full conversion", {{80, 1.0}}, {.endTime = 3000, .exampleRuns = false}, {coarse}},
         {"a dead end, and a run that never polymerizes",
          {{60, 2}, {60, 0}},
          {.endTime = 20000, .printInterval = 100, .thermalInitiation = false, .exampleRuns = false},

@@ -201,7 +201,7 @@ TEST(ExampleCase, OpensReadyForTheCalculation)
     // Exactly four runs are made: the fifth has no first amount.
     for (int run = 1; run <= 4; ++run) {
         EXPECT_GT(m->InitAmount(run, 1), 0) << "run " << run;
-        EXPECT_EQ(m->OpCond(run, 3), 8.314) << "run " << run;
+        EXPECT_EQ(m->OpCond(run, 3), 1.987) << "run " << run;  // cal/(mol·K), the database's unit
     }
     EXPECT_EQ(m->InitAmount(5, 1), 0);
 }
@@ -379,6 +379,32 @@ TEST_F(ExampleRuns, HotterOrMoreInitiatorMeansFasterAndShorterChains)
     EXPECT_GT(mn(1), mn(2));
     EXPECT_GT(mn(2), mn(3));
     EXPECT_GT(mn(2), mn(4));
+}
+
+
+// The figures the README gives of the example, each printed as the engine
+// makes it (to retake them: shell_tests --gtest_filter=ExampleRuns.Figures*).
+TEST_F(ExampleRuns, FiguresOfTheReadme)
+{
+    struct Figures {
+        double conversion;  // % at 10 h
+        double mn;          // g/mol at 10 h
+        double widest;      // largest Mw/Mn of the run
+    };
+    const Figures readme[] = {{35.6, 34700, 1.51}, {60.0, 23100, 1.51}, {68.9, 19600, 1.61}, {72.9, 14200, 1.54}};
+    for (int run = 1; run <= 4; ++run) {
+        double widest = 0;
+        for (const Record& r : rb_[run]) widest = std::max(widest, r.at("Z"));
+        const Record& last = Last(run);
+        std::printf("run %d: %.2f %% at 10 h (%.2f %% at 8 h), Mn %.0f, Mw/Mn %.4f at 10 h, widest %.4f; "
+                    "Mn %.0f at 10 min\n",
+                    run, last.at("CONV1"), RbAt(run, 480).at("CONV1"), last.at("AMN"), last.at("Z"), widest,
+                    RbAt(run, 10).at("AMN"));
+        const Figures& f = readme[run - 1];
+        EXPECT_NEAR(last.at("CONV1"), f.conversion, 0.1) << "run " << run;
+        EXPECT_NEAR(last.at("AMN") / f.mn, 1, 0.005) << "run " << run;
+        EXPECT_NEAR(widest, f.widest, 0.005) << "run " << run;
+    }
 }
 
 }  // namespace

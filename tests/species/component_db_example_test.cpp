@@ -123,6 +123,7 @@ private slots:
         m.ICHOICE(kTimeUnitOption) = kSeconds;
         m.ICHOICE(kTemperatureProgrammeOption) = kOptionOff;
         m.ICHOICE(kEnergyUnitOption) = kJoules;
+        for (int run = 1; run <= 4; ++run) m.OpCond(run, 3) = 8.314;  // the gas constant in joules
         m.TimeSettings(2) = 36000;
         m.TimeSettings(3) = 600;
         m.EffectParam(1, 1) = 0;

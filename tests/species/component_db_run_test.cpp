@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -69,6 +71,37 @@ void RunAndRead(CaseModel& m, std::vector<Record>& ra, std::vector<Record>& rb)
 }
 
 }  // namespace
+
+// The example holds its kinetics and properties as the database does, in
+// the database's units (per minute, cal/mol): Update from the shipped
+// database moves none of its values, to the last bit, and has nothing to
+// report. All it adds is styrene's gel model, which the example leaves out.
+TEST(ComponentDbRun, UpdateFromTheDatabaseMovesNoValueOfTheExample)
+{
+    auto example = std::make_unique<CaseModel>();
+    ReadExampleRun1(*example);
+    auto looked = std::make_unique<CaseModel>(*example);
+    const ComponentLookupReport report =
+        GetCompDB(*looked, {.installed = "", .program = fs::path(QUARVEL_COMPONENT_DB).parent_path()});
+    ASSERT_TRUE(report) << report.failure;
+    EXPECT_TRUE(LookupMessages(report).empty());
+    const double gel[] = {6, 1, 2.57, -5.05e-3, 9.56, -1.76e-2, -3.03, 7.85e-3};  // Hui & Hamielec
+    for (int row = 1; row <= 8; ++row) {
+        EXPECT_EQ(example->EffectParam(3, row), 0) << row;
+        EXPECT_EQ(looked->EffectParam(3, row), gel[row - 1]) << row;
+        looked->EffectParam(3, row) = 0;
+    }
+    const auto same = [](const char* name, const auto& a, const auto& b) {
+        for (std::size_t i = 0; i < a.size; ++i)
+            EXPECT_EQ(std::memcmp(&a.data()[i], &b.data()[i], sizeof a.data()[i]), 0) << name << " element " << i;
+    };
+    same("SpeciesProps", example->SpeciesProps, looked->SpeciesProps);
+    same("PolymerProps", example->PolymerProps, looked->PolymerProps);
+    same("RateConst", example->RateConst, looked->RateConst);
+    same("EffectParam", example->EffectParam, looked->EffectParam);
+    same("InitAmount", example->InitAmount, looked->InitAmount);
+    same("OpCond", example->OpCond, looked->OpCond);
+}
 
 TEST(ComponentDbRun, BulkStyreneAt60CelsiusShrinksByTheDensitiesAtItsTemperature)
 {
