@@ -1,16 +1,25 @@
 // The table and chart logic and the table screen on a long results file:
 // five runs of 200,000 records each (a batch run of one monomer and one
 // initiator: 29 RA and 20 RB fields per record). Opens the run table of run
-// 1 with every column group, as logic and as the table screen shown and
-// painted, then returned from; computes the molecular weight distribution
-// of run 1; and draws a chart of the production over time of the five runs
-// on a chart of the viewer's size. Reports the peak memory each step needs
-// above what the process held before it, beside the time, and for the
-// screen the memory still held after its Return.
+// 1 with the five column groups the table definition offers, as logic and
+// as the table screen shown and painted, then returned from; copies that
+// table whole by Ctrl+A and Ctrl+C; computes the molecular weight
+// distribution of run 1; and draws a chart of the production over time of
+// the five runs on a chart of the viewer's size. Reports the peak memory
+// each step needs above what the process held before it, beside the time,
+// and for the screen the memory still held after its Return.
+//
+// Each benchmark runs in a process of its own, so that no figure depends
+// on what ran before it: the program makes the file, then runs itself once
+// per benchmark on that file. With --benchmark_filter it runs the chosen
+// benchmarks in this process.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QChart>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QTest>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -125,10 +134,40 @@ struct LongFile {
     }
 };
 
-LongFile& File()
+// The file the parent process made (its path in kFileVariable), or one
+// made here.
+constexpr const char* kFileVariable = "QUARVEL_BENCH_FILE";
+
+struct BenchFile {
+    std::unique_ptr<LongFile> made;
+    std::string path;
+    ResultsHeader header;
+};
+
+BenchFile& File()
 {
-    static LongFile file;
+    static BenchFile file = [] {
+        BenchFile f;
+        if (qEnvironmentVariableIsSet(kFileVariable)) {
+            f.path = qEnvironmentVariable(kFileVariable).toStdString();
+            if (!ReadResultsHeader(f.path, f.header).ok()) throw std::runtime_error("the long file's header");
+        } else {
+            f.made = std::make_unique<LongFile>();
+            f.path = f.made->path;
+            f.header = f.made->header;
+        }
+        return f;
+    }();
     return file;
+}
+
+// The groups the table definition shows: concentrations and temperatures,
+// production, polymer properties, moments, volumes and fractions.
+GroupFlags ShownGroups()
+{
+    GroupFlags groups;
+    for (int g : {1, 2, 3, 7, 9}) groups(g) = 1;
+    return groups;
 }
 
 int RowOf(const std::vector<ChartVariable>& catalogue, const std::string& caption)
@@ -140,9 +179,8 @@ int RowOf(const std::vector<ChartVariable>& catalogue, const std::string& captio
 
 void OpenRunTable(benchmark::State& state)
 {
-    LongFile& file = File();
-    GroupFlags all;
-    for (int g = 1; g <= 9; ++g) all(g) = 1;
+    BenchFile& file = File();
+    const GroupFlags all = ShownGroups();
     double peak = 0;
     for (auto _ : state) {
         const double before = ResidentMegabytes();
@@ -156,21 +194,15 @@ void OpenRunTable(benchmark::State& state)
     }
     state.counters["peak_MB"] = peak;
 }
-BENCHMARK(OpenRunTable)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The table screen of run 1 from the click on Run Table: the table built,
 // the screen made, shown and painted; then its Return.
 void ShowRunTableScreen(benchmark::State& state)
 {
-    LongFile& file = File();
-    GroupFlags all;
-    for (int g = 1; g <= 9; ++g) all(g) = 1;
-    static test::ScreenFixture fixture;
-    static bool started = false;
-    if (!started) {
-        fixture.Start();
-        started = true;
-    }
+    BenchFile& file = File();
+    const GroupFlags all = ShownGroups();
+    test::ScreenFixture fixture;
+    fixture.Start();
     QWidget definition;
     double peak = 0, retained = 0;
     for (auto _ : state) {
@@ -192,13 +224,50 @@ void ShowRunTableScreen(benchmark::State& state)
     }
     state.counters["peak_MB"] = peak;
     state.counters["retained_MB"] = retained;
+    fixture.Stop();
 }
-BENCHMARK(ShowRunTableScreen)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The run table of run 1 on its screen, every cell selected by Ctrl+A and
+// put on the clipboard by Ctrl+C.
+void CopyRunTable(benchmark::State& state)
+{
+    BenchFile& file = File();
+    test::ScreenFixture fixture;
+    fixture.Start();
+    QWidget definition;
+    TableMatrix table;
+    if (!FillRunTable(file.header, file.path, ShownGroups(), 1, table).ok()) state.SkipWithError("run table");
+    auto screen = std::make_unique<MwdTable>(fixture.ctx(), definition, std::move(table));
+    screen->resize(1000, 700);
+    screen->show();
+    QApplication::processEvents();
+    double peak = 0;
+    qsizetype copied = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.ctx().clipboard.SetText(QString());
+        const double before = ResidentMegabytes();
+        ResetPeak();
+        state.ResumeTiming();
+        QTest::keyClick(screen->table, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(screen->table, Qt::Key_C, Qt::ControlModifier);
+        peak = std::max(peak, PeakMegabytes() - before);
+        state.PauseTiming();
+        copied = fixture.ctx().clipboard.Text().size();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = screen->TableGrid->Rows();
+    state.counters["columns"] = screen->TableGrid->Cols();
+    state.counters["copied_MB"] = static_cast<double>(copied) * sizeof(QChar) / (1024.0 * 1024.0);
+    state.counters["peak_MB"] = peak;
+    screen.reset();
+    fixture.Stop();
+}
 
 // The molecular weight distribution of run 1.
 void DistributionOfALongRun(benchmark::State& state)
 {
-    LongFile& file = File();
+    BenchFile& file = File();
     const std::vector<ChartVariable> catalogue = ChartCatalog(file.header);
     const int y = RowOf(catalogue, "Molecular Weight Distribution");
     const int x = RowOf(catalogue, "Time");
@@ -215,11 +284,10 @@ void DistributionOfALongRun(benchmark::State& state)
     }
     state.counters["peak_MB"] = peak;
 }
-BENCHMARK(DistributionOfALongRun)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void DrawFiveRunChart(benchmark::State& state)
 {
-    LongFile& file = File();
+    BenchFile& file = File();
     const std::vector<ChartVariable> catalogue = ChartCatalog(file.header);
     const int y = RowOf(catalogue, "Production");
     const int x = RowOf(catalogue, "Time");
@@ -256,7 +324,49 @@ void DrawFiveRunChart(benchmark::State& state)
     }
     state.counters["peak_MB"] = peak;
 }
-BENCHMARK(DrawFiveRunChart)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+const struct {
+    const char* name;
+    void (*run)(benchmark::State&);
+} kBenchmarks[] = {
+    {"OpenRunTable", OpenRunTable},
+    {"ShowRunTableScreen", ShowRunTableScreen},
+    {"CopyRunTable", CopyRunTable},
+    {"DistributionOfALongRun", DistributionOfALongRun},
+    {"DrawFiveRunChart", DrawFiveRunChart},
+};
+
+bool HasFilter(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--benchmark_filter", 0) == 0) return true;
+    return false;
+}
+
+// Every benchmark in a process of its own on the file made here; the
+// result is the first failure's.
+int RunEachAlone(const QStringList& arguments)
+{
+    const std::string path = File().path;
+    int result = 0;
+    for (const auto& b : kBenchmarks) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kFileVariable), QString::fromStdString(path));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        QStringList args = arguments.mid(1);
+        args << QStringLiteral("--benchmark_filter=^%1/").arg(QString::fromLatin1(b.name));
+        child.start(QCoreApplication::applicationFilePath(), args);
+        child.waitForFinished(-1);
+        const int code = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 1;
+        if (code != 0) {
+            std::fprintf(stderr, "%s ended with %d\n", b.name, code);
+            if (result == 0) result = code;
+        }
+    }
+    return result;
+}
 
 }  // namespace
 
@@ -264,9 +374,14 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    for (const auto& b : kBenchmarks)
+        benchmark::RegisterBenchmark(b.name, b.run)->Unit(benchmark::kMillisecond)->Iterations(2);
+    const bool alone = HasFilter(argc, argv) || qEnvironmentVariableIsSet(kFileVariable);
+    const QStringList arguments = app.arguments();
     benchmark::Initialize(&argc, argv);
+    if (!alone) return RunEachAlone(arguments);
     File();  // made before any timing
-    benchmark::RunSpecifiedBenchmarks();
+    const std::size_t ran = benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return ran > 0 ? 0 : 1;
 }

@@ -1,9 +1,9 @@
 #include "mwd_table.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 
-#include "grid_helpers.h"
 #include "screen_names.h"
 #include "screen_parts.h"
 #include "screen_size.h"
@@ -64,7 +64,17 @@ MwdTable::MwdTable(ShellContext& context, QWidget& definition, TableMatrix t)
     connect(BtReturn, &ImageButton::clicked, this, &MwdTable::Return);
 }
 
-void MwdTable::Copy() { CopyGridSel(*TableGrid, ctx_.clipboard); }
+void MwdTable::Copy()
+{
+    if (table->selectionModel()->selection().isEmpty() && !table->currentIndex().isValid()) return;
+    // A table of many records takes a moment: the busy cursor says so.
+    struct BusyCursor {
+        BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    } busy;
+    ctx_.clipboard.SetText(CopiedText(table->Model().Matrix(), TableGrid->Selection()));
+    table->setFocus();
+}
 
 void MwdTable::Return()
 {

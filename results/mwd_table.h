@@ -1,7 +1,9 @@
 // The table screen: a built result table in TableGrid (its three header rows
 // fixed), the copy of the selected block to the clipboard by the Copy
-// button or Ctrl+C, and the way back to the table definition screen.
-// Loaded fresh for every table; the cells are formatted as they are shown.
+// button or Ctrl+C (with its header lines and first column, the selection
+// left as it was, the busy cursor shown while a long table is copied), and
+// the way back to the table definition screen. Loaded fresh for every
+// table; the cells are formatted as they are shown.
 #pragma once
 
 #include <QWidget>

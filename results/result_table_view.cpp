@@ -138,7 +138,7 @@ int ViewFlexGrid::Col() const
     return i.isValid() ? i.column() : 0;
 }
 
-CellBlock ViewFlexGrid::Selected() const
+CellBlock ViewFlexGrid::Selection() const
 {
     const QItemSelection ranges = view_.selectionModel()->selection();
     if (ranges.isEmpty()) return {Row(), Row(), Col(), Col()};
@@ -154,22 +154,14 @@ CellBlock ViewFlexGrid::Selected() const
 
 int ViewFlexGrid::RowSel() const
 {
-    const CellBlock b = Selected();
+    const CellBlock b = Selection();
     return Row() == b.row0 ? b.row1 : b.row0;
 }
 
 int ViewFlexGrid::ColSel() const
 {
-    const CellBlock b = Selected();
+    const CellBlock b = Selection();
     return Col() == b.col0 ? b.col1 : b.col0;
-}
-
-CellBlock ViewFlexGrid::Selection() const
-{
-    CellBlock b = Selected();
-    // Every value selected: the header lines go with them.
-    if (b.row0 == kHeaderRows && b.row1 == Rows() - 1 && b.col0 == 0 && b.col1 == Cols() - 1) b.row0 = 0;
-    return b;
 }
 
 bool ViewFlexGrid::SetRow(int row)

@@ -75,12 +75,11 @@ public:
     void SetShape(int, int, int, int) override {}
     QString TextMatrix(int row, int col) const override;
     void SetTextMatrix(int, int, const QString&) override {}
-    // The selected block; select all takes the header lines too.
+    // The selected block of values (rows from 3 on).
     CellBlock Selection() const override;
     void SetFocus() override { view_.setFocus(); }
 
 private:
-    CellBlock Selected() const;
     ResultTableView& view_;
 };
 

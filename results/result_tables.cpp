@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include <sqlite3.h>
+
 #include "database.h"
 #include "stored_runs.h"
 #include "user_numbers.h"
@@ -23,6 +25,34 @@ void WriteHeader(TableMatrix& t, const std::vector<TableColumn>& columns, int fi
         t.SetText(1, col, QString::fromStdString(columns[c].line2));
         t.SetText(2, col, QString::fromStdString(columns[c].line3));
     }
+}
+
+// The cells of the columns of run table `table` (kTableRA or kTableRB),
+// read from `name` in one pass over the fields they show; records from
+// `records` on are not shown.
+void ReadColumns(Database& db, const std::string& name, const std::vector<TableColumn>& columns, int table,
+                 int records, TableMatrix& t)
+{
+    const std::vector<FieldDef> fields = db.Fields(name);
+    std::vector<int> cols;
+    std::string select;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const int o = columns[c].ordinal;
+        if (columns[c].table != table || o < 0 || o >= static_cast<int>(fields.size())) continue;
+        cols.push_back(static_cast<int>(c));
+        select += (select.empty() ? "" : ", ") + QuoteName(fields[static_cast<std::size_t>(o)].name);
+    }
+    if (cols.empty()) return;
+    Statement rows(db.handle(), "SELECT " + select + " FROM " + QuoteName(name) + " ORDER BY rowid");
+    for (int k = 0; k < records && rows.Step(); ++k)
+        for (std::size_t i = 0; i < cols.size(); ++i)
+            t.SetNumber(TableMatrix::kHeaderRows + k, cols[i], StoredNumber(rows.get(), static_cast<int>(i)));
+}
+
+int RecordCount(Database& db, const std::string& name)
+{
+    Statement count(db.handle(), "SELECT count(*) FROM " + QuoteName(name));
+    return count.Step() ? sqlite3_column_int(count.get(), 0) : 0;
 }
 
 // Records of a table that count: RB only as far as RA goes.
@@ -71,11 +101,7 @@ void TableMatrix::Resize(int r, int c)
     texts_.clear();
 }
 
-std::size_t TableMatrix::Index(int r, int c) const
-{
-    if (r < 0 || r >= rows || c < 0 || c >= cols) throw std::out_of_range("table cell outside the table");
-    return static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c);
-}
+void TableMatrix::OutOfTable() { throw std::out_of_range("table cell outside the table"); }
 
 void TableMatrix::SetText(int r, int c, QString text) { texts_[Index(r, c)] = std::move(text); }
 
@@ -93,21 +119,39 @@ QString TableMatrix::At(int r, int c) const
     return std::isnan(values_[at]) ? QString() : ShowUserNumber(values_[at]);
 }
 
-TableMatrix RunTable(const std::vector<TableColumn>& columns, const RunValues& run)
+void TableMatrix::AppendAt(QString& out, int r, int c, const CellNumberText& numbers) const
 {
-    TableMatrix t;
-    const int records = run.ra.Records();
-    t.Resize(TableMatrix::kHeaderRows + records, static_cast<int>(columns.size()));
-    WriteHeader(t, columns, 0);
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        const TableColumn& column = columns[c];
-        if (column.table != kTableRA && column.table != kTableRB) continue;
-        const TableValues& values = run.Table(column.table);
-        const int shown = RecordsOf(run, column.table);
-        for (int r = 0; r < shown; ++r)
-            t.SetValue(TableMatrix::kHeaderRows + r, static_cast<int>(c), values.At(r, column.ordinal));
+    const std::size_t at = Index(r, c);
+    if (!texts_.empty())
+        if (const auto text = texts_.find(at); text != texts_.end()) {
+            out += text->second;
+            return;
+        }
+    if (!std::isnan(values_[at])) numbers.Append(out, values_[at]);
+}
+
+QString CopiedText(const TableMatrix& table, const CellBlock& block)
+{
+    std::vector<int> cols;
+    if (block.col0 > 0 && table.cols > 0) cols.push_back(0);
+    for (int c = std::max(block.col0, 0); c <= std::min(block.col1, table.cols - 1); ++c) cols.push_back(c);
+    std::vector<int> rows;
+    for (int r = 0; r < std::min(TableMatrix::kHeaderRows, table.rows); ++r) rows.push_back(r);
+    for (int r = std::max(block.row0, TableMatrix::kHeaderRows); r <= std::min(block.row1, table.rows - 1); ++r)
+        rows.push_back(r);
+    const CellNumberText numbers;
+    QString text;
+    // About the length of a value of 15 digits with its separator.
+    constexpr qsizetype kCellLength = 18;
+    text.reserve(static_cast<qsizetype>(rows.size()) * static_cast<qsizetype>(cols.size()) * kCellLength);
+    for (int r : rows) {
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            if (i > 0) text += QLatin1Char('\t');
+            table.AppendAt(text, r, cols[i], numbers);
+        }
+        text += QStringLiteral("\r\n");
     }
-    return t;
+    return text;
 }
 
 std::vector<QString> CompareValues(const std::vector<TableColumn>& columns, const RunValues& run, double stopTime)
@@ -128,13 +172,15 @@ Outcome FillRunTable(const ResultsHeader& h, const std::string& path, const Grou
         Database db = Database::OpenReadOnly(path);
         if (const std::string fault = RunLayoutFault(db, h.Shape(), run); !fault.empty())
             return Outcome::Failed("run " + std::to_string(run) + ": " + fault);
-        // Only the fields the columns show are read.
         const std::vector<TableColumn> columns = TableCatalog(h, flags);
-        std::vector<int> ra, rb;
-        for (const TableColumn& c : columns) (c.table == kTableRB ? rb : ra).push_back(c.ordinal);
-        const RunValues values{TableValues::Read(db, RunTableName(kTableRA, run), ra),
-                               TableValues::Read(db, RunTableName(kTableRB, run), rb)};
-        table = RunTable(columns, values);
+        const std::string ra = RunTableName(kTableRA, run), rb = RunTableName(kTableRB, run);
+        const int records = RecordCount(db, ra);
+        TableMatrix t;
+        t.Resize(TableMatrix::kHeaderRows + records, static_cast<int>(columns.size()));
+        WriteHeader(t, columns, 0);
+        ReadColumns(db, ra, columns, kTableRA, records, t);
+        ReadColumns(db, rb, columns, kTableRB, records, t);
+        table = std::move(t);
     } catch (const DbError& e) {
         return Outcome::Failed(e.what());
     }

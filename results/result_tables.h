@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "flex_grid.h"
+#include "cell_number_text.h"
 #include "outcome.h"
 #include "run_values.h"
 #include "table_catalog.h"
@@ -31,29 +33,44 @@ public:
     void Resize(int r, int c);
     void SetText(int r, int c, QString text);
     void SetValue(int r, int c, const std::optional<double>& value);
+    // A number into a cell that holds no text (NaN: none).
+    void SetNumber(int r, int c, double value) { values_[Index(r, c)] = value; }
     // The cell's text, a value in the general number form; "" when empty.
     QString At(int r, int c) const;
+    // The same text appended to `out`, numbers made by `numbers`.
+    void AppendAt(QString& out, int r, int c, const CellNumberText& numbers) const;
 
 private:
-    std::size_t Index(int r, int c) const;
+    std::size_t Index(int r, int c) const
+    {
+        if (r < 0 || r >= rows || c < 0 || c >= cols) OutOfTable();
+        return static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c);
+    }
+    [[noreturn]] static void OutOfTable();
 
     std::vector<double> values_;  // row by row; NaN: none
     std::unordered_map<std::size_t, QString> texts_;
 };
 
-// The table of stored run `run`: one column per catalogue row, one row per
-// record of RA<run>; the RB value of a record shares the row of its RA
-// record, and RB records beyond RA's are not shown.
-TableMatrix RunTable(const std::vector<TableColumn>& columns, const RunValues& run);
-
 // The comparison row of one run: the value of each column by its code, as
 // text; empty where the run has no such value.
 std::vector<QString> CompareValues(const std::vector<TableColumn>& columns, const RunValues& run, double stopTime);
 
+// What a copy of the value cells in `block` (rows from kHeaderRows on)
+// puts on the clipboard. Every block carries what names its cells: the
+// three header lines of its columns above its rows, and the first column
+// (the time, or the run of the comparison) before its cells where the block
+// lies right of it; select all is the block of every cell. Cells are joined
+// by TAB, every line, the last included, ends with CR LF.
+QString CopiedText(const TableMatrix& table, const CellBlock& block);
+
 // FillRunTable and FillCompareTable on the results file at `path`: the
 // catalogue of the file's reactor kind for the ticked groups, over the sound
 // runs (a run whose tables do not match the header is refused, or left out
-// of the comparison). A file that cannot be read gives the reason.
+// of the comparison). A file that cannot be read gives the reason. The run
+// table has one column per catalogue row and one row per record of
+// RA<run>; the RB value of a record shares the row of its RA record. Only
+// the fields the columns show are read, straight into their cells.
 Outcome FillRunTable(const ResultsHeader& h, const std::string& path, const GroupFlags& flags, int run,
                      TableMatrix& table);
 Outcome FillCompareTable(const ResultsHeader& h, const std::string& path, const GroupFlags& flags,

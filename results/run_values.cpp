@@ -1,10 +1,13 @@
 #include "run_values.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "database.h"
+#include "number_text.h"
 #include "stored_runs.h"
 
 namespace quarvel {
@@ -13,19 +16,25 @@ namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
-// The value of a field, or NaN when it is empty or not a number (the
-// database reads only finite numbers).
-double ValueOf(const RecordReader& r, int i)
-{
-    if (r.IsEmpty(i)) return kNone;
-    try {
-        return r.Number(i);
-    } catch (const DbError&) {
-        return kNone;
-    }
-}
-
 }  // namespace
+
+double StoredNumber(sqlite3_stmt* row, int column)
+{
+    // One look at the column: its value, then its type and number.
+    sqlite3_value* value = sqlite3_column_value(row, column);
+    double v = kNone;
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: v = static_cast<double>(sqlite3_value_int64(value)); break;
+    case SQLITE_FLOAT: v = sqlite3_value_double(value); break;
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        v = ParseNumber(text ? text : "").value_or(kNone);
+        break;
+    }
+    default: break;
+    }
+    return std::isfinite(v) ? v : kNone;
+}
 
 TableValues::TableValues(const std::vector<std::vector<std::optional<double>>>& records)
     : records_(static_cast<int>(records.size()))
@@ -50,18 +59,29 @@ TableValues TableValues::Read(Database& db, const std::string& table, const std:
 {
     TableValues t;
     if (!db.HasTable(table)) return t;
-    RecordReader r(db, table);
+    const std::vector<FieldDef> fields = db.Fields(table);
+    const int count = static_cast<int>(fields.size());
     std::vector<int> kept;  // ordinals the table has, in block order
-    t.place_.assign(static_cast<std::size_t>(r.FieldCount()), -1);
+    t.place_.assign(static_cast<std::size_t>(count), -1);
     for (int o : ordinals)
-        if (o >= 0 && o < r.FieldCount() && t.place_[static_cast<std::size_t>(o)] < 0) {
+        if (o >= 0 && o < count && t.place_[static_cast<std::size_t>(o)] < 0) {
             t.place_[static_cast<std::size_t>(o)] = static_cast<int>(kept.size());
             kept.push_back(o);
         }
     t.width_ = static_cast<int>(kept.size());
-    while (r.Next()) {
-        ++t.records_;
-        for (int o : kept) t.values_.push_back(ValueOf(r, o));
+    // One pass over the kept fields only; the record count alone where
+    // none is kept.
+    std::string columns;
+    for (int o : kept) columns += (columns.empty() ? "" : ", ") + QuoteName(fields[static_cast<std::size_t>(o)].name);
+    Statement select(db.handle(), "SELECT " + (columns.empty() ? std::string("rowid") : columns) + " FROM " +
+                                      QuoteName(table) + " ORDER BY rowid");
+    try {
+        while (select.Step()) {
+            ++t.records_;
+            for (int i = 0; i < t.width_; ++i) t.values_.push_back(StoredNumber(select.get(), i));
+        }
+    } catch (const DbError& e) {
+        throw DbError("Cannot read table " + table + ": " + e.what(), e.fileCause());
     }
     t.values_.shrink_to_fit();
     return t;

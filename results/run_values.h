@@ -9,9 +9,15 @@
 #include <string>
 #include <vector>
 
+struct sqlite3_stmt;
+
 namespace quarvel {
 
 class Database;
+
+// Column `column` of a statement's row as a stored number: NaN when it is
+// empty, not a number or not finite; numeric text converts.
+double StoredNumber(sqlite3_stmt* row, int column);
 
 class TableValues {
 public:

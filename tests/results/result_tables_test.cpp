@@ -3,6 +3,7 @@
 // at the end of what a run's tables hold.
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <algorithm>
 
 #include "case_fixture.h"
@@ -353,4 +354,67 @@ TEST_F(SmallResults, AFileThatCannotBeReadGivesTheReason)
     const Outcome made = FillCompareTable(Header(), folder_.file("text.qvr"), Groups({1}), t);
     EXPECT_FALSE(made.ok());
     EXPECT_FALSE(made.message().empty());
+}
+
+// The text a copy makes of a table's numbers is the text its cells show,
+// in locales of either decimal sign and in one of other digits, for values
+// of every size and sign and the limits of the 15 digits.
+TEST(CopiedNumbers, AreTheCellsOwnTexts)
+{
+    std::vector<double> values = {0,      -0.0,    1,      -1,     0.1,    1e5,     1e6,     123456789012345,
+                                  1e15,   1.5e15,  -2e16,  1e-4,   1e-5,   1.25e-5, 3e-7,    1.23456789012345e-4,
+                                  1e300,  1.7976931348623157e308, -1e-300, 2.5e-301, 5e-324, 1e-310, 0.30000000000000004};
+    // A sweep over the magnitudes with digits that do not repeat.
+    double v = 1.234567890123456e-30;
+    for (int i = 0; i < 400; ++i, v *= -3.3333333333331) values.push_back(v);
+    const QLocale before;
+    for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::German), QLocale(QLocale::Arabic)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        const CellNumberText numbers;
+        for (double x : values) {
+            QString text = QStringLiteral("|");
+            numbers.Append(text, x);
+            ASSERT_EQ(text, QStringLiteral("|") + ShowUserNumber(x)) << x;
+        }
+    }
+    QLocale::setDefault(before);
+}
+
+// Any block copies with the header lines of its columns and the first
+// column before it; select all is the block of every cell.
+TEST(CopiedText, EveryBlockCarriesItsHeaderLinesAndFirstColumn)
+{
+    TableMatrix t;
+    t.Resize(3 + 4, 4);
+    const char* const heads[3][4] = {{"Time", "M1", "T", "Prod"}, {"", "Conc", "", ""}, {"[min]", "[mol/L]", "[K]", "[kg]"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) t.SetText(r, c, QString::fromLatin1(heads[r][c]));
+    for (int k = 0; k < 4; ++k) {
+        t.SetValue(3 + k, 0, 10.0 * k);
+        for (int c = 1; c < 4; ++c) t.SetValue(3 + k, c, k == 2 && c == 3 ? std::nullopt : std::optional(c + 0.5 * k));
+    }
+    const QString header = QStringLiteral("Time\tT\tProd\r\n\t\t\r\n[min]\t[K]\t[kg]\r\n");
+    const struct {
+        const char* what;
+        CellBlock block;
+        QString text;
+    } cases[] = {
+        {"a block right of the time", {4, 5, 2, 3}, header + "10\t2.5\t3.5\r\n20\t3\t\r\n"},
+        {"one cell", {6, 6, 1, 1}, "Time\tM1\r\n\tConc\r\n[min]\t[mol/L]\r\n30\t2.5\r\n"},
+        {"a block with the time", {3, 3, 0, 1}, "Time\tM1\r\n\tConc\r\n[min]\t[mol/L]\r\n0\t1\r\n"},
+        {"the time alone", {5, 6, 0, 0}, "Time\r\n\r\n[min]\r\n20\r\n30\r\n"},
+        {"every cell",
+         {3, 6, 0, 3},
+         "Time\tM1\tT\tProd\r\n\tConc\t\t\r\n[min]\t[mol/L]\t[K]\t[kg]\r\n0\t1\t2\t3\r\n10\t1.5\t2.5\t3.5\r\n"
+         "20\t2\t3\t\r\n30\t2.5\t3.5\t4.5\r\n"},
+        {"rows past the table", {5, 40, 3, 9}, "Time\tProd\r\n\t\r\n[min]\t[kg]\r\n20\t\r\n30\t4.5\r\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CopiedText(t, c.block), c.text) << c.what;
+
+    // A table of headers only copies them.
+    TableMatrix headers;
+    headers.Resize(3, 1);
+    headers.SetText(0, 0, QStringLiteral("Time"));
+    EXPECT_EQ(CopiedText(headers, {3, 3, 0, 0}), QStringLiteral("Time\r\n\r\n\r\n"));
 }

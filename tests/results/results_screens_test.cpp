@@ -1,6 +1,8 @@
 // The results menu, the table definition and the table screen, driven as
 // the user drives them: from the case menu and from the reactor type screen,
 // with the file dialog answered and the messages captured.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -357,54 +359,96 @@ private slots:
         QVERIFY(TakeMessages().isEmpty());  // said once
     }
 
+    // The lines a copy of rows `rows` and columns `cols` of the table
+    // (grid indices) gives, from the grid's own cells.
+    static QString Lines(const FlexGrid& grid, const std::vector<int>& rows, const std::vector<int>& cols)
+    {
+        QString text;
+        for (int r : rows) {
+            QStringList cells;
+            for (int c : cols) cells << grid.TextMatrix(r, c);
+            text += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+        }
+        return text;
+    }
+    static std::vector<int> Span(int first, int last)
+    {
+        std::vector<int> out;
+        for (int i = first; i <= last; ++i) out.push_back(i);
+        return out;
+    }
+
     // A block selected with the mouse and the keyboard goes to the
-    // clipboard as TAB-separated cells, every row ended by CR LF, by the
-    // Copy button and by Ctrl+C alike.
+    // clipboard as TAB-separated cells, every line ended by CR LF, by the
+    // Copy button and by Ctrl+C alike, with the three header lines of its
+    // columns above it and the Time column before it; select all by the same
+    // rule. A copy leaves the selection as it was, so a second copy gives
+    // the same, and the busy cursor is shown while it works.
     void copyPutsTheSelectedBlockOnTheClipboard()
     {
-        MakeFile("calc.qvr", {1}, 3);
+        MakeFile("calc.qvr", {1}, 6);
         CaseMenuWithResults("calc.qvr")->BtRes->Click();
         MwdTab* tab = TableDefinition();
         tab->CheckOpt[0]->setChecked(true);
+        tab->CheckOpt[1]->setChecked(true);
         tab->BtSTable->Click();
         MwdTable* screenTable = screen<MwdTable>();
         ResultTableView* grid = screenTable->table;
+        const FlexGrid& cells = *screenTable->TableGrid;
         grid->setFocus();
-        // A click on a header makes the column's first value current.
+        Qt::CursorShape shapeWhileCopying = Qt::ArrowCursor;
+        bool leftBusy = false;  // the busy cursor still shown after a copy
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, grid, [&] {
+            const QCursor* busy = QGuiApplication::overrideCursor();
+            shapeWhileCopying = busy ? busy->shape() : Qt::ArrowCursor;
+        });
+        const auto copyBy = [&](const char* how) {
+            ctx().clipboard.SetText(QStringLiteral("before"));
+            shapeWhileCopying = Qt::ArrowCursor;
+            if (QByteArray(how) == "button")
+                QTest::mouseClick(screenTable->BtCopy, Qt::LeftButton);
+            else
+                QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+            leftBusy = leftBusy || QGuiApplication::overrideCursor();
+            return ctx().clipboard.Text();
+        };
+
+        // A click on a header makes the column's first value current; the
+        // block is 3 rows by 2 columns right of the Time column.
         QHeaderView* header = grid->horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
-        QCOMPARE(screenTable->TableGrid->Row(), 3);
-        QCOMPARE(screenTable->TableGrid->Col(), 1);
-        QTest::keyClick(grid, Qt::Key_Left);
-        QCOMPARE(screenTable->TableGrid->Col(), 0);
-        QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
-        QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
-        const QString want = QStringLiteral("0\t") + ShowUserNumber(1e6 + 1 + 0.1) + QStringLiteral("\r\n10\t") +
-                             ShowUserNumber(1e6 + 1e3 + 1 + 0.1) + QStringLiteral("\r\n");
-        ctx().clipboard.SetText(QStringLiteral("before"));
-        screenTable->BtCopy->Click();
-        QCOMPARE(ctx().clipboard.Text(), want);
-        // The copy left the block's first cell current: the same block again.
-        QCOMPARE(screenTable->TableGrid->Row(), 3);
-        QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
-        QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
-        ctx().clipboard.SetText(QStringLiteral("before"));
-        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(ctx().clipboard.Text(), want);
-        // Select all takes every cell, the header lines included, whatever
-        // the current cell.
+                          QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+        QCOMPARE(cells.Row(), 3);
+        QCOMPARE(cells.Col(), 2);
         QTest::keyClick(grid, Qt::Key_Down);
-        QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
-        screenTable->BtCopy->Click();
-        QString all;
-        for (int r = 0; r < screenTable->TableGrid->Rows(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < screenTable->TableGrid->Cols(); ++c) cells << screenTable->TableGrid->TextMatrix(r, c);
-            all += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+        const QString block = Lines(cells, {0, 1, 2, 4, 5, 6}, {0, 2, 3});
+        QVERIFY(block.startsWith(QStringLiteral("Time\t")));
+        QVERIFY(block.contains(QStringLiteral("\r\n20\t")));
+        for (const char* how : {"button", "keys", "button"}) {
+            QCOMPARE(copyBy(how), block);
+            QCOMPARE(shapeWhileCopying, Qt::WaitCursor);
+            QCOMPARE(cells.Selection().row0, 4);
+            QCOMPARE(cells.Selection().row1, 6);
+            QCOMPARE(cells.Selection().col0, 2);
+            QCOMPARE(cells.Selection().col1, 3);
         }
+
+        // A block that holds the Time column has it once; the current cell
+        // is still the block's last (grid row 6).
+        QTest::keyClick(grid, Qt::Key_Home);
+        QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(copyBy("keys"), Lines(cells, {0, 1, 2, 6}, {0, 1}));
+
+        // Select all, whatever the current cell: every cell with the header
+        // lines, as often as it is copied.
+        QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+        const QString all = Lines(cells, Span(0, cells.Rows() - 1), Span(0, cells.Cols() - 1));
         QVERIFY(all.contains(QStringLiteral("\tConcentration\t")) || all.contains(QStringLiteral("\tConcentration\r\n")));
-        QCOMPARE(ctx().clipboard.Text(), all);
+        for (const char* how : {"keys", "button", "keys"}) QCOMPARE(copyBy(how), all);
+        QVERIFY(!leftBusy);
     }
 
     // A column is widened by dragging its header border; the headers and
