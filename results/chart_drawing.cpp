@@ -1,6 +1,8 @@
 #include "chart_drawing.h"
 
+#include <QFontMetricsF>
 #include <QLegend>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
@@ -15,6 +17,29 @@ namespace {
 
 constexpr int kTitlePoints = 12;
 constexpr int kLegendPoints = 10;
+constexpr int kNotePoints = 9;
+constexpr qreal kNoteMargins = 60;  // pixels of the chart beside its title
+constexpr qreal kNoteWidth = 565;   // pixels of a title on the viewer's chart
+
+// The note as rich text broken into lines of at most `width` pixels.
+QString NoteLines(const QString& note, const QFont& font, qreal width)
+{
+    if (note.isEmpty()) return {};
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    QString line;
+    for (const QString& word : note.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << line.toHtmlEscaped();
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line.toHtmlEscaped();
+    return lines.join(QStringLiteral("<br>"));
+}
 constexpr qreal kPointMarker = 9;  // pixels across, the marker of a lone point
 
 QFont WithPoints(QFont font, int points)
@@ -105,6 +130,12 @@ void DrawRunsChart(QChart& chart, const PlotData& plot)
         ShowRange(*x, xMin, xMax);
         ShowRange(*y, yMin, yMax);
     }
+
+    // What a computed curve is worth, above the plot, in lines as wide as
+    // the chart.
+    chart.setTitleFont(WithPoints(chart.titleFont(), kNotePoints));
+    const qreal width = chart.size().width() > kNoteMargins ? chart.size().width() : kNoteWidth + kNoteMargins;
+    chart.setTitle(NoteLines(QString::fromStdString(plot.note), chart.titleFont(), width - kNoteMargins));
 
     QLegend* legend = chart.legend();
     const bool several = plot.curves.size() >= 2;

@@ -2,7 +2,7 @@
 // colours (black, red, green, blue, grey), value axes with 12 point titles,
 // and for two curves or more a 10 point legend at the bottom naming each
 // curve; one curve has no legend. A curve of a single point shows it as a
-// marker.
+// marker. The plot's note, where it has one, stands above the plot.
 #pragma once
 
 #include <QChart>

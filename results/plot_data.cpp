@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iomanip>
 #include <limits>
-#include <sstream>
 
 #include "catalog_rows.h"
+#include "distribution_worth.h"
 #include "database.h"
 #include "messages.h"
 #include "stored_runs.h"
@@ -42,14 +41,6 @@ double Carry(const TableValues& t, int record, int ordinal, double& last)
 Outcome NoDistribution(const char* reason)
 {
     return Outcome::Failed(std::string(msg::kNoDistribution) + " " + reason);
-}
-
-// Four significant digits.
-std::string Significant(double v)
-{
-    std::ostringstream out;
-    out << std::setprecision(4) << v;
-    return out.str();
 }
 
 }  // namespace
@@ -113,14 +104,12 @@ Outcome SetPlotSpecial_MWD(PlotData& plot, const ResultsHeader& h, int run, cons
     const TableValues& rb = values.rb;
     const int records = CurveRecords(values, kTableRA, kTableRB);
     if (records < 2) return NoDistribution("The run has fewer than two records.");
-    // The final averages.
-    const auto mn = rb.At(records - 1, rows.Ordinal(kTableRB, "AMN"));
-    const auto mw = rb.At(records - 1, rows.Ordinal(kTableRB, "AMW"));
-    const auto mwmon = rb.At(records - 1, rows.Ordinal(kTableRB, "MWMON"));
-    if (!mw || !(*mw > 0)) return NoDistribution("Its last record holds no final Mw.");
-    if (!mn || !(*mn > 0)) return NoDistribution("Its last record holds no final Mn.");
-    if (!mwmon || !(*mwmon > 0))
-        return NoDistribution("Its last record holds no molecular weight of the monomer units.");
+    // The final averages, where the run holds them; the monomer units'
+    // weight, without which no molecular weight can be drawn.
+    const auto positive = [](std::optional<double> v) { return v && *v > 0 ? v : std::nullopt; };
+    const auto mn = positive(rb.At(records - 1, rows.Ordinal(kTableRB, "AMN")));
+    const auto mw = positive(rb.At(records - 1, rows.Ordinal(kTableRB, "AMW")));
+    const auto mwmon = positive(rb.At(records - 1, rows.Ordinal(kTableRB, "MWMON")));
 
     const int prodField = rows.Ordinal(kTableRA, "PROD");
     const int tauField = rows.Ordinal(kTableRA, "TAU1INST");
@@ -133,23 +122,15 @@ Outcome SetPlotSpecial_MWD(PlotData& plot, const ResultsHeader& h, int run, cons
         stored[static_cast<std::size_t>(k)] = {Carry(ra, k, prodField, prod), Carry(ra, k, tauField, tau),
                                                Carry(ra, k, betaField, beta), Carry(rb, k, mnField, accumulated)};
     }
+    const char* const noPolymer = "The run makes no polymer.";
+    if (!(stored.back().prod > stored.front().prod)) return NoDistribution(noPolymer);
+    if (!mwmon) return NoDistribution("Its last record holds no molecular weight of the monomer units.");
     WeightDistribution d;
     std::string why;
     if (!ComputeDistribution(stored, *mwmon, prod, d, why)) return NoDistribution(why.c_str());
-    // The curve must be the run's polymer: its own averages are the final
-    // ones, or the records are too far apart to tell how the polymer was made.
-    const CurveAverages own = AveragesOfCurve(d.chainLengths, d.weights);
-    const double curveMn = own.rn * *mwmon, curveMw = own.rw * *mwmon;
-    if (!(std::abs(curveMn / *mn - 1) <= kDistributionTolerance) ||
-        !(std::abs(curveMw / *mw - 1) <= kDistributionTolerance))
-        return NoDistribution(("Its records are too far apart for it: the distribution they give has Mn " +
-                               Significant(curveMn) + " and Mw " + Significant(curveMw) +
-                               " g/mol where the run ends with Mn " + Significant(*mn) + " and Mw " +
-                               Significant(*mw) +
-                               " g/mol. Calculating the run again with a shorter printing interval gives "
-                               "records close enough.")
-                                  .c_str());
 
+    // Weights per unit chain length become weights per g/mol, so the area
+    // under the curve is the share of the polymer it holds.
     Curve c;
     c.run = run;
     c.name = RunName(run);
@@ -158,10 +139,12 @@ Outcome SetPlotSpecial_MWD(PlotData& plot, const ResultsHeader& h, int run, cons
         // Extreme stored values may give points no chart can show.
         if (!std::isfinite(x)) return NoDistribution("Its stored values give no finite distribution.");
         c.xs.push_back(x);
-        c.ys.push_back(d.weights[i]);
+        c.ys.push_back(d.weights[i] / *mwmon);
     }
+    plot.note = DistributionNote(stored, *mwmon, d, mn, mw);
     plot.curves.assign(1, std::move(c));
     plot.xTitle = "Molecular Weight [g/mol]";
+    plot.yTitle = "Weight Fraction per g/mol";
     plot.xAxisEnd = *mwmon * d.axisChainLength;
     return Outcome::Ok();
 }

@@ -37,6 +37,9 @@ struct PlotData {
     // Where the X axis ends when it does not span every point (the
     // distribution: where nearly all of the polymer lies below).
     std::optional<double> xAxisEnd;
+    // Shown on the chart beside the curves: what a computed curve is worth
+    // where it is not the run's polymer within the tolerance.
+    std::string note;
 };
 
 // One curve per run: X from variable x, Y from variable y, both from the
@@ -47,11 +50,11 @@ void SetPlotNormal(PlotData& plot, const ChartVariable& x, const ChartVariable& 
 void SetPlotSpecial_X(PlotData& plot, const ChartVariable& x, int code, int run, const RunValues& values);
 // Their Y values: field y + j - 1 for curve j.
 void SetPlotSpecial_Gen(PlotData& plot, const ChartVariable& y, const RunValues& values);
-// The molecular weight distribution of one run, or why it cannot be
-// computed: the message names the reason (fewer than two records, no final
-// Mn, Mw or monomer molecular weight, no polymer made, stored values that
-// give no finite distribution, records too coarse for a curve with the
-// run's final Mn and Mw).
+// The molecular weight distribution of one run in weight fraction per g/mol
+// ("Weight Fraction per g/mol") over g/mol, with the note of what it is worth (DistributionNote), or why
+// nothing can be drawn: fewer than two records, no molecular weight of the
+// monomer units, no polymer made, stored values that give no finite
+// distribution.
 Outcome SetPlotSpecial_MWD(PlotData& plot, const ResultsHeader& h, int run, const RunValues& values);
 // A variable with a special code: its curves, or the distribution.
 Outcome SetPlotSpecial(PlotData& plot, const ResultsHeader& h, const ChartVariable& x, const ChartVariable& y,

@@ -16,22 +16,11 @@ constexpr double kCarrierShare = 1e-4;
 // polymer worth showing (below 1e-9 of its weight).
 constexpr double kTailLengths = 30;
 
-bool CarriesDistribution(double tau, double beta)
-{
-    return tau >= 0 && beta >= 0 && tau + beta > 0 && std::isfinite(tau + beta);
-}
 
 // The instantaneous distribution holds 1 + tau + beta over chain lengths
 // 1, 2, ...: a record's distribution is scaled by its inverse to hold the
 // record's polymer.
 double Holding(double tau, double beta) { return 1 + tau + beta; }
-
-// Chains per unit of polymer, in chain lengths, of the record's
-// instantaneous distribution over chain lengths 1, 2, ...: 1 / Rn.
-double ChainsPerPolymer(double tau, double beta) { return (tau + beta / 2) / Holding(tau, beta); }
-
-// Weight-average chain length of the record's instantaneous distribution.
-double WeightAverageLength(double tau, double beta) { return (2 * tau + 3 * beta) / ((tau + beta) * (tau + beta)); }
 
 struct Group {
     double polymer = 0;
@@ -96,6 +85,15 @@ std::vector<Group> GroupsOf(const std::vector<DistributionRecord>& rec, const st
 
 }  // namespace
 
+bool CarriesDistribution(double tau, double beta)
+{
+    return tau >= 0 && beta >= 0 && tau + beta > 0 && std::isfinite(tau + beta);
+}
+
+double ChainsPerPolymer(double tau, double beta) { return (tau + beta / 2) / Holding(tau, beta); }
+
+double WeightAverageLength(double tau, double beta) { return (2 * tau + 3 * beta) / ((tau + beta) * (tau + beta)); }
+
 CurveAverages AveragesOfCurve(const std::vector<double>& r, const std::vector<double>& w)
 {
     double mass = 0, moment = 0, chains = 0;
@@ -105,7 +103,7 @@ CurveAverages AveragesOfCurve(const std::vector<double>& r, const std::vector<do
         moment += (r[i] * w[i] + r[i + 1] * w[i + 1]) / 2 * dr;
         chains += (w[i] / r[i] + w[i + 1] / r[i + 1]) / 2 * dr;
     }
-    return {mass / chains, moment / mass};
+    return {mass / chains, moment / mass, mass};
 }
 
 bool ComputeDistribution(const std::vector<DistributionRecord>& records, double mwmon, double finalProd,

@@ -23,7 +23,8 @@ struct DistributionRecord {
 inline constexpr int kLeastDistributionPoints = 100;
 inline constexpr int kMostDistributionPoints = 4000;
 inline constexpr int kDistributionPointsPerDecade = 400;
-// The curve's own Mn and Mw must be the run's final ones within this.
+// A curve whose Mw or area is farther than this from the run's final Mw
+// or polymer (or whose Mn from its final Mn) is drawn with a note of how far.
 inline constexpr double kDistributionTolerance = 0.03;
 // The X axis ends where this fraction of the polymer lies below.
 inline constexpr double kShownPolymer = 0.99;
@@ -34,15 +35,24 @@ struct WeightDistribution {
     double axisChainLength = 0;        // the axis ends here
 };
 
+// The instantaneous distribution of parameters tau and beta: whether it
+// holds chains, its chains per unit of polymer in chain lengths (1 / Rn),
+// and its weight-average chain length.
+bool CarriesDistribution(double tau, double beta);
+double ChainsPerPolymer(double tau, double beta);
+double WeightAverageLength(double tau, double beta);
+
 // True with the distribution in `out`, or false with the reason in `why`.
 // `finalProd` is the divisor of the weights.
 bool ComputeDistribution(const std::vector<DistributionRecord>& records, double mwmon, double finalProd,
                          WeightDistribution& out, std::string& why);
 
 // Number- and weight-average chain lengths of a curve of weights per unit
-// chain length, by the trapezoid rule over its points.
+// chain length, and the area under it, by the trapezoid rule over its
+// points.
 struct CurveAverages {
     double rn = 0, rw = 0;
+    double area = 0;
 };
 CurveAverages AveragesOfCurve(const std::vector<double>& r, const std::vector<double>& w);
 

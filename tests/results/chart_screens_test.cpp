@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
+#include <cmath>
 
 #include "chart_drawing.h"
 #include "dialogs.h"
@@ -309,6 +310,62 @@ private slots:
         QCOMPARE(TakeMessages(), QStringList{QStringLiteral("The molecular weight distribution cannot be computed for "
                                                             "this run. The run has fewer than two records.")});
         QCOMPARE(chart->ChartRunCount, std::int16_t(1));
+    }
+
+    // A run whose chains lengthen a hundredfold over five records: its
+    // distribution is drawn in weight fraction per g/mol over g/mol (its
+    // area the share of the polymer the curve holds), with
+    // the note above the plot of how far the curve is from the run's final
+    // averages and that a shorter printing interval gives a closer one.
+    void aCoarseDistributionIsDrawnWithItsNote()
+    {
+        const std::string path = folder->file("calc.qvr");
+        WriteHeader(path, *fileCase);
+        const ResultsShape shape = ShapeForResults(*fileCase);
+        const std::vector<FieldDef> raFields = RaFields(shape), rbFields = RbFields(shape);
+        Records ra, rb;
+        for (int k = 0; k < 5; ++k) {
+            const double t = 25.0 * k, tau = 1e-2 * std::pow(1e-2, t / 100);
+            Record& a = ra.emplace_back(raFields.size(), 0.0);
+            a[0] = t;
+            a[static_cast<std::size_t>(FieldOrdinal(raFields, "PROD"))] = t;
+            a[static_cast<std::size_t>(FieldOrdinal(raFields, "TAU1INST"))] = tau;
+            Record& b = rb.emplace_back(rbFields.size(), 0.0);
+            b[0] = t;
+            b[static_cast<std::size_t>(FieldOrdinal(rbFields, "AMN"))] = 46750;
+            b[static_cast<std::size_t>(FieldOrdinal(rbFields, "AMW"))] = 430100;
+            b[static_cast<std::size_t>(FieldOrdinal(rbFields, "MWMON"))] = 100;
+        }
+        AddRun(path, *fileCase, 1, ra, rb);
+        MwdChart* chart = ChartDefinition();
+        Choose(chart->VarYList, QStringLiteral("Molecular Weight Distribution"));
+        Choose(chart->VarXList, QStringLiteral("Time"));
+        QTest::mouseClick(chart->BtSChart, Qt::LeftButton);
+        MwdGraf* graf = screen<MwdGraf>();
+        QVERIFY(graf);
+        QVERIFY(TakeMessages().isEmpty());
+        QCOMPARE(Series(graf).size(), 1);
+        QVERIFY(Series(graf)[0]->count() >= 100);
+        QCOMPARE(graf->AxisTitle(0), QStringLiteral("Molecular Weight [g/mol]"));
+        QCOMPARE(graf->AxisTitle(1), QStringLiteral("Weight Fraction per g/mol"));
+        // The note in lines that fit the chart, none cut short.
+        const QStringList lines = graf->Graph1->chart()->title().split(QStringLiteral("<br>"));
+        QVERIFY(lines.size() >= 3);
+        const QFontMetrics metrics(graf->Graph1->chart()->titleFont());
+        for (const QString& line : lines) QVERIFY(metrics.horizontalAdvance(line) < graf->Graph1->chart()->size().width() - 40);
+        const QString note = lines.join(QLatin1Char(' '));
+        QVERIFY2(note.contains(QStringLiteral("the run ends with Mn 4.675e+04 and Mw 4.301e+05 g/mol (curve +")),
+                 qPrintable(note));
+        QVERIFY2(note.endsWith(QStringLiteral("Its records are too far apart for a closer curve: calculating the run "
+                                              "again with a shorter printing interval gives one.")),
+                 qPrintable(note));
+        // The note is drawn above the plot, inside the chart.
+        QChart* drawn = graf->Graph1->chart();
+        QImage picture = graf->Graph1->grab().toImage();
+        const QRect plot = drawn->mapToScene(drawn->plotArea()).boundingRect().toRect();
+        QVERIFY(Ink(picture.copy(0, 0, picture.width(), plot.top() - 2)).height() > 8);
+        QTest::mouseClick(graf->BtReturn, Qt::LeftButton);
+        QCOMPARE(visible(), static_cast<QWidget*>(chart));
     }
 
     // A run of one record among several is drawn as a point of its colour

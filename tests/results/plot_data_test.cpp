@@ -168,7 +168,7 @@ TEST_F(PlotDataTest, DistributionIsTheMostProbableOneAtConstantTau)
     ASSERT_EQ(plot.curves.size(), 1u);
     EXPECT_EQ(plot.curves[0].name, "Run 4");
     EXPECT_EQ(plot.xTitle, "Molecular Weight [g/mol]");
-    EXPECT_EQ(plot.yTitle, "Molecular Weight Distribution");
+    EXPECT_EQ(plot.yTitle, "Weight Fraction per g/mol");
     const auto points = plot.curves[0].Points();
     ASSERT_GE(points.size(), 100u);
     EXPECT_NEAR(points.front().x, mwmon, 1e-9);
@@ -179,9 +179,18 @@ TEST_F(PlotDataTest, DistributionIsTheMostProbableOneAtConstantTau)
         if (i > 0) {
             EXPECT_NEAR(p.x / points[i - 1].x, ratio, 1e-9) << i;
         }
-        const double want = Instantaneous(tau, 0, p.x / mwmon) * made / prod;
+        const double want = Instantaneous(tau, 0, p.x / mwmon) / mwmon * made / prod;
         EXPECT_NEAR(p.y / want, 1.0, 1e-9) << "point " << i;
     }
+    // Per g/mol: the area under the curve drawn over g/mol is the share of
+    // the polymer its records made; the polymer made before the first
+    // record is not in it, and the note says so and why.
+    double area = 0;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        area += (points[i].y + points[i + 1].y) / 2 * (points[i + 1].x - points[i].x);
+    EXPECT_NEAR(area, made / prod, 1e-4);
+    EXPECT_NE(plot.note.find("holds 74.36 % of the polymer made"), std::string::npos) << plot.note;
+    EXPECT_NE(plot.note.find("made before the first record"), std::string::npos) << plot.note;
     // The axis ends where 99 % of the polymer lies below: for the most
     // probable distribution where (1 + x) exp(-x) = 0.01, x = 6.638 Rn.
     ASSERT_TRUE(plot.xAxisEnd.has_value());
@@ -206,9 +215,10 @@ TEST_F(PlotDataTest, IntervalPolymerIsSharedSoItsChainsAreTheRuns)
     ASSERT_TRUE(o.ok()) << o.message();
     for (const ChartPoint& p : plot.curves.at(0).Points()) {
         const double r = p.x / mwmon;
-        const double want = 0.25 * Instantaneous(t1, 0, r) + 0.75 * Instantaneous(t2, 0, r);
+        const double want = (0.25 * Instantaneous(t1, 0, r) + 0.75 * Instantaneous(t2, 0, r)) / mwmon;
         ASSERT_NEAR(p.y / want, 1, 1e-6) << "r " << r;
     }
+    EXPECT_EQ(plot.note, "");
 }
 
 // The chain lengths reach 30 number-average lengths of the longest chains
@@ -269,15 +279,12 @@ TEST_F(PlotDataTest, DistributionEdgeCases)
     PlotData plot;
     ASSERT_TRUE(SetPlotSpecial(plot, header_, Var("Time"), mwd, 1, run(3, 5, 1e-3, 100100, 200100, 100)).ok());
 
-    // Refused, each with its reason.
+    EXPECT_EQ(plot.note, "");
+
+    // Refused, each with its reason, where nothing can be drawn.
     const char* const fewer = "The run has fewer than two records.";
-    const char* const noMw = "Its last record holds no final Mw.";
-    const char* const noMn = "Its last record holds no final Mn.";
     const char* const noMonomer = "Its last record holds no molecular weight of the monomer units.";
     const char* const noPolymer = "The run makes no polymer.";
-    const std::string apart = "Its records are too far apart for it: the distribution they give has Mn 1.001e+05 and "
-                              "Mw 2.001e+05 g/mol where the run ends with Mn 5e+04 and Mw 2.001e+05 g/mol. "
-                              "Calculating the run again with a shorter printing interval gives records close enough.";
     const struct {
         const char* what;
         RunValues values;
@@ -285,15 +292,11 @@ TEST_F(PlotDataTest, DistributionEdgeCases)
     } refused[] = {
         {"one record", run(1, 5, 1e-3, 100100, 200100, 100), fewer},
         {"no records", run(0, 5, 1e-3, 100100, 200100, 100), fewer},
-        {"Mw 0", run(3, 5, 1e-3, 100100, 0, 100), noMw},
-        {"negative Mw", run(3, 5, 1e-3, 100100, -5, 100), noMw},
-        {"Mn 0", run(3, 5, 1e-3, 0, 200100, 100), noMn},
         {"no RB", Run({{{"T", 0}}, {{"T", 1}}}, {}), fewer},
-        {"no Mw in the last record", Run({{{"T", 0}}, {{"T", 1}}}, {{{"MWMON", 100}}, {{"MWMON", 100}}}), noMw},
+        {"no polymer field", Run({{{"T", 0}}, {{"T", 1}}}, {{{"MWMON", 100}}, {{"MWMON", 100}}}), noPolymer},
         {"monomer weight 0", run(3, 5, 1e-3, 100100, 200100, 0), noMonomer},
         {"no polymer made", run(3, 0, 1e-3, 100100, 200100, 100), noPolymer},
         {"tau = beta = 0", run(3, 5, 0, 100100, 200100, 100), noPolymer},
-        {"half the file's chains", run(3, 5, 1e-3, 50000, 200100, 100), apart},
     };
     for (const auto& r : refused) {
         PlotData before;
@@ -305,6 +308,87 @@ TEST_F(PlotDataTest, DistributionEdgeCases)
             << r.what;
         EXPECT_EQ(before.curves.size(), 2u) << r.what;
     }
+
+    // Drawn, with a note of what the curve is worth.
+    const std::string curve = "This curve has Mn 1.001e+05 and Mw 2.001e+05 g/mol and holds 100 % of the polymer "
+                              "made; ";
+    const std::string stays = " The records lie close enough that their spacing moves the curve by at most 0.0 %, "
+                              "so a shorter printing interval does not close the gap: the run's stored Mn and Mw "
+                              "do not count the chains that its stored instantaneous distributions (TAU1INST, "
+                              "TAU2INST) describe.";
+    const struct {
+        const char* what;
+        RunValues values;
+        std::string note;
+    } noted[] = {
+        {"Mw 0", run(3, 5, 1e-3, 100100, 0, 100), curve + "the run's last record holds no final Mw to compare it with."},
+        {"negative Mw", run(3, 5, 1e-3, 100100, -5, 100),
+         curve + "the run's last record holds no final Mw to compare it with."},
+        {"Mn 0", run(3, 5, 1e-3, 0, 200100, 100), curve + "the run's last record holds no final Mn to compare it with."},
+        {"half the chains of the curve", run(3, 5, 1e-3, 50000, 200100, 100),
+         curve + "the run ends with Mn 5e+04 and Mw 2.001e+05 g/mol (curve +100.3 % and +0.0 %)." + stays},
+        {"Mw 49 % above the curve's", run(6, 5, 1e-3, 100100, 1.49 * 200100, 100),
+         curve + "the run ends with Mn 1.001e+05 and Mw 2.981e+05 g/mol (curve +0.0 % and -32.9 %)." + stays},
+    };
+    for (const auto& n : noted) {
+        PlotData drawn;
+        const Outcome o = SetPlotSpecial(drawn, header_, Var("Time"), mwd, 1, n.values);
+        ASSERT_TRUE(o.ok()) << n.what << ": " << o.message();
+        EXPECT_EQ(drawn.curves.size(), 1u) << n.what;
+        EXPECT_EQ(drawn.note, n.note) << n.what;
+    }
+}
+
+// A run whose chains lengthen a hundredfold: the file's final Mn and Mw
+// are integrated here over its rate, apart from the code under test. With
+// records close together the curve is the run's polymer and has no note;
+// with few records it is still drawn, and the note gives its gaps and puts
+// them down to the spacing, which the records of a shorter printing
+// interval close. Close records and a final Mw 49 % above what they give:
+// the note names the stored values, not the spacing.
+TEST_F(PlotDataTest, ACoarseRunIsDrawnWithWhatItsCurveIsWorth)
+{
+    const double mwmon = 100, end = 100;
+    const auto tauAt = [&](double t) { return 1e-2 * std::pow(1e-2, t / end); };
+    // PROD = t: chains and weight moment of the polymer made, by Simpson's rule.
+    double chains = 0, moment = 0;
+    const int steps = 200000;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = end * i / steps, tau = tauAt(t);
+        const double weight = (i == 0 || i == steps) ? 1 : (i % 2 ? 4 : 2);
+        chains += weight * tau / (1 + tau);
+        moment += weight * (2 + tau) / tau;
+    }
+    chains *= end / steps / 3;
+    moment *= end / steps / 3;
+    const double mn = mwmon * end / chains, mw = mwmon * moment / end;
+    const auto runOf = [&](int records, double mwFactor = 1) {
+        std::vector<Named> ra, rb;
+        for (int k = 0; k < records; ++k) {
+            const double t = end * k / (records - 1);
+            ra.push_back({{"T", t}, {"PROD", t}, {"TAU1INST", tauAt(t)}, {"TAU2INST", 0}});
+            rb.push_back({{"T", t}, {"AMN", mn}, {"AMW", mwFactor * mw}, {"MWMON", mwmon}});
+        }
+        return Run(ra, rb);
+    };
+    const ChartVariable& mwd = Var("Molecular Weight Distribution");
+    PlotData fine, coarse, biased;
+    ASSERT_TRUE(SetPlotSpecial(fine, header_, Var("Time"), mwd, 1, runOf(201)).ok());
+    EXPECT_EQ(fine.note, "");
+    ASSERT_TRUE(SetPlotSpecial(coarse, header_, Var("Time"), mwd, 1, runOf(5)).ok());
+    ASSERT_EQ(coarse.curves.size(), 1u);
+    EXPECT_GE(coarse.curves[0].Points().size(), 100u);
+    EXPECT_NE(coarse.note.find("the run ends with Mn " ), std::string::npos) << coarse.note;
+    EXPECT_NE(coarse.note.find("Its records are too far apart for a closer curve: calculating the run again with a "
+                               "shorter printing interval gives one."),
+              std::string::npos)
+        << coarse.note;
+    ASSERT_TRUE(SetPlotSpecial(biased, header_, Var("Time"), mwd, 1, runOf(201, 1.49)).ok());
+    EXPECT_NE(biased.note.find("Mw 6.408e+05 g/mol (curve +1.4 % and -32.2 %)"), std::string::npos) << biased.note;
+    EXPECT_NE(biased.note.find("so a shorter printing interval does not close the gap: the run's stored Mn and Mw "
+                               "do not count the chains"),
+              std::string::npos)
+        << biased.note;
 }
 
 TEST_F(PlotDataTest, XPositionsLeadToTheirRows)

@@ -1,0 +1,126 @@
+#include "distribution_worth.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iomanip>
+#include <sstream>
+
+namespace quarvel {
+
+namespace {
+
+std::string Significant(double v)
+{
+    std::ostringstream out;
+    out << std::setprecision(4) << v;
+    return out.str();
+}
+
+std::string Percent(double gap)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.1f %%", 100 * gap);
+    return text;
+}
+
+// How far the spacing of the records can move the curve's Mn and Mw at
+// most, relative to the curve's own: the polymer of each interval is
+// shared between its two records, so its chains and its weight moment lie
+// between those of the two records' instantaneous distributions.
+struct SpacingBounds {
+    double mn = 0, mw = 0;
+};
+
+SpacingBounds SpacingBoundsOf(const std::vector<DistributionRecord>& records, const CurveAverages& own)
+{
+    double chains = 0, moment = 0, polymer = 0;
+    for (std::size_t k = 1; k < records.size(); ++k) {
+        const DistributionRecord& a = records[k - 1];
+        const DistributionRecord& b = records[k];
+        const double made = b.prod - a.prod;
+        if (!(made > 0) || !std::isfinite(made)) continue;
+        polymer += made;
+        if (!CarriesDistribution(a.tau, a.beta) || !CarriesDistribution(b.tau, b.beta)) continue;
+        chains += made * std::abs(ChainsPerPolymer(a.tau, a.beta) - ChainsPerPolymer(b.tau, b.beta));
+        moment += made * std::abs(WeightAverageLength(a.tau, a.beta) - WeightAverageLength(b.tau, b.beta));
+    }
+    if (!(polymer > 0)) return {};
+    return {chains / polymer * own.rn, moment / polymer / own.rw};
+}
+
+double GapOf(const DistributionGaps& g, DistributionGaps::Which which)
+{
+    switch (which) {
+    case DistributionGaps::Which::Mn: return g.mn.value_or(0);
+    case DistributionGaps::Which::Mw: return g.mw.value_or(0);
+    case DistributionGaps::Which::Area: return g.area;
+    }
+    return 0;
+}
+
+}  // namespace
+
+double DistributionGaps::Worst(Which* which) const
+{
+    Which w = Which::Area;
+    double worst = std::abs(area);
+    if (mn && std::abs(*mn) > worst) {
+        w = Which::Mn;
+        worst = std::abs(*mn);
+    }
+    if (mw && std::abs(*mw) > worst) {
+        w = Which::Mw;
+        worst = std::abs(*mw);
+    }
+    if (which) *which = w;
+    return worst;
+}
+
+DistributionGaps GapsOf(const WeightDistribution& d, std::optional<double> mn, std::optional<double> mw,
+                        double mwmon)
+{
+    const CurveAverages own = AveragesOfCurve(d.chainLengths, d.weights);
+    DistributionGaps g;
+    if (mn) g.mn = own.rn * mwmon / *mn - 1;
+    if (mw) g.mw = own.rw * mwmon / *mw - 1;
+    g.area = own.area - 1;
+    return g;
+}
+
+std::string DistributionNote(const std::vector<DistributionRecord>& records, double mwmon,
+                             const WeightDistribution& d, std::optional<double> mn, std::optional<double> mw)
+{
+    const DistributionGaps gaps = GapsOf(d, mn, mw, mwmon);
+    DistributionGaps::Which worst = DistributionGaps::Which::Area;
+    const bool off = !(gaps.Worst(&worst) <= kDistributionTolerance);
+    if (!off && mn && mw) return {};
+
+    const CurveAverages own = AveragesOfCurve(d.chainLengths, d.weights);
+    std::string note = "This curve has Mn " + Significant(own.rn * mwmon) + " and Mw " +
+                       Significant(own.rw * mwmon) + " g/mol and holds " +
+                       Significant(100 * (1 + gaps.area)) + " % of the polymer made; ";
+    if (mn && mw)
+        note += "the run ends with Mn " + Significant(*mn) + " and Mw " + Significant(*mw) + " g/mol (curve " +
+                Percent(*gaps.mn) + " and " + Percent(*gaps.mw) + ").";
+    else
+        note += std::string("the run's last record holds no final ") + (mn ? "Mw" : mw ? "Mn" : "Mn or Mw") +
+                " to compare it with.";
+    if (!off) return note;
+
+    // The spacing explains a gap of Mn or Mw within what it can move them.
+    if (worst == DistributionGaps::Which::Area)
+        return note + " A shorter printing interval does not change that: part of the polymer made is not "
+                      "described by the records' instantaneous distributions (it was made before the first "
+                      "record, or where a record holds none).";
+    const SpacingBounds bounds = SpacingBoundsOf(records, own);
+    const double bound = worst == DistributionGaps::Which::Mn ? bounds.mn : bounds.mw;
+    if (std::abs(GapOf(gaps, worst)) <= bound + kDistributionTolerance)
+        return note + " Its records are too far apart for a closer curve: calculating the run again with a "
+                      "shorter printing interval gives one.";
+    return note + " The records lie close enough that their spacing moves the curve by at most " +
+           Percent(bound).substr(1) + ", so a shorter printing interval does not close the gap: the run's "
+           "stored Mn and Mw do not count the chains that its stored instantaneous distributions (TAU1INST, "
+           "TAU2INST) describe.";
+}
+
+}  // namespace quarvel

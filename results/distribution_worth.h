@@ -1,0 +1,38 @@
+// What a run's computed molecular weight distribution is worth: its Mn and
+// Mw against the run's final ones, and its area against the polymer the
+// run made. Where one is farther off than kDistributionTolerance, the note
+// says why: a gap of Mn or Mw within what the records' spacing can move
+// them (each interval's polymer lies between the instantaneous
+// distributions of its two records) comes from the spacing, and a shorter
+// printing interval closes it; a larger one, or a gap of the area, comes
+// from the stored values themselves, and no printing interval closes it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "weight_distribution.h"
+
+namespace quarvel {
+
+// Relative gaps: curve over the run's value, minus 1; none where the run
+// holds no such value.
+struct DistributionGaps {
+    std::optional<double> mn, mw;
+    double area = 0;  // the curve's polymer over the polymer made, minus 1
+    // The largest gap and which it is.
+    enum class Which { Mn, Mw, Area };
+    double Worst(Which* which = nullptr) const;
+};
+
+DistributionGaps GapsOf(const WeightDistribution& d, std::optional<double> mn, std::optional<double> mw,
+                        double mwmon);
+
+// The note the chart shows beside the curve: "" when the curve is within
+// the tolerance and the run holds its final Mn and Mw; else how far it is
+// and why. `records` and `mwmon` as the curve was computed.
+std::string DistributionNote(const std::vector<DistributionRecord>& records, double mwmon,
+                             const WeightDistribution& d, std::optional<double> mn, std::optional<double> mw);
+
+}  // namespace quarvel
