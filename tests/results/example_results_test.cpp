@@ -99,11 +99,14 @@ TEST(ExampleResults, CompareRunsShowsTheAveragesOfEveryRunsLastRecord)
 // the records are too far apart; the same run with records a minute apart
 // is drawn without one. The run to full conversion and the dead end have a
 // note naming one of the two causes, as long as the engine's Mn there
-// counts other chains than its instantaneous distributions.
+// counts other chains than its instantaneous distributions; with records a
+// minute apart the full-conversion run's note, if any, names the stored
+// values and not the spacing.
 TEST(ExampleResults, DistributionHasTheRunsFinalMnAndMwOrSaysWhatItIsWorth)
 {
     const char* const spacing = "Its records are too far apart for a closer curve";
     const char* const eitherCause = "either cause";
+    const char* const storedOrNone = "the stored values or none";
     const char* const noPolymer = "refused: The run makes no polymer.";
     const struct {
         const char* what;
@@ -116,6 +119,10 @@ TEST(ExampleResults, DistributionHasTheRunsFinalMnAndMwOrSaysWhatItIsWorth)
         {"the hot run, a record every minute", {resultstest::kHotRun}, {.printInterval = 1, .exampleRuns = false},
          {nullptr}},
         {"full conversion", {{80, 1.0}}, {.endTime = 3000, .exampleRuns = false}, {eitherCause}},
+        {"full conversion, a record every minute",
+         {{80, 0.5}},
+         {.endTime = 3000, .printInterval = 1, .exampleRuns = false},
+         {storedOrNone}},
         {"a dead end, and a run that never polymerizes",
          {{60, 2}, {60, 0}},
          {.endTime = 20000, .printInterval = 100, .thermalInitiation = false, .exampleRuns = false},
@@ -144,6 +151,11 @@ TEST(ExampleResults, DistributionHasTheRunsFinalMnAndMwOrSaysWhatItIsWorth)
                 continue;
             }
             ASSERT_TRUE(made.ok()) << made.message();
+            if (note == storedOrNone) {
+                EXPECT_TRUE(plot.note.empty() || plot.note.find("do not count the chains") != std::string::npos)
+                    << plot.note;
+                continue;
+            }
             if (note == eitherCause) {
                 EXPECT_TRUE(plot.note.empty() || plot.note.find(spacing) != std::string::npos ||
                             plot.note.find("do not count the chains") != std::string::npos)
