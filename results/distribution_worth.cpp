@@ -26,12 +26,30 @@ std::string Percent(double gap)
 // How far the spacing of the records can move the curve's Mn and Mw at
 // most, relative to the curve's own: the polymer of each interval is
 // shared between its two records, so its chains and its weight moment lie
-// between those of the two records' instantaneous distributions.
+// between those of the two records' instantaneous distributions. An
+// interval beside a record without a distribution (the run's start) has
+// all its polymer given the other record's; what it really holds is known
+// only from the run's accumulated averages at its two ends, and a shorter
+// interval moves the curve by as much as the two differ.
 struct SpacingBounds {
     double mn = 0, mw = 0;
 };
 
-SpacingBounds SpacingBoundsOf(const std::vector<DistributionRecord>& records, const CurveAverages& own)
+// The chains and the weight moment, in chain lengths, that a record's
+// accumulated averages count in the polymer made up to it.
+struct Counted {
+    bool known = false;
+    double chains = 0, moment = 0;
+};
+
+Counted CountedUpTo(const DistributionRecord& r, double mwmon)
+{
+    if (!(r.prod > 0)) return {true, 0, 0};
+    if (!(r.mn > 0) || !(r.mw > 0) || !std::isfinite(r.mn + r.mw)) return {};
+    return {true, r.prod * mwmon / r.mn, r.prod * r.mw / mwmon};
+}
+
+SpacingBounds SpacingBoundsOf(const std::vector<DistributionRecord>& records, double mwmon, const CurveAverages& own)
 {
     double chains = 0, moment = 0, polymer = 0;
     for (std::size_t k = 1; k < records.size(); ++k) {
@@ -40,12 +58,29 @@ SpacingBounds SpacingBoundsOf(const std::vector<DistributionRecord>& records, co
         const double made = b.prod - a.prod;
         if (!(made > 0) || !std::isfinite(made)) continue;
         polymer += made;
-        if (!CarriesDistribution(a.tau, a.beta) || !CarriesDistribution(b.tau, b.beta)) continue;
-        chains += made * std::abs(ChainsPerPolymer(a.tau, a.beta) - ChainsPerPolymer(b.tau, b.beta));
-        moment += made * std::abs(WeightAverageLength(a.tau, a.beta) - WeightAverageLength(b.tau, b.beta));
+        const bool first = CarriesDistribution(a.tau, a.beta), second = CarriesDistribution(b.tau, b.beta);
+        if (first && second) {
+            chains += made * std::abs(ChainsPerPolymer(a.tau, a.beta) - ChainsPerPolymer(b.tau, b.beta));
+            moment += made * std::abs(WeightAverageLength(a.tau, a.beta) - WeightAverageLength(b.tau, b.beta));
+        } else if (first || second) {
+            const DistributionRecord& given = first ? a : b;
+            const Counted before = CountedUpTo(a, mwmon), after = CountedUpTo(b, mwmon);
+            if (!before.known || !after.known) continue;
+            chains += std::abs(after.chains - before.chains - made * ChainsPerPolymer(given.tau, given.beta));
+            moment += std::abs(after.moment - before.moment - made * WeightAverageLength(given.tau, given.beta));
+        }
     }
     if (!(polymer > 0)) return {};
     return {chains / polymer * own.rn, moment / polymer / own.rw};
+}
+
+// Whether the spacing explains a gap: the curve moved as far as the
+// spacing can move it is within the tolerance. Gaps are ratios, so a gap
+// of several times the run's value is set against the bound as one.
+bool SpacingExplains(double gap, double bound)
+{
+    const double ratio = gap >= 0 ? 1 + gap : 1 / (1 + gap);
+    return ratio <= (1 + bound) * (1 + kDistributionTolerance);
 }
 
 double GapOf(const DistributionGaps& g, DistributionGaps::Which which)
@@ -112,9 +147,9 @@ std::string DistributionNote(const std::vector<DistributionRecord>& records, dou
         return note + " A shorter printing interval does not change that: part of the polymer made is not "
                       "described by the records' instantaneous distributions (it was made before the first "
                       "record, or where a record holds none).";
-    const SpacingBounds bounds = SpacingBoundsOf(records, own);
+    const SpacingBounds bounds = SpacingBoundsOf(records, mwmon, own);
     const double bound = worst == DistributionGaps::Which::Mn ? bounds.mn : bounds.mw;
-    if (std::abs(GapOf(gaps, worst)) <= bound + kDistributionTolerance)
+    if (SpacingExplains(GapOf(gaps, worst), bound))
         return note + " Its records are too far apart for a closer curve: calculating the run again with a "
                       "shorter printing interval gives one.";
     return note + " The records lie close enough that their spacing moves the curve by at most " +

@@ -115,12 +115,14 @@ Outcome SetPlotSpecial_MWD(PlotData& plot, const ResultsHeader& h, int run, cons
     const int tauField = rows.Ordinal(kTableRA, "TAU1INST");
     const int betaField = rows.Ordinal(kTableRA, "TAU2INST");
     const int mnField = rows.Ordinal(kTableRB, "AMN");
+    const int mwField = rows.Ordinal(kTableRB, "AMW");
     std::vector<DistributionRecord> stored(static_cast<std::size_t>(records));
-    double prod = 0, tau = 0, beta = 0, accumulated = 0;
+    double prod = 0, tau = 0, beta = 0, accumulatedMn = 0, accumulatedMw = 0;
     for (int k = 0; k < records; ++k) {
         // A field that cannot be read keeps the previous record's value.
         stored[static_cast<std::size_t>(k)] = {Carry(ra, k, prodField, prod), Carry(ra, k, tauField, tau),
-                                               Carry(ra, k, betaField, beta), Carry(rb, k, mnField, accumulated)};
+                                               Carry(ra, k, betaField, beta), Carry(rb, k, mnField, accumulatedMn),
+                                               Carry(rb, k, mwField, accumulatedMw)};
     }
     const char* const noPolymer = "The run makes no polymer.";
     if (!(stored.back().prod > stored.front().prod)) return NoDistribution(noPolymer);

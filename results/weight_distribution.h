@@ -18,6 +18,7 @@ struct DistributionRecord {
     double prod = 0;  // polymer made up to the record (PROD)
     double tau = 0, beta = 0;
     double mn = 0;    // accumulated number-average molecular weight (AMN)
+    double mw = 0;    // accumulated weight-average molecular weight (AMW)
 };
 
 inline constexpr int kLeastDistributionPoints = 100;

@@ -391,6 +391,77 @@ TEST_F(PlotDataTest, ACoarseRunIsDrawnWithWhatItsCurveIsWorth)
         << biased.note;
 }
 
+// A run as the engine writes one: its first record, at the start, holds no
+// instantaneous distribution, and most of the polymer is made early while
+// the chains are short. Each record's Mn and Mw are those of the polymer
+// made up to it, integrated here over the run's rate. With records far
+// apart the curve gives that early polymer the long chains of the first
+// record after it, so its Mn is many times the run's: the note puts that
+// down to the spacing, which the accumulated averages at that record show.
+// Close records: no note; a final Mw 49 % above what they give: the stored
+// values.
+TEST_F(PlotDataTest, PolymerMadeBeforeTheFirstDistributionIsPutDownToTheSpacing)
+{
+    const double mwmon = 100, end = 100;
+    const auto tauAt = [&](double t) { return 1e-2 * std::pow(1e-3, t / end); };
+    const auto rateAt = [](double t) { return std::exp(-t / 5); };
+    const int steps = 200000;  // a multiple of every record spacing below
+    // Polymer, chains and weight moment made up to each step, by the
+    // trapezoid rule.
+    std::vector<double> prod(steps + 1, 0.0), chains(steps + 1, 0.0), moment(steps + 1, 0.0);
+    for (int i = 1; i <= steps; ++i) {
+        const double t0 = end * (i - 1) / steps, t1 = end * i / steps, dt = t1 - t0;
+        const auto at = [&](double t, int what) {
+            const double tau = tauAt(t);
+            return rateAt(t) * (what == 0 ? 1 : what == 1 ? tau / (1 + tau) : (2 + tau) / tau);
+        };
+        prod[i] = prod[i - 1] + (at(t0, 0) + at(t1, 0)) / 2 * dt;
+        chains[i] = chains[i - 1] + (at(t0, 1) + at(t1, 1)) / 2 * dt;
+        moment[i] = moment[i - 1] + (at(t0, 2) + at(t1, 2)) / 2 * dt;
+    }
+    const auto runOf = [&](int records, double lastMwFactor = 1) {
+        std::vector<Named> ra, rb;
+        for (int k = 0; k < records; ++k) {
+            const int i = steps / (records - 1) * k;
+            const double t = end * i / steps;
+            const bool start = k == 0;
+            const double mwFactor = k == records - 1 ? lastMwFactor : 1;
+            ra.push_back({{"T", t}, {"PROD", prod[i]}, {"TAU1INST", start ? 0 : tauAt(t)}, {"TAU2INST", 0}});
+            rb.push_back({{"T", t},
+                          {"AMN", start ? 0 : mwmon * prod[i] / chains[i]},
+                          {"AMW", start ? 0 : mwFactor * mwmon * moment[i] / prod[i]},
+                          {"MWMON", mwmon}});
+        }
+        return Run(ra, rb);
+    };
+    const std::string spacing = "Its records are too far apart for a closer curve: calculating the run again with a "
+                                "shorter printing interval gives one.";
+    const std::string stored = "so a shorter printing interval does not close the gap: the run's stored Mn and Mw "
+                               "do not count the chains";
+    const struct {
+        const char* what;
+        int records;
+        double lastMwFactor;
+        std::string note;  // "" : none
+    } cases[] = {
+        {"records close together", 401, 1, ""},
+        {"a record every fifth of the run", 6, 1, spacing},
+        {"two records", 2, 1, spacing},
+        {"records close together, final Mw 49 % above theirs", 401, 1.49, stored},
+    };
+    const ChartVariable& mwd = Var("Molecular Weight Distribution");
+    for (const auto& c : cases) {
+        PlotData plot;
+        ASSERT_TRUE(SetPlotSpecial(plot, header_, Var("Time"), mwd, 1, runOf(c.records, c.lastMwFactor)).ok())
+            << c.what;
+        ASSERT_EQ(plot.curves.size(), 1u) << c.what;
+        if (c.note.empty())
+            EXPECT_EQ(plot.note, "") << c.what;
+        else
+            EXPECT_NE(plot.note.find(c.note), std::string::npos) << c.what << ": " << plot.note;
+    }
+}
+
 TEST_F(PlotDataTest, XPositionsLeadToTheirRows)
 {
     for (std::size_t r = 0; r < catalogue_.size(); ++r) {
