@@ -16,10 +16,15 @@ struct AddedRun {
     double aibn;
 };
 
-// The hot run of the distribution tests: the initiator is spent within
-// minutes and the chains made afterwards are far longer (with the example's
-// kinetics a run at 100 C with 0.2 mol/L is drawn from records 10 min apart).
-inline constexpr AddedRun kHotRun{120, 0.1};
+// The hot run of the distribution tests: more than half of its polymer is
+// made in its first 10 min while the initiator is being spent, and the
+// chains made afterwards are many times longer. With the example's kinetics
+// its curve from records 10 min apart has Mn 3.7 times the run's, and from
+// records a minute apart is within 1 % of it, with 99 % of its polymer
+// below 6.2 times the run's Mw. At 120 C with 0.1 mol/L the curve from
+// records a minute apart is already nearly 3 % off, by the stored averages
+// counting more chains than the instantaneous distributions.
+inline constexpr AddedRun kHotRun{115, 0.05};
 
 // Changes to the whole example case; a 0 time keeps the example's.
 struct ExampleChanges {

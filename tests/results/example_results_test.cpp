@@ -94,14 +94,11 @@ TEST(ExampleResults, CompareRunsShowsTheAveragesOfEveryRunsLastRecord)
 // The distribution of runs calculated by the engine: the curve's own Mn
 // and Mw are the run's final ones within 3 %, or the curve is drawn with a
 // note of how far it is and why, or refused where nothing can be drawn.
-// Runs whose first records, 10 min apart, hold most of the polymer
-// made while the instantaneous Mn moves fast are drawn with the note that
-// the records are too far apart; the same run with records a minute apart
-// is drawn without one. The run to full conversion and the dead end have a
-// note naming one of the two causes, as long as the engine's Mn there
-// counts other chains than its instantaneous distributions; with records a
-// minute apart the full-conversion run's note, if any, names the stored
-// values and not the spacing.
+// The run to full conversion and the dead end have a note naming one of
+// the two causes, as long as the engine's Mn there counts other chains
+// than its instantaneous distributions; with records a minute apart the
+// full-conversion run's note, if any, names the stored values and not the
+// spacing.
 TEST(ExampleResults, DistributionHasTheRunsFinalMnAndMwOrSaysWhatItIsWorth)
 {
     const char* const spacing = "Its records are too far apart for a closer curve";
@@ -114,15 +111,27 @@ TEST(ExampleResults, DistributionHasTheRunsFinalMnAndMwOrSaysWhatItIsWorth)
         resultstest::ExampleChanges changes;
         std::vector<const char*> notes;  // per run; null: drawn without a note
     } cases[] = {
+        // The example's own runs: within 3 % of the file.
         {"the example", {}, {}, {nullptr, nullptr, nullptr, nullptr}},
+        // The first record, 10 min in, holds more than half the polymer,
+        // made while the chains were short; the curve gives it that
+        // record's long chains (Mn +270 %), and the file's averages at that
+        // record show the spacing is the cause.
         {"the hot run, a record every 10 min", {resultstest::kHotRun}, {.exampleRuns = false}, {spacing}},
+        // The same run a record a minute apart: within 1 %, so the stored
+        // averages count the chains of the stored distributions.
         {"the hot run, a record every minute", {resultstest::kHotRun}, {.printInterval = 1, .exampleRuns = false},
          {nullptr}},
+        // The initiator spent and the monomer used up: whatever is off is
+        // put down to one of the causes.
         {"full conversion", {{80, 1.0}}, {.endTime = 3000, .exampleRuns = false}, {eitherCause}},
+        // Close records: never the spacing.
         {"full conversion, a record every minute",
          {{80, 0.5}},
          {.endTime = 3000, .printInterval = 1, .exampleRuns = false},
          {storedOrNone}},
+        // The initiator spent long before the end, without thermal
+        // initiation, and a run without initiator that makes no polymer.
         {"a dead end, and a run that never polymerizes",
          {{60, 2}, {60, 0}},
          {.endTime = 20000, .printInterval = 100, .thermalInitiation = false, .exampleRuns = false},
