@@ -70,6 +70,9 @@ struct EngineModel {
     // is a state (a catalyst's chains, which are its sites), from the rates
     // of the evaluation: started - lost at first order - terminated.
     FArray<double, 5> LIVERATE;
+    // (monomer, site): the first units of the chains that primary radicals
+    // start, per volume and time unit, taken from the monomer and built in.
+    FArray<double, 5, 5> FIRSTUNITS;
     // Per site type (1..5): the pools this evaluation holds at their balance
     // (site_exchange.h).
     struct HeldPools {

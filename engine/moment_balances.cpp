@@ -84,7 +84,13 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
         yp(vacant) += r1;
         for (int i = 1; i <= nmon; ++i) yp(vacant) -= k(kSiteInitiation, i) * conc(kMonomer, i) * y(vacant);
     }
+    // The first units of the chains the initiators start are built in as
+    // those added by propagation are.
     double rpmon[6] = {};
+    for (int i = 1; i <= nmon; ++i) {
+        yp(m.BuiltIn(i, s)) += m.FIRSTUNITS(i, s) * V;
+        rpmon[i] += m.FIRSTUNITS(i, s) * V;
+    }
     for (int i = 1; i <= nmon; ++i)
         for (int j = 1; j <= nmon; ++j) {
             const double kp = k(Propagation(i), j);

@@ -46,10 +46,12 @@ void ReactionTerms(const EngineModel& m, StateVector y, StateVector yp, int s, d
         rate(kMonomer, i) -= k68 * cube;
         rate(kMonomer, i) -= k69 * cube;
     }
-    for (int i = 1; i <= nmon; ++i)
+    for (int i = 1; i <= nmon; ++i) {
         for (int j = 1; j <= nmon; ++j)
             if (const double kk = k(Propagation(i), j); kk != 0)
                 rate(kMonomer, i) -= kk * m.PROPMULT(i, j, s) * conc(kMonomer, i) * lambda0 * f(j);
+        rate(kMonomer, i) -= m.FIRSTUNITS(i, s);  // the first units of the chains the initiators start
+    }
     const struct {
         int cls, count;
         int first;  // code of species 1 of the class

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chain_count.h"
+#include "chain_starts.h"
 #include "reaction_codes.h"
 #include "site_exchange.h"
 #include "site_view.h"
@@ -74,23 +75,28 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
         if (m.Coordination())
             for (int i = 1; i <= nmon; ++i)
                 if (const double kk = k(kSiteInitiation, i); kk != 0) x.start(kk * conc(kMonomer, i) * C2);
+        // The initiators' primary radicals start chains further down, as
+        // far as they meet monomer.
+        PrimaryRadicals primary;
         for (int mi = 1; mi <= m.NINIC(); ++mi) {
             const double I = conc(kInitiator, mi);
             if (const double kk = k(kInitiatorDecomposition, mi); kk != 0)
-                x.start(2 * m.AKC(InitiatorEfficiency(mi), 1, 1, kFactor) * kk * I);
+                primary.formed += 2 * m.AKC(InitiatorEfficiency(mi), 1, 1, kFactor) * kk * I;
             for (int i = 1; i <= nmon; ++i)
-                if (const double kk = k(InitiatorWithMonomer(i), mi); kk != 0) x.start(2 * kk * conc(kMonomer, i) * I);
+                if (const double kk = k(InitiatorWithMonomer(i), mi); kk != 0) primary.formed += 2 * kk * conc(kMonomer, i) * I;
         }
         for (int i = 1; i <= nmon; ++i)
             if (const double kk = k(kMonomerCombination, i); kk != 0) x.start(kk * std::pow(conc(kMonomer, i), 3.0));
         for (int i = 1; i <= nmon; ++i)
             if (const double kk = k(kThermalInitiation, i); kk != 0) x.start(2 * kk * std::pow(conc(kMonomer, i), 3.0));
 
-        // Propagation.
+        // Propagation, per monomer added.
+        double added[6] = {};
         for (int i = 1; i <= nmon; ++i)
             for (int j = 1; j <= nmon; ++j)
                 if (const double kk = k(Propagation(i), j); kk != 0)
-                    x.P += kk * m.PROPMULT(i, j, s) * conc(kMonomer, i) * F(j);
+                    added[i] += kk * m.PROPMULT(i, j, s) * conc(kMonomer, i) * F(j);
+        for (int i = 1; i <= nmon; ++i) x.P += added[i];
 
         // Transfer to small molecules and spontaneous transfer. In a
         // coordination case, transfer to a chain transfer agent and
@@ -179,6 +185,19 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
                     x.V0 += r;
                     x.Vc += r;
                 }
+
+        // A primary radical adds its first unit as a chain end would, so
+        // the monomers share the first units as they share propagation. The
+        // chains of a catalyst are counted as a state; elsewhere at their
+        // quasi-steady count.
+        primary.propagation = x.P;
+        primary.firstOrder = x.V0;
+        primary.termination = x.W0;
+        primary.otherStarts = x.S[0];
+        const double started = m.LiveChainsAreSites() ? primary.formed * StartingShare(primary, y(live))
+                                                      : StartsAtSteadyCount(primary);
+        x.start(started);
+        for (int i = 1; i <= nmon; ++i) m.FIRSTUNITS(i, s) = started > 0 ? started * added[i] / x.P : 0;
 
         // The moments are solved wherever their losses are positive, however
         // small (they are rates per time unit, so smallness depends on the

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "reaction_codes.h"
 #include "run_driver.h"
 #include "state_layout.h"
+#include "steady_chain_count.h"
 
 using namespace enginetest;
 using namespace quarvel::reaction;
@@ -32,7 +34,10 @@ using Points = std::vector<Point>;
 // The reference: bulk free-radical polymerization of one monomer started by
 // one initiator (decomposition with an efficiency, thermal initiation third
 // order in monomer), propagation, transfer to monomer, termination by
-// combination, the live chains at their quasi-steady state; the volume
+// combination (slowed by a gel effect exp(-A phi) above a polymer volume
+// fraction), the live chains at their quasi-steady state; a primary radical
+// of the initiator starts a chain only by adding a monomer unit, before it
+// terminates with a live chain, and that unit is the chain's first; the volume
 // shrinks as monomer turns into polymer; the temperature is held, or follows
 // the heat of polymerization against a jacket. Its constants are read from
 // the case's own argument arrays, its time is in minutes.
@@ -45,6 +50,7 @@ struct Arrhenius {
 struct Model {
     Arrhenius kd, kp, ktrm, ktc, kth;
     double efficiency = 0;
+    double gelCritical = 0, gelA = 0;               // no gel effect when gelA is 0
     double m0 = 0, i0 = 0, weight = 0;              // mol/L, mol/L, g/mol of the monomer
     double monomerDensity = 0, monomerDensityB = 0;  // g/L as A + B.T
     double monomerHeat = 0;                          // J/(g K)
@@ -75,6 +81,10 @@ Model ModelOf(const EngineCase& c)
     k.ktc = rate(Combination(1));
     k.kth = rate(kThermalInitiation);
     k.efficiency = RateArg(c, InitiatorEfficiency(1), kFactor);
+    if (Effect(c, 3, 1) == 1) {  // the simplified gel model
+        k.gelCritical = Effect(c, 3, 2);
+        k.gelA = Effect(c, 3, 3);
+    }
     const int ini = EngineCase::Slot(3, 1);
     k.m0 = c.initAmount.at(1);
     k.i0 = c.initAmount.at(ini);
@@ -105,26 +115,32 @@ State Derivatives(const Model& k, const State& y)
 {
     State dy{};
     const double M = y[kM], I = y[kI], T = y[kT], V = y[kV];
-    const double kp = k.kp.at(T), ktrm = k.ktrm.at(T), ktc = k.ktc.at(T), kth = k.kth.at(T);
-    // Radicals from the initiator and from the monomer, two per event.
-    const double started = 2 * k.efficiency * k.kd.at(T) * I + 2 * kth * M * M * M;
-    double l0 = ktc > 0 ? std::sqrt(started / ktc) : 0;
-    if (l0 * V * kAvogadro < 1) l0 = 0;  // fewer than one chain in the reactor
-    const double loss = ktrm * M + ktc * l0;
+    const double kp = k.kp.at(T), ktrm = k.ktrm.at(T), kth = k.kth.at(T);
+    const double monomerDensity = k.monomerDensity + k.monomerDensityB * T;
+    const double polymerFraction = 1 - M * k.weight / monomerDensity;
+    const double ktc = k.ktc.at(T) * (k.gelA != 0 && polymerFraction > k.gelCritical ? std::exp(-k.gelA * polymerFraction) : 1);
     const double P = kp * M;
+    // Radicals from the monomer, two per event, and the initiator's primary
+    // radicals, as far as they add a monomer unit.
+    const double thermal = 2 * kth * M * M * M;
+    const SteadyChains chains = SteadyChainCount(ktc, thermal, 2 * k.efficiency * k.kd.at(T) * I, P);
+    double l0 = chains.count;
+    if (l0 * V * kAvogadro < 1) l0 = 0;  // fewer than one chain in the reactor
+    const double firstUnits = l0 > 0 ? chains.started : 0;
+    const double started = thermal + firstUnits;
+    const double loss = ktrm * M + ktc * l0;
     const double l1 = l0 > 0 ? (started + l0 * P) / loss : 0;
     const double l2 = l0 > 0 ? (started + P * (2 * l1 + l0)) / loss : 0;
 
-    const double consumed = (kp + ktrm) * M * l0 + kth * M * M * M;  // mol/(L min)
+    const double consumed = (kp + ktrm) * M * l0 + kth * M * M * M + firstUnits;  // mol/(L min)
     dy[kM] = -consumed;
     dy[kI] = -k.kd.at(T) * I;
     dy[kMu0] = ktrm * M * l0 + 0.5 * ktc * l0 * l0;
     dy[kMu1] = ktrm * M * l1 + ktc * l0 * l1;
     dy[kMu2] = ktrm * M * l2 + ktc * (l0 * l2 + l1 * l1);
-    dy[kBuilt] = P * l0 * V;
+    dy[kBuilt] = (P * l0 + firstUnits) * V;
     // The liquid shrinks by the volume monomer loses as it becomes polymer;
     // every concentration rises with it.
-    const double monomerDensity = k.monomerDensity + k.monomerDensityB * T;
     const double polymerDensity = k.polymerDensityA + k.polymerDensityB * T;
     dy[kV] = -(1 / monomerDensity - 1 / polymerDensity) * consumed * k.weight * V;
     for (int i : {kM, kI, kMu0, kMu1, kMu2}) dy[i] -= y[i] * dy[kV] / V;
@@ -264,7 +280,46 @@ EngineCase HalfLife(double seconds, bool transferToMonomer, double end, double i
     return c;
 }
 
+// Bulk methyl methacrylate at 70 C (100 g/mol, 940 g/L, polymer 1180 g/L),
+// 0.02 mol/L of an initiator (kd 3e-5 /s, efficiency 0.6), kp 200 and
+// combination 1e7 L/(mol s), termination slowed by exp(-8 phi) above a
+// polymer volume fraction of 0.2: the gel effect runs it to full conversion
+// within about 200 min; 400 min, a record every 10 min.
+EngineCase MethacrylateToFullConversion()
+{
+    EngineCase c;
+    const int ini = EngineCase::Slot(3, 1);
+    c.count(3, 1).amount(1, 9.4).prop(1, 1, 940).prop(1, 4, 100).amount(ini, 0.02).prop(ini, 4, 164.2);
+    c.polymer(3, 1180).conditions(343.15, 1, 8.314);
+    c.rate(kInitiatorDecomposition, 1, 1, 3e-5 * 60).rate(InitiatorEfficiency(1), 1, 1, 0.6)
+        .rate(Propagation(1), 1, 1, 200 * 60).rate(Combination(1), 1, 1, 1e7 * 60);
+    c.effect(3, 1, 1).effect(3, 2, 0.2).effect(3, 3, 8);
+    c.times(0, 400, 10);
+    return c;
+}
+
 }  // namespace
+
+TEST(ConvergedAnswers, NoChainStartsWithoutMonomer)
+{
+    // Past full conversion the initiator still forms radicals, but they meet
+    // no monomer and start no chains: the polymer is what it was. Every
+    // record agrees with the reference, and Mn and Mw hold from the record
+    // where the monomer is gone (less than 1e-6 of the charge left) to the
+    // end; the last traces of monomer before it still make short chains.
+    const Points reference = Reference(ModelOf(MethacrylateToFullConversion()), 1e-3);
+    const EngineRun run = RunEngine(MethacrylateToFullConversion(), 1);
+    ExpectConverged(run, reference, "methacrylate to full conversion");
+    const auto gone = std::find_if(run.points.begin(), run.points.end(), [](const Point& p) { return p.conversion >= 100 - 1e-4; });
+    ASSERT_NE(gone, run.points.end());
+    EXPECT_LT(gone->t, 300);
+    for (auto p = gone; p != run.points.end(); ++p) {
+        EXPECT_NEAR(p->mn / gone->mn, 1, 1e-3) << p->t;
+        EXPECT_NEAR(p->mw / gone->mw, 1, 1e-3) << p->t;
+    }
+    std::printf("monomer gone at %g min: Mn %.6g, Mw %.6g; at %g min: Mn %.6g, Mw %.6g\n", gone->t, gone->mn, gone->mw,
+                run.points.back().t, run.points.back().mn, run.points.back().mw);
+}
 
 TEST(ConvergedAnswers, TransientsOfSecondsToMinutesAgreeWithTheConvergedAnswer)
 {

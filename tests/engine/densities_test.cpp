@@ -11,6 +11,7 @@
 #include "engine_case.h"
 #include "reaction_codes.h"
 #include "state_layout.h"
+#include "steady_chain_count.h"
 
 using namespace enginetest;
 using namespace quarvel::reaction;
@@ -64,7 +65,10 @@ std::vector<Point> Reference(const BulkStyrene& k)
     enum { kM, kI, kV, kBuilt, kT, kN };
     auto derivatives = [&k](const double* y, double* dy) {
         const double M = y[kM], I = y[kI], V = y[kV], T = y[kT];
-        const double rp = k.kp * M * std::sqrt(2 * k.f * k.kd * I / k.ktc);
+        // Propagation, and the first units of the chains the primary
+        // radicals start.
+        const SteadyChains chains = SteadyChainCount(k.ktc, 0, 2 * k.f * k.kd * I, k.kp * M);
+        const double rp = k.kp * M * chains.count + chains.started;
         const double dMreac = -rp;
         dy[kV] = (1 / k.density(T) - 1 / k.polyDensity(T)) * dMreac * k.mw * V;
         dy[kM] = dMreac - M * dy[kV] / V;

@@ -2,8 +2,10 @@
 // single balance terms, on hand-set states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "model_derivatives.h"
 #include "model_fixture.h"
@@ -20,7 +22,10 @@ using namespace quarvel::reaction;
 constexpr std::array<int, 8> kOneMonomer = {1, 0, 1, 0, 0, 0, 0, 1};
 constexpr std::array<int, 8> kTwoMonomersImpurity = {2, 0, 0, 0, 0, 1, 0, 1};
 
-// One monomer at 5 mol/L, one initiator at 0.01 mol/L, 350 K, 1 L.
+// One monomer at 5 mol/L, one initiator at 0.01 mol/L, 350 K, 1 L. Chains
+// start by thermal initiation of the monomer, U0 = 2 k M^3 = 1e-3, which
+// needs no share of radicals meeting monomer, so that the count is the plain
+// root of its balance.
 struct Radical : ModelFixture {
     Radical() : ModelFixture(kOneMonomer)
     {
@@ -31,8 +36,7 @@ struct Radical : ModelFixture {
         m.PROPMULT.fill(1);
         m.TERMMULT.fill(1);
         m.TERMFRAC(1, 1) = 1;
-        m.AKC(kInitiatorDecomposition, 1, 1, kFactor) = 0.1;   // kd
-        m.AKC(InitiatorEfficiency(1), 1, 1, kFactor) = 0.5;  // efficiency
+        m.AKC(kThermalInitiation, 1, 1, kFactor) = 1e-3 / 250;
         m.AKC(Propagation(1), 1, 1, kFactor) = 100;    // kp
     }
     double lambda(int k) { return Y(m.SiteBase(1) + 5 + k); }
@@ -40,7 +44,7 @@ struct Radical : ModelFixture {
 
 TEST(SiteMomentTerms, LiveChainCountSolvedForAnyPositiveLoss)
 {
-    // U0 = 2 f kd I = 1e-3. However small termination or first-order loss
+    // U0 = 1e-3. However small termination or first-order loss
     // is (rates per time unit: small in seconds), the count is solved; the
     // root stays accurate where W0 U0 is tiny against V0^2.
     const double nan = std::nan("");
@@ -82,10 +86,10 @@ TEST(SiteMomentTerms, HigherMomentsSolvedForAnyPositiveLossAndZeroWithoutChains)
     EXPECT_DOUBLE_EQ(slow.lambda(1), l1);
     EXPECT_DOUBLE_EQ(slow.lambda(2), (S + P * (2 * l1 + l0)) / V);
 
-    // No initiator, so no live chains: no chain length either, whatever
+    // No initiation, so no live chains: no chain length either, whatever
     // the entry held.
     Radical none;
-    none.Y(2) = 0;
+    none.m.AKC(kThermalInitiation, 1, 1, kFactor) = 0;
     none.m.AKC(Disproportionation(1), 1, 1, kFactor) = 1e4;
     for (int k = 0; k <= 3; ++k) none.Y(none.m.SiteBase(1) + 5 + k) = 7;
     SiteMomentTerms(none.m, none.y());
@@ -146,6 +150,43 @@ TEST(SiteMomentTerms, FewerThanOneLiveChainInTheReactorIsNone)
         } else {
             for (int o = 0; o <= 3; ++o) EXPECT_EQ(f.lambda(o), 0.0) << what << ", moment " << o;
         }
+    }
+}
+
+TEST(SiteMomentTerms, PrimaryRadicalsStartChainsAsFarAsTheyMeetMonomer)
+{
+    // The initiator forms 2 f kd I = 1e-3 radicals; of them the share
+    // kp M / (kp M + kt l0) adds a monomer unit before it terminates with a
+    // live chain. The count solves kt l0^2 = 1e-3 kp M / (kp M + kt l0); the
+    // chains started take their first unit from the monomer and build it in.
+    // Without monomer no chain starts.
+    const double kt = 1e4, formed = 1e-3;
+    for (double M : {5.0, 1e-3, 1e-9, 0.0}) {
+        Radical f;
+        f.m.AKC(kThermalInitiation, 1, 1, kFactor) = 0;
+        f.m.AKC(kInitiatorDecomposition, 1, 1, kFactor) = 0.1;
+        f.m.AKC(InitiatorEfficiency(1), 1, 1, kFactor) = 0.5;
+        f.m.AKC(Disproportionation(1), 1, 1, kFactor) = kt;
+        f.m.PFIS(1, 4) = 100;
+        f.Y(1) = M;
+        std::vector<double> d(f.data.size());
+        StateVector yp(d.data(), static_cast<int>(d.size()));
+        LiveChainMoments(f.m, f.y());
+        SpeciesBalances(f.m, 0, f.y(), yp);
+        MomentBalances(f.m, 0, f.y(), yp);
+        const double l0 = f.lambda(0), P = 100 * M;
+        const double started = M > 0 ? formed * P / (P + kt * l0) : 0;
+        const std::string what = "M = " + std::to_string(M);
+        EXPECT_NEAR(kt * l0 * l0, started, 1e-13 * formed) << what;
+        if (M == 0) {
+            EXPECT_EQ(l0, 0.0) << what;
+        }
+        EXPECT_NEAR(f.m.FIRSTUNITS(1, 1), started, 1e-13 * formed) << what;
+        // Monomer consumed: propagation and the first units; built in alike.
+        const double consumed = P * l0 + started;
+        EXPECT_NEAR(-yp(1), consumed, 1e-12 * std::max(consumed, 1e-20)) << what;
+        EXPECT_NEAR(yp(f.m.BuiltIn(1, 1)), consumed, 1e-12 * std::max(consumed, 1e-20)) << what;
+        EXPECT_NEAR(yp(f.m.SiteBase(1) + 9), consumed * 100 / 1000, 1e-12 * std::max(consumed, 1e-20)) << what;
     }
 }
 
@@ -330,8 +371,8 @@ TEST(BalanceTerms, EachBranchingFamilyMovesTheDeadMomentsAndCountsItsBranches)
 
 TEST(SiteMomentTerms, EachBranchingFamilyLengthensTheLiveChains)
 {
-    // Chains start at U0 = 2 x 0.5 x 1 x 1 = 1 (initiator 1 mol/L, kd 1,
-    // efficiency 0.5) and do not propagate; nothing ends them (l0 keeps 2).
+    // Chains start at U0 = k M^3 = 1 (combination of the monomer at 1
+    // mol/L, k 1) and do not propagate; nothing ends them (l0 keeps 2).
     // Transfer to polymer at r = 0.5 takes r mu1 = 1 per time unit and
     // gives back r mu2, r mu3, r mu4 per live chain:
     //   l1 = 1 + 2 (0.5 x 4) = 5, l2 = 1 + 2 (0.5 x 8) = 9, l3 = 1 + 2 (0.5 x 16) = 17;
@@ -349,9 +390,8 @@ TEST(SiteMomentTerms, EachBranchingFamilyLengthensTheLiveChains)
     };
     for (const Row& r : rows) {
         Branched f;
-        f.Y(2) = 1;
-        f.m.AKC(kInitiatorDecomposition, 1, 1, kFactor) = 1;
-        f.m.AKC(InitiatorEfficiency(1), 1, 1, kFactor) = 0.5;
+        f.Y(1) = 1;
+        f.m.AKC(kMonomerCombination, 1, 1, kFactor) = 1;
         f.m.AKC(r.code, 1, 1, kFactor) = 0.5;
         SiteMomentTerms(f.m, f.y());
         const int H = f.m.SiteBase(1);

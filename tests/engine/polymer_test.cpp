@@ -56,9 +56,15 @@ int DeadBlockLines(int nsb, int sites = 1) { return 1 + nsb * sites; }
 
 TEST(Polymer, ConversionWithInitiatorDecayFollowsTheClosedForm)
 {
+    // The closed form has every radical start a chain and no chain take a
+    // unit of monomer to start: chains of a million units (kp 1e4, 1e-6
+    // mol/L of initiator) make both differences far smaller than its
+    // tolerances, 27 % conversion in the 10 min.
     for (bool combination : {false, true}) {
         TempFolder dir;
         FreeRadical k;
+        k.kp = 1e4;
+        k.i0 = 1e-6;
         if (combination) std::swap(k.ktd, k.ktc);
         EngineCase c = k.build();
         ASSERT_EQ(c.run(), 0);

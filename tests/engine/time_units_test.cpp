@@ -17,6 +17,7 @@
 #include "engine_case.h"
 #include "reaction_codes.h"
 #include "rk4_steps.h"
+#include "steady_chain_count.h"
 #include "run_driver.h"
 
 using namespace enginetest;
@@ -104,7 +105,7 @@ Points RunEngine(const Case& k, const Unit& u, ostrelle::IntegratorStats* stats 
 
 // ---------------------------------------------------------------------------
 // The reference: the same model, its live chains at their quasi-steady state
-// solved in closed form (a catalyst's chain count, which is its sites, by its
+// solved from their balance (a catalyst's chain count, which is its sites, by its
 // balance), integrated in minutes with fixed fourth-order Runge-Kutta steps
 // far finer than any time scale of the cases.
 
@@ -114,22 +115,33 @@ void Derivatives(const Case& k, const double* y, double* dy)
 {
     std::fill(dy, dy + kStates, 0.0);
     const double M = y[kM];
-    double U0, W0, V0 = 0;
+    double U0 = 0, W0 = 0, V0 = 0;
     if (k.catalyst) {
         U0 = k.k2 * M * y[kC2];
         V0 = k.kde;
         dy[kC1] = -k.k1 * y[kC1];
         dy[kC2] = k.k1 * y[kC1] - U0;
         dy[kM] -= U0;
-    } else {
-        U0 = 2 * k.f * k.kd * y[kI] + 2 * k.kth * M * M * M;
-        dy[kI] = -k.kd * y[kI];
-        dy[kM] -= k.kth * M * M * M;
     }
     W0 = k.ktc + k.ktd;
-    const double l0 = k.catalyst ? y[kL0] : W0 == 0 ? U0 / V0 : 2 * U0 / (V0 + std::sqrt(V0 * V0 + 4 * W0 * U0));
-    if (k.catalyst) dy[kL0] = U0 - V0 * l0 - W0 * l0 * l0;
     const double P = k.kp * M;
+    double l0 = 0;
+    if (k.catalyst) {
+        l0 = y[kL0];
+    } else {
+        // The initiator's primary radicals start chains as far as they add a
+        // monomer unit before they terminate with a live chain; that unit is
+        // the chain's first, taken from the monomer.
+        const double thermal = 2 * k.kth * M * M * M;
+        const SteadyChains chains = SteadyChainCount(W0, thermal, 2 * k.f * k.kd * y[kI], P);
+        l0 = chains.count;
+        const double first = chains.started;
+        U0 = thermal + first;
+        dy[kI] = -k.kd * y[kI];
+        dy[kM] -= k.kth * M * M * M + first;
+        dy[kBuilt] += first * y[kVolume];
+    }
+    if (k.catalyst) dy[kL0] = U0 - V0 * l0 - W0 * l0 * l0;
     const double V = k.kde + k.ktrm * M + W0 * l0;
     const double l1 = (U0 + l0 * P) / V;
     const double l2 = (U0 + P * (2 * l1 + l0)) / V;
@@ -147,7 +159,7 @@ void Derivatives(const Case& k, const double* y, double* dy)
     const double volume = y[kVolume];
     // The monomer built into the polymer in the reactor, and the monomer
     // held in it, free and built in: both leave with the outflow.
-    dy[kBuilt] = P * l0 * volume - y[kBuilt] * k.fout / volume;
+    dy[kBuilt] += P * l0 * volume - y[kBuilt] * k.fout / volume;
     // The reactor step: fresh feed in, the mixture out; every concentration
     // c changes by (c_feed Fin - c Fout) / V - c (Fin - Fout) / V.
     const double feed[kStates] = {k.mfeed, k.ifeed};
@@ -395,7 +407,10 @@ std::uint64_t RecordsFingerprint()
 // step came to be allowed a tenth of the tolerance: its temperatures moved
 // by at most 0.006 K (1.5e-5), the example's run again not at all.
 // The example's was taken again when the example took the component
-// database's kinetics.
+// database's kinetics. The example's, the styrene case's and the semi-batch
+// feed's were taken again when chains came to take their first unit from
+// the monomer and to start only as far as the primary radicals meet
+// monomer (the representative run makes no polymer and did not move).
 TEST(TimeUnits, RunsInMinutesKeepTheirRecordsToTheLastBit)
 {
     struct Row {
@@ -404,9 +419,9 @@ TEST(TimeUnits, RunsInMinutesKeepTheirRecordsToTheLastBit)
         std::uint64_t fingerprint;
     } rows[] = {
         {"representative run with a runaway", JacketedBatchRun(2), 0x458f6bfa341aef30},
-        {"example run 3", StyreneBatch(80, 0.05), 0x6d9454823a23001d},
-        {"styrene", Build(Styrene(), kMinutes), 0x3eb64ef1cea5cc2f},
-        {"semi-batch feed", Build(SemiBatch(), kMinutes), 0xd63f3c2baf2a5c97},
+        {"example run 3", StyreneBatch(80, 0.05), 0x21f15c1c05ef37b0},
+        {"styrene", Build(Styrene(), kMinutes), 0x5a613b3217ef4906},
+        {"semi-batch feed", Build(SemiBatch(), kMinutes), 0x21cb766567fe68f1},
     };
     for (Row& row : rows) {
         TempFolder dir;

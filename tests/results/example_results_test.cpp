@@ -15,6 +15,7 @@
 #include "plot_data.h"
 #include "result_tables.h"
 #include "user_numbers.h"
+#include "weight_distribution.h"
 
 using namespace quarvel;
 
@@ -35,11 +36,11 @@ std::vector<std::map<std::string, double>> Records(const std::string& path, cons
 
 // Mn and Mw of a distribution curve, by the trapezoid rule over its points:
 // Mw = ∫ M w dM / ∫ w dM, Mn = ∫ w dM / ∫ (w / M) dM.
-struct CurveAverages {
+struct ChartAverages {
     double mn = 0, mw = 0;
 };
 
-CurveAverages AveragesOf(const std::vector<ChartPoint>& points)
+ChartAverages AveragesOf(const std::vector<ChartPoint>& points)
 {
     double mass = 0, moment = 0, chains = 0;
     const auto perChain = [&](std::size_t i) { return points[i].y / points[i].x; };
@@ -122,9 +123,9 @@ TEST(ExampleResults, DistributionHasTheRunsFinalMnAndMwOrSaysWhatItIsWorth)
         // averages count the chains of the stored distributions.
         {"the hot run, a record every minute", {resultstest::kHotRun}, {.printInterval = 1, .exampleRuns = false},
          {nullptr}},
-        // The initiator spent and the monomer used up: whatever is off is
-        // put down to one of the causes.
-        {"full conversion", {{80, 1.0}}, {.endTime = 3000, .exampleRuns = false}, {eitherCause}},
+        // The initiator spent and the monomer used up: the radicals start no
+        // chains without monomer, so the curve holds the file's averages.
+        {"full conversion", {{80, 1.0}}, {.endTime = 3000, .exampleRuns = false}, {nullptr}},
         // Close records: never the spacing.
         {"full conversion, a record every minute",
          {{80, 0.5}},
@@ -180,7 +181,7 @@ TEST(ExampleResults, DistributionHasTheRunsFinalMnAndMwOrSaysWhatItIsWorth)
             const auto rb = Records(example.path(), "RB" + std::to_string(run));
             // Chain lengths from 1.
             EXPECT_NEAR(points.front().x, rb.back().at("MWMON"), 1e-9);
-            const CurveAverages curve = AveragesOf(points);
+            const ChartAverages curve = AveragesOf(points);
             const double mn = rb.back().at("AMN"), mw = rb.back().at("AMW");
             EXPECT_NEAR(curve.mn / mn, 1, 0.03) << curve.mn << " against " << mn;
             EXPECT_NEAR(curve.mw / mw, 1, 0.03) << curve.mw << " against " << mw;
@@ -191,4 +192,30 @@ TEST(ExampleResults, DistributionHasTheRunsFinalMnAndMwOrSaysWhatItIsWorth)
             EXPECT_LT(*plot.xAxisEnd, 10 * mw);
         }
     }
+}
+
+// A run to the end of its polymerization: styrene at 80 C with 0.5 mol/L
+// AIBN, 3000 min with a record every minute. The monomer runs low while the
+// initiator still forms radicals; the distribution of the polymer its
+// records made has the run's final Mn within 1 % (the radicals once went on
+// making chains of one unit without monomer that no record's distribution
+// holds: 3,064 against 3,280).
+TEST(ExampleResults, ARunPastFullConversionEndsWithTheMnOfTheDistributionItsRecordsGive)
+{
+    const resultstest::ExampleResults example({{80, 0.5}}, {.endTime = 3000, .printInterval = 1, .exampleRuns = false});
+    ASSERT_EQ(example.runs(), 1);
+    const auto ra = Records(example.path(), "RA1"), rb = Records(example.path(), "RB1");
+    ASSERT_EQ(ra.size(), 3001u);
+    ASSERT_EQ(rb.size(), ra.size());
+    std::vector<DistributionRecord> records;
+    for (std::size_t k = 0; k < ra.size(); ++k)
+        records.push_back({ra[k].at("PROD"), ra[k].at("TAU1INST"), ra[k].at("TAU2INST"), rb[k].at("AMN")});
+    const double mwmon = rb.back().at("MWMON"), mn = rb.back().at("AMN");
+    WeightDistribution d;
+    std::string why;
+    ASSERT_TRUE(ComputeDistribution(records, mwmon, ra.back().at("PROD"), d, why)) << why;
+    const double curveMn = AveragesOfCurve(d.chainLengths, d.weights).rn * mwmon;
+    std::cout << "final Mn " << mn << ", the distribution's " << curveMn << "\n";
+    EXPECT_GT(rb.back().at("CONV1"), 95);
+    EXPECT_NEAR(curveMn / mn, 1, 0.01);
 }

@@ -391,15 +391,15 @@ TEST_F(ExampleRuns, FiguresOfTheReadme)
         double mn;          // g/mol at 10 h
         double widest;      // largest Mw/Mn of the run
     };
-    const Figures readme[] = {{35.6, 34700, 1.51}, {60.0, 23100, 1.51}, {68.9, 19600, 1.61}, {72.9, 14200, 1.54}};
+    const Figures readme[] = {{35.7, 34800, 1.51}, {60.2, 23200, 1.51}, {69.1, 19700, 1.61}, {73.2, 14300, 1.54}};
     for (int run = 1; run <= 4; ++run) {
         double widest = 0;
         for (const Record& r : rb_[run]) widest = std::max(widest, r.at("Z"));
         const Record& last = Last(run);
-        std::printf("run %d: %.2f %% at 10 h (%.2f %% at 8 h), Mn %.0f, Mw/Mn %.4f at 10 h, widest %.4f; "
+        std::printf("run %d: %.4f %% at 10 h (%.2f %% at 8 h), Mn %.1f, Mw %.1f, Mw/Mn %.4f at 10 h, widest %.4f; "
                     "Mn %.0f at 10 min\n",
-                    run, last.at("CONV1"), RbAt(run, 480).at("CONV1"), last.at("AMN"), last.at("Z"), widest,
-                    RbAt(run, 10).at("AMN"));
+                    run, last.at("CONV1"), RbAt(run, 480).at("CONV1"), last.at("AMN"), last.at("AMW"), last.at("Z"),
+                    widest, RbAt(run, 10).at("AMN"));
         const Figures& f = readme[run - 1];
         EXPECT_NEAR(last.at("CONV1"), f.conversion, 0.1) << "run " << run;
         EXPECT_NEAR(last.at("AMN") / f.mn, 1, 0.005) << "run " << run;
