@@ -9,6 +9,9 @@ namespace ostrelle {
 
 inline constexpr double kAvogadro = 6.02214076e23;  // chains per mol
 
+// Concentration [mol/L] of one chain in `volume` [L].
+inline double OneChain(double volume) { return 1.0 / (kAvogadro * volume); }
+
 // True when `concentration` [mol/L] in `volume` [L] is fewer than one chain.
 inline bool FewerThanOneChain(double concentration, double volume)
 {

@@ -73,6 +73,9 @@ struct EngineModel {
     // (monomer, site): the first units of the chains that primary radicals
     // start, per volume and time unit, taken from the monomer and built in.
     FArray<double, 5, 5> FIRSTUNITS;
+    // (order + 1, s): rate of change of the free-radical live moments of
+    // order 0..3 that follow their balance; 0 where they are quasi-steady.
+    FArray<double, 4, 5> RADICALRATE;
     // Per site type (1..5): the pools this evaluation holds at their balance
     // (site_exchange.h).
     struct HeldPools {

@@ -77,6 +77,8 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
     };
     const int poisoned = m.NIMP() > 0 ? m.JIMP + (s - 1) * m.NSB + site::kPoisonedSites : 0;
     if (chainSites) ypd[at(site::kLiveMoments)] += m.LIVERATE(s);
+    else
+        for (int o = 0; o < 4; ++o) ypd[at(site::kLiveMoments + o)] += m.RADICALRATE(o + 1, s);
 
     if (m.Coordination() && nmon >= 1) {
         const double r1 = k(kSiteFormation, 1) * y(potential);

@@ -5,6 +5,7 @@
 
 #include "chain_count.h"
 #include "chain_starts.h"
+#include "radical_count.h"
 #include "reaction_codes.h"
 #include "site_exchange.h"
 #include "site_view.h"
@@ -36,6 +37,28 @@ struct Sums {
     {
         for (double& v : S) v += r;
     }
+};
+
+// Mean of values by positive weights of any size: the weights are taken
+// relative to the largest, so that weights near the smallest numbers (an
+// initiator all but used up) neither underflow to nothing nor lose their
+// ratios.
+struct WeightedMean {
+    double top = 0, sum = 0, weights = 0;
+
+    void add(double value, double weight)
+    {
+        if (!(weight > 0) || !std::isfinite(weight) || !std::isfinite(value)) return;
+        if (weight > top) {
+            sum *= top / weight;
+            weights *= top / weight;
+            top = weight;
+        }
+        sum += value * (weight / top);
+        weights += weight / top;
+    }
+    // -1 without any weight.
+    double mean() const { return weights > 0 ? sum / weights : -1; }
 };
 
 }  // namespace
@@ -76,19 +99,37 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
             for (int i = 1; i <= nmon; ++i)
                 if (const double kk = k(kSiteInitiation, i); kk != 0) x.start(kk * conc(kMonomer, i) * C2);
         // The initiators' primary radicals start chains further down, as
-        // far as they meet monomer.
+        // far as they meet monomer. The chains started fall with the
+        // initiators whose radicals start them: at the initiators' loss
+        // frequencies, weighted by the radicals each forms, against the
+        // starts of the monomer and the sites, which last (the fastest
+        // initiator's where nothing starts chains).
         PrimaryRadicals primary;
+        double sourcesFall = 0;
+        WeightedMean fall;
         for (int mi = 1; mi <= m.NINIC(); ++mi) {
             const double I = conc(kInitiator, mi);
-            if (const double kk = k(kInitiatorDecomposition, mi); kk != 0)
-                primary.formed += 2 * m.AKC(InitiatorEfficiency(mi), 1, 1, kFactor) * kk * I;
+            double formed = 0, loss = 0;  // this initiator's radicals and its loss frequency
+            if (const double kk = k(kInitiatorDecomposition, mi); kk != 0) {
+                const double r = 2 * m.AKC(InitiatorEfficiency(mi), 1, 1, kFactor) * kk * I;
+                primary.formed += r, formed += r;
+                loss += kk;
+            }
             for (int i = 1; i <= nmon; ++i)
-                if (const double kk = k(InitiatorWithMonomer(i), mi); kk != 0) primary.formed += 2 * kk * conc(kMonomer, i) * I;
+                if (const double kk = k(InitiatorWithMonomer(i), mi); kk != 0) {
+                    const double r = 2 * kk * conc(kMonomer, i) * I;
+                    primary.formed += r, formed += r;
+                    loss += kk * conc(kMonomer, i);
+                }
+            sourcesFall = std::max(sourcesFall, loss);
+            fall.add(loss, formed);
         }
         for (int i = 1; i <= nmon; ++i)
             if (const double kk = k(kMonomerCombination, i); kk != 0) x.start(kk * std::pow(conc(kMonomer, i), 3.0));
         for (int i = 1; i <= nmon; ++i)
             if (const double kk = k(kThermalInitiation, i); kk != 0) x.start(2 * kk * std::pow(conc(kMonomer, i), 3.0));
+        fall.add(0, x.S[0]);
+        if (const double mean = fall.mean(); mean >= 0) sourcesFall = mean;
 
         // Propagation, per monomer added.
         double added[6] = {};
@@ -194,8 +235,15 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
         primary.firstOrder = x.V0;
         primary.termination = x.W0;
         primary.otherStarts = x.S[0];
-        const double started = m.LiveChainsAreSites() ? primary.formed * StartingShare(primary, y(live))
-                                                      : StartsAtSteadyCount(primary);
+        // A free-radical count follows its balance where it relaxes too
+        // slowly to be quasi-steady (radical_count.h), decided at the
+        // quasi-steady count: then the radicals meet the chains the state
+        // holds.
+        double started = m.LiveChainsAreSites() ? primary.formed * StartingShare(primary, y(live)) : StartsAtSteadyCount(primary);
+        const double relaxation = std::sqrt(x.V0 * x.V0 + 4 * x.W0 * (x.S[0] + started));
+        const bool integrated = !m.LiveChainsAreSites() && std::isfinite(started) && (x.V0 > 0 || x.W0 > 0) &&
+                                !QuasiSteady(m, relaxation, sourcesFall);
+        if (integrated) started = primary.formed * StartingShare(primary, y(live));
         x.start(started);
         for (int i = 1; i <= nmon; ++i) m.FIRSTUNITS(i, s) = started > 0 ? started * added[i] / x.P : 0;
 
@@ -204,6 +252,9 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
         // unit alone). A moment whose balance cannot be solved keeps the
         // value it has.
         double lambda[4] = {y(live), y(live + 1), y(live + 2), y(live + 3)};
+        // Rates of change of the free-radical moments that follow their
+        // balance, 0 for those that are quasi-steady.
+        double rate[4] = {};
         bool finite = std::isfinite(x.S[0]) && std::isfinite(x.V0) && std::isfinite(x.W0);
         if (m.LiveChainsAreSites()) {
             // A catalyst's live chains are its sites: a chain starts on a
@@ -247,6 +298,11 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
             m.LIVERATE(s) = finite ? x.S[0] - x.V0 * l0 - x.W0 * l0 * l0 : std::nan("");
         } else if (!finite) {
             // A sum that is not a number: no value to solve with.
+        } else if (integrated) {
+            // The count is the state, its balance its rate. No threshold of
+            // one chain here: the balance is continuous in the count, and a
+            // count that grows from none must pass it.
+            rate[0] = x.S[0] - x.V0 * lambda[0] - x.W0 * lambda[0] * lambda[0];
         } else if (x.W0 == 0) {
             // Chains lost at first order only. With no loss at all there is
             // no steady state (the count would grow without bound).
@@ -257,10 +313,16 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
             const double root = std::sqrt(x.V0 * x.V0 + 4 * x.W0 * x.S[0]);
             lambda[0] = x.V0 > 0 ? 2 * x.S[0] / (x.V0 + root) : (root - x.V0) / (2 * x.W0);
         }
-        if (FewerThanOneChain(lambda[0], volume)) lambda[0] = 0;
+        if (!integrated && FewerThanOneChain(lambda[0], volume)) lambda[0] = 0;
         const double l0 = lambda[0];
         const double V = x.Vc + x.Vl * l0;
-        if (l0 == 0) {
+        if (!m.LiveChainsAreSites() && finite && std::isfinite(V) && ((integrated && l0 == 0) || (l0 > 0 && V > 0 && !QuasiSteady(m, V, sourcesFall)))) {
+            // Following their balance, continuous in the count (none: only
+            // the starts).
+            rate[1] = x.S[1] + l0 * (x.P + x.B[1]) - V * lambda[1];
+            rate[2] = x.S[2] + x.P * (2 * lambda[1] + l0) + l0 * x.B[2] - V * lambda[2];
+            rate[3] = x.S[3] + x.P * (3 * lambda[1] + 3 * lambda[2] + l0) + l0 * x.B[3] - V * lambda[3];
+        } else if (l0 == 0) {
             // No live chains, so no length to carry.
             lambda[1] = lambda[2] = lambda[3] = 0;
         } else if (std::isfinite(V) && V > 0) {
@@ -270,6 +332,7 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
         }
         // Otherwise the chains keep their length: nothing ends them.
         for (int kk = 0; kk < 4; ++kk) y(live + kk) = lambda[kk];
+        for (int kk = 0; kk < 4; ++kk) m.RADICALRATE(kk + 1, s) = rate[kk];
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chain_count.h"
 #include "state_layout.h"
 
 namespace ostrelle {
@@ -57,6 +58,11 @@ std::vector<double> StateScales(const EngineModel& m, StateVector y0)
         if (m.Coordination())
             for (int i = 1; i <= site::kCatalystStates; ++i) at(cat + i) = catalyst;
         if (m.LiveChainsAreSites()) at(base + site::kLiveMoments) = catalyst;  // chains are sites
+        else
+            // Radicals, far fewer than the monomer: where they follow their
+            // balance, each moment is held relative to itself, down to one
+            // chain in the reactor.
+            for (int o = 0; o < 4; ++o) at(base + site::kLiveMoments + o) = OneChain(volume) / kErrorFloorShare;
         if (m.NIMP() > 0) at(m.JIMP + (s - 1) * m.NSB + site::kPoisonedSites) = catalyst;
     }
     at(m.JTEMP + kReactorTemperature) = OrOne(Finite(y0(m.JTEMP + kReactorTemperature)));

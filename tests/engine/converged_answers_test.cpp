@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine_case.h"
+#include "radau_steps.h"
 #include "reaction_codes.h"
 #include "run_driver.h"
 #include "state_layout.h"
@@ -193,6 +194,74 @@ Points Reference(const Model& k, double step)
     return out;
 }
 
+// The same model with the live chains integrated (isothermal): their count
+// starts at none and follows its balance, S - ktc l0^2, their lengths theirs,
+// so that chains started before the initiator ran out live on and grow as
+// long as they last. Where the count relaxes fast against the initiator this
+// is the quasi-steady model; in a dead end it keeps the chains that model
+// loses. Radau IIA steps (the count is stiff while chains start), each of
+// `share` of the time since the start, at least `first` and at most `last`
+// minutes, ending on every record.
+enum : int { jM, jI, jL0, jL1, jL2, jMu0, jMu1, jMu2, jBuilt, jV, jStates };
+
+void LiveDerivatives(const Model& k, const double* y, double* dy)
+{
+    const double T = k.temperature, M = y[jM], V = y[jV];
+    const double kp = k.kp.at(T), ktrm = k.ktrm.at(T), ktc = k.ktc.at(T);
+    const double l0 = y[jL0], l1 = y[jL1], l2 = y[jL2];
+    const double loss = ktrm * M + ktc * l0, P = kp * M;
+    // A primary radical starts a chain, with one unit of monomer, as far as
+    // it adds one before it terminates with a live chain.
+    const double firstUnits = P > 0 ? 2 * k.efficiency * k.kd.at(T) * y[jI] * P / (P + ktc * l0) : 0;
+    const double started = firstUnits + 2 * k.kth.at(T) * M * M * M;
+    const double consumed = (kp + ktrm) * M * l0 + k.kth.at(T) * M * M * M + firstUnits;
+    dy[jM] = -consumed;
+    dy[jI] = -k.kd.at(T) * y[jI];
+    dy[jL0] = started - ktc * l0 * l0;
+    dy[jL1] = started + P * l0 - loss * l1;
+    dy[jL2] = started + P * (2 * l1 + l0) - loss * l2;
+    dy[jMu0] = ktrm * M * l0 + 0.5 * ktc * l0 * l0;
+    dy[jMu1] = ktrm * M * l1 + ktc * l0 * l1;
+    dy[jMu2] = ktrm * M * l2 + ktc * (l0 * l2 + l1 * l1);
+    dy[jBuilt] = (P * l0 + firstUnits) * V;
+    const double monomerDensity = k.monomerDensity + k.monomerDensityB * T;
+    const double polymerDensity = k.polymerDensityA + k.polymerDensityB * T;
+    dy[jV] = -(1 / monomerDensity - 1 / polymerDensity) * consumed * k.weight * V;
+    for (int i : {jM, jI, jL0, jL1, jL2, jMu0, jMu1, jMu2}) dy[i] -= y[i] * dy[jV] / V;
+}
+
+Points IntegratedReference(const Model& k, double first, double last, double share = 2e-3)
+{
+    EXPECT_FALSE(k.energyBalance) << "the integrated reference is isothermal";
+    std::vector<double> y(jStates, 0.0);
+    y[jM] = k.m0;
+    y[jI] = k.i0;
+    y[jV] = k.volume;
+    // Typical sizes: one chain in the reactor for the live chains.
+    std::vector<double> scale(jStates, 1e-30);
+    scale[jM] = k.m0, scale[jI] = k.i0, scale[jV] = k.volume, scale[jBuilt] = k.m0 * k.volume;
+    for (int i : {jL0, jL1, jL2}) scale[i] = 1 / (kAvogadro * k.volume);
+    const double charged = k.m0 * k.volume;
+    auto point = [&](double t) {
+        return Point{t, k.temperature, 100 * y[jBuilt] / charged, y[jMu0] > 0 ? y[jMu1] / y[jMu0] * k.weight : 0,
+                     y[jMu1] > 0 ? y[jMu2] / y[jMu1] * k.weight : 0};
+    };
+    auto f = [&k](const double* x, double* dx) { LiveDerivatives(k, x, dx); };
+    Points out{point(0)};
+    const long records = std::lround(k.end / k.interval);
+    double t = 0;
+    for (long r = 1; r <= records; ++r) {
+        const double to = static_cast<double>(r) * k.interval;
+        while (t < to) {
+            const double h = std::min(to - t, std::clamp(share * t, first, last));
+            RadauStep(y, h, scale, f);
+            t = to - t <= h ? to : t + h;
+        }
+        out.push_back(point(to));
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------------------
 // The engine.
 
@@ -325,6 +394,10 @@ TEST(ConvergedAnswers, TransientsOfSecondsToMinutesAgreeWithTheConvergedAnswer)
 {
     // Initiators gone within seconds to an hour, each over tens of steps:
     // the errors of those steps add up, and the records must still hold.
+    // The reference integrates the live chains: where they relax fast
+    // against the initiator it is the quasi-steady model, and where they do
+    // not (the dead ends, the radicals of the fastest initiators) it keeps
+    // the chains that model loses.
     struct Row {
         double halfLife;  // s
         bool transfer;
@@ -334,7 +407,7 @@ TEST(ConvergedAnswers, TransientsOfSecondsToMinutesAgreeWithTheConvergedAnswer)
         {30, false, 60, 3.75, 1e-3}, {60, false, 120, 7.5, 2e-3}, {300, false, 300, 15, 1e-2},
     };
     for (const Row& row : rows) {
-        const Points reference = Reference(ModelOf(HalfLife(row.halfLife, row.transfer, row.end, row.interval)), row.step);
+        const Points reference = IntegratedReference(ModelOf(HalfLife(row.halfLife, row.transfer, row.end, row.interval)), row.step / 100, row.step * 100);
         for (const Unit& u : {kMinutes, kSeconds, kHours})
             ExpectConverged(RunEngine(InUnit(HalfLife(row.halfLife, row.transfer, row.end, row.interval), u), u.perMinute),
                             reference,
@@ -348,18 +421,18 @@ TEST(ConvergedAnswers, EveryRunAgreesWithTheConvergedAnswerOfItsModel)
         const char* name;
         EngineCase (*make)();
         std::vector<Unit> units;
-        double step;  // of the reference [min]
+        double step;  // of the reference [min]; 0: the reference with the live chains integrated
     } rows[] = {
         {"thermal runaway", StyreneRunaway, {kMinutes, kSeconds, kHours}, 1e-3},
-        {"fast initiator with transfer to monomer", [] { return FastInitiator(true); }, {kMinutes, kSeconds, kHours}, 1e-4},
-        {"fast initiator, a dead end", [] { return FastInitiator(false); }, {kMinutes, kSeconds, kHours}, 1e-4},
+        {"fast initiator with transfer to monomer", [] { return FastInitiator(true); }, {kMinutes, kSeconds, kHours}, 0},
+        {"fast initiator, a dead end", [] { return FastInitiator(false); }, {kMinutes, kSeconds, kHours}, 0},
         {"example run 1", [] { return StyreneBatch(60, 0.05); }, {kMinutes}, 1e-2},
         {"example run 2", [] { return StyreneBatch(70, 0.05); }, {kMinutes}, 1e-2},
         {"example run 3", [] { return StyreneBatch(80, 0.05); }, {kMinutes}, 1e-2},
         {"example run 4", [] { return StyreneBatch(70, 0.10); }, {kMinutes}, 1e-2},
     };
     for (const Row& row : rows) {
-        const Points reference = Reference(ModelOf(row.make()), row.step);
+        const Points reference = row.step > 0 ? Reference(ModelOf(row.make()), row.step) : IntegratedReference(ModelOf(row.make()), 1e-6, 0.5);
         for (const Unit& u : row.units) ExpectConverged(RunEngine(InUnit(row.make(), u), u.perMinute), reference, std::string(row.name) + " in " + u.name);
     }
 }
@@ -382,15 +455,17 @@ TEST(ConvergedAnswers, TheRunawayPeaksWhereItsModelDoes)
 
 TEST(ConvergedAnswers, ADeadEndRunsToItsEndWithTheChainsItMade)
 {
-    // The initiator is gone within a minute; its last chains die out and
-    // the run writes every record, with the polymer of the first minute.
+    // The initiator is gone within a minute; its last chains live on, die
+    // two at a time and grow while they live, and the run writes every
+    // record: the dead polymer's Mw rises from record to record, as the
+    // chains that end are ever longer.
     const EngineRun run = RunEngine(FastInitiator(false), 1);
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.points.size(), 5u);
     for (std::size_t i = 1; i < run.points.size(); ++i) {
         EXPECT_GT(run.points[i].conversion, 1) << run.points[i].t;
-        EXPECT_EQ(run.points[i].mw, run.points[1].mw) << run.points[i].t;
         EXPECT_TRUE(std::isfinite(run.points[i].mw) && run.points[i].mw > 0) << run.points[i].t;
+        if (i > 1) EXPECT_GT(run.points[i].mw, 1.2 * run.points[i - 1].mw) << run.points[i].t;
     }
 }
 
@@ -436,6 +511,47 @@ TEST(ConvergedAnswers, EveryUnitWritesTheSameRecords)
                 EXPECT_NEAR(run.points[i].t, static_cast<double>(i) * interval, 1e-9 * end) << what;
             EXPECT_NEAR(run.points.back().mn / minutes.points.back().mn, 1, 1e-6) << what;
             EXPECT_NEAR(run.points.back().mw / minutes.points.back().mw, 1, 1e-6) << what;
+        }
+    }
+}
+
+TEST(ConvergedAnswers, DeadEndsKeepTheChainsTheirInitiatorLeft)
+{
+    // Once the initiator is gone the live chains die as 1 / (ktc t), two at
+    // a time, and grow while they live; a quasi-steady count falls with the
+    // initiator and loses them. Every record within 1e-2 of the model with
+    // its live chains integrated, in every unit. The 1-s initiator's dead
+    // polymer: Mw 4.81e5 at 30 min and 9.54e6 at 10 h (4.5e5 and 8.9e6
+    // where a primary radical starts a chain without taking a unit of
+    // monomer, every radical a chain).
+    struct Row {
+        const char* name;
+        EngineCase c;
+        double first, last;  // reference steps [min]
+    } rows[] = {
+        {"1-s initiator, a dead end, 10 h", [] { EngineCase c = FastInitiator(false); c.times(0, 600, 30); return c; }(), 1e-6, 0.5},
+        {"60-s initiator, a dead end, 20 h", HalfLife(60, false, 1200, 60), 1e-5, 0.5},
+    };
+    for (const Row& row : rows) {
+        const Points reference = IntegratedReference(ModelOf(row.c), row.first, row.last);
+        if (std::string(row.name).rfind("1-s", 0) == 0) {
+            EXPECT_NEAR(reference[1].mw / 4.81e5, 1, 1e-2);
+            EXPECT_NEAR(reference.back().mw / 9.54e6, 1, 1e-2);
+        }
+        for (const Unit& u : {kMinutes, kSeconds, kHours}) {
+            const EngineRun run = RunEngine(InUnit(row.c, u), u.perMinute);
+            const std::string what = std::string(row.name) + " in " + u.name;
+            ASSERT_EQ(run.status, 0) << what;
+            ASSERT_EQ(run.points.size(), reference.size()) << what;
+            double worst = 0;
+            for (std::size_t i = 1; i < reference.size(); ++i) {
+                const Point &a = run.points[i], &b = reference[i];
+                worst = std::max(worst, Relative(a.mw, b.mw));
+                EXPECT_LT(Relative(a.conversion, b.conversion), 1e-2) << what << " at " << b.t << ": conversion " << a.conversion << " against " << b.conversion;
+                EXPECT_LT(Relative(a.mn, b.mn), 1e-2) << what << " at " << b.t << ": Mn " << a.mn << " against " << b.mn;
+                EXPECT_LT(Relative(a.mw, b.mw), 1e-2) << what << " at " << b.t << ": Mw " << a.mw << " against " << b.mw;
+            }
+            std::printf("%s: final Mw %.6g against %.6g, worst record %.2g\n", what.c_str(), run.points.back().mw, reference.back().mw, worst);
         }
     }
 }

@@ -57,13 +57,17 @@ int DeadBlockLines(int nsb, int sites = 1) { return 1 + nsb * sites; }
 TEST(Polymer, ConversionWithInitiatorDecayFollowsTheClosedForm)
 {
     // The closed form has every radical start a chain and no chain take a
-    // unit of monomer to start: chains of a million units (kp 1e4, 1e-6
+    // unit of monomer to start: chains of a million units (kp 1e7, 1e-6
     // mol/L of initiator) make both differences far smaller than its
-    // tolerances, 27 % conversion in the 10 min.
+    // tolerances, 27 % conversion in the 10 min. The closed form is the
+    // quasi-steady count: termination fast enough that the count relaxes
+    // (2 kt λ0 = 63 per time unit) far faster than the initiator decays
+    // (kd 0.1), kp raised with √kt to keep the conversion and the length.
     for (bool combination : {false, true}) {
         TempFolder dir;
         FreeRadical k;
-        k.kp = 1e4;
+        k.kp = 1e7;
+        k.ktd = 1e10;
         k.i0 = 1e-6;
         if (combination) std::swap(k.ktd, k.ktc);
         EngineCase c = k.build();
@@ -201,7 +205,10 @@ TEST(Polymer, WhatIsBuiltInStaysOrLeavesAsPolymerWithFeedOutflowAndContraction)
 {
     TempFolder dir;
     FreeRadical k;
-    k.i0 = 1e-4, k.kp = 1000;  // kinetic chains of some ten thousand units
+    // Kinetic chains of some ten thousand units; termination fast enough
+    // that the live chains are quasi-steady (2 kt λ0 = 63 per time unit
+    // against kd 0.1).
+    k.i0 = 1e-4, k.kp = 1e5, k.ktd = 1e8;
     EngineCase c = k.build();
     // Monomer 900 g/L, polymer 1200 g/L: the volume contracts as it reacts.
     // Fed 0.3 L of 6 mol/L monomer and drawn 0.1 L per time unit.

@@ -303,10 +303,14 @@ TEST(TimeUnits, EveryUnitGivesTheAnswerOfTheReference)
         Case (*make)();
         std::vector<Quantity> compared;
         double step;  // reference step [min]
+        std::vector<Quantity> amongUnits;  // against minutes only
     } rows[] = {
-        {LongChains, {kMn, kMw, kPdi, kConversion}, 1e-3},
-        {DeadEnd, {kPdi, kMn, kConversion}, 1e-2},
-        {Styrene, {kConversion, kMn, kPdi}, 1e-2},
+        {LongChains, {kMn, kMw, kPdi, kConversion}, 1e-3, {}},
+        // The reference holds the live chains quasi-steady; once the
+        // initiator is used up the engine's follow their balance and grow
+        // while they live, so the dead end's breadth is the units' own.
+        {DeadEnd, {kMn, kConversion}, 1e-2, {kPdi}},
+        {Styrene, {kConversion, kMn, kPdi}, 1e-2, {}},
     };
     for (const Row& row : rows) {
         const Case k = row.make();
@@ -318,6 +322,8 @@ TEST(TimeUnits, EveryUnitGivesTheAnswerOfTheReference)
                 EXPECT_LT(Worst(run, reference, q), 1e-4) << k.name << " in " << u.name << ": " << q.name;
                 EXPECT_LT(Worst(run, minutes, q), 1e-4) << k.name << " in " << u.name << ": " << q.name << " of minutes";
             }
+            for (const Quantity& q : row.amongUnits)
+                EXPECT_LT(Worst(run, minutes, q), 1e-4) << k.name << " in " << u.name << ": " << q.name << " of minutes";
         }
     }
 }
