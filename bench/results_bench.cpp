@@ -177,16 +177,33 @@ int RowOf(const std::vector<ChartVariable>& catalogue, const std::string& captio
     throw std::runtime_error("no chart row " + caption);
 }
 
+// The run table of run 1 with every group shown; an error on the state when
+// it cannot be built.
+TableMatrix RunTableOfRun1(benchmark::State& state, BenchFile& file)
+{
+    TableMatrix table;
+    if (!FillRunTable(file.header, file.path, ShownGroups(), 1, table).ok()) state.SkipWithError("run table");
+    return table;
+}
+
+// The table screen of a run table, shown at 1000 x 700 and painted.
+MwdTable* ShownTableScreen(test::ScreenFixture& fixture, QWidget& definition, TableMatrix table)
+{
+    auto* screen = new MwdTable(fixture.ctx(), definition, std::move(table));
+    screen->resize(1000, 700);
+    screen->show();
+    QApplication::processEvents();
+    return screen;
+}
+
 void OpenRunTable(benchmark::State& state)
 {
     BenchFile& file = File();
-    const GroupFlags all = ShownGroups();
     double peak = 0;
     for (auto _ : state) {
         const double before = ResidentMegabytes();
         ResetPeak();
-        TableMatrix table;
-        if (!FillRunTable(file.header, file.path, all, 1, table).ok()) state.SkipWithError("run table");
+        const TableMatrix table = RunTableOfRun1(state, file);
         benchmark::DoNotOptimize(table.rows);
         peak = std::max(peak, PeakMegabytes() - before);
         state.counters["rows"] = table.rows;
@@ -200,7 +217,6 @@ void OpenRunTable(benchmark::State& state)
 void ShowRunTableScreen(benchmark::State& state)
 {
     BenchFile& file = File();
-    const GroupFlags all = ShownGroups();
     test::ScreenFixture fixture;
     fixture.Start();
     QWidget definition;
@@ -208,12 +224,7 @@ void ShowRunTableScreen(benchmark::State& state)
     for (auto _ : state) {
         const double before = ResidentMegabytes();
         ResetPeak();
-        TableMatrix table;
-        if (!FillRunTable(file.header, file.path, all, 1, table).ok()) state.SkipWithError("run table");
-        auto* screen = new MwdTable(fixture.ctx(), definition, std::move(table));
-        screen->resize(1000, 700);
-        screen->show();
-        QApplication::processEvents();
+        MwdTable* screen = ShownTableScreen(fixture, definition, RunTableOfRun1(state, file));
         benchmark::DoNotOptimize(screen->grab());
         peak = std::max(peak, PeakMegabytes() - before);
         state.PauseTiming();
@@ -235,12 +246,7 @@ void CopyRunTable(benchmark::State& state)
     test::ScreenFixture fixture;
     fixture.Start();
     QWidget definition;
-    TableMatrix table;
-    if (!FillRunTable(file.header, file.path, ShownGroups(), 1, table).ok()) state.SkipWithError("run table");
-    auto screen = std::make_unique<MwdTable>(fixture.ctx(), definition, std::move(table));
-    screen->resize(1000, 700);
-    screen->show();
-    QApplication::processEvents();
+    std::unique_ptr<MwdTable> screen(ShownTableScreen(fixture, definition, RunTableOfRun1(state, file)));
     double peak = 0;
     qsizetype copied = 0;
     for (auto _ : state) {

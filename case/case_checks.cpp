@@ -72,7 +72,8 @@ std::string CheckOptions(const CheckedArray<std::int16_t, Dim<0, 15>>& ichoice, 
 std::string CheckStage(int stage)
 {
     if (stage >= kStageNew && stage <= kStageRuns) return {};
-    return "The case stage (ETAPA) is " + std::to_string(stage) + "; it must be 0 to 5.";
+    return "The case stage (ETAPA) is " + std::to_string(stage) + "; it must be " + std::to_string(kStageNew) + " to " +
+           std::to_string(kStageRuns) + ".";
 }
 
 std::string CheckProgrammeCounts(const CaseModel& m, int run)
@@ -80,11 +81,11 @@ std::string CheckProgrammeCounts(const CaseModel& m, int run)
     const double steps = m.StepProg(run, kCountRow, 1);
     if (!WholeIn(steps, 0, kSteps))
         return "Run " + std::to_string(run) + " has " + ShowNumber(steps) +
-               " reactor steps; the count must be a whole number from 0 to 10.";
+               " reactor steps; the count must be a whole number from 0 to " + std::to_string(kSteps) + ".";
     const double cycles = m.TempProg(run, kCountRow, 1);
     if (!WholeIn(cycles, 0, kSteps))
         return "Run " + std::to_string(run) + " has " + ShowNumber(cycles) +
-               " temperature cycles; the count must be a whole number from 0 to 10.";
+               " temperature cycles; the count must be a whole number from 0 to " + std::to_string(kSteps) + ".";
     return {};
 }
 

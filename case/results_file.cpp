@@ -28,7 +28,7 @@ constexpr int kEngineFiles = ostrelle::kDataFileCount;
 constexpr const char* kJournalSuffix = "-journal";
 
 // A refusal that is said as it stands, not as the cause of a failed write.
-class Refusal : public std::runtime_error {
+class StatedRefusal : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -48,7 +48,7 @@ void RemoveOlderFile(CaseModel& m, const std::string& path)
 // The new file with its header; it names `run` as the import begun.
 Database CreateResultsFile(CaseModel& m, const std::string& path, int run)
 {
-    if (auto e = ResultsReplaceProblem(m, m.ResultsDir, m.ResultsFileName); !e.empty()) throw Refusal(e);
+    if (auto e = ResultsReplaceProblem(m, m.ResultsDir, m.ResultsFileName); !e.empty()) throw StatedRefusal(e);
     RemoveOlderFile(m, path);
     Database db = Database::Create(path);
     try {
@@ -127,7 +127,7 @@ Outcome WriteRunResults(CaseModel& m, int run, bool createFile, const std::strin
                                ": " + cause + ".");
     };
     const auto failWith = [&](const std::exception& e) {
-        if (dynamic_cast<const Refusal*>(&e)) return Outcome::Failed(e.what());
+        if (dynamic_cast<const StatedRefusal*>(&e)) return Outcome::Failed(e.what());
         return fail(CauseOf(e));
     };
     if (run < 1 || run > kRuns) return fail("the run number must be 1 to 50");

@@ -20,15 +20,6 @@ namespace quarvel {
 
 namespace {
 
-QLabel* Caption(QWidget* parent, const QString& name, const QString& text, const QRect& at)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold; font-size: 12pt; }").arg(style::kText.name()));
-    l->setGeometry(at);
-    return l;
-}
-
 const QString kListStyle =
     QStringLiteral("background: %1; color: %2; font-size: 10pt; selection-background-color: %3;")
         .arg(style::kResultsInput.name(), style::kLightText.name(), style::kFrame.name());
@@ -42,8 +33,8 @@ MwdChart::MwdChart(ShellContext& context, MwdResult& menu) : ctx_(context), menu
     CaptionLabel(this, QStringLiteral("Charts - Definition"), 18, {40, 24})->setObjectName(QStringLiteral("Image1"));
 
     Shape(this, QStringLiteral("Shape1"), QRect(30, 80, 470, 130));
-    Label3[0] = Caption(this, QStringLiteral("Label3_0"), QStringLiteral("Y"), QRect(50, 105, 30, 30));
-    Label3[1] = Caption(this, QStringLiteral("Label3_1"), QStringLiteral("X"), QRect(50, 160, 30, 30));
+    Label3[0] = TextCaption(this, QStringLiteral("Label3_0"), QStringLiteral("Y"), QRect(50, 105, 30, 30), 12);
+    Label3[1] = TextCaption(this, QStringLiteral("Label3_1"), QStringLiteral("X"), QRect(50, 160, 30, 30), 12);
     VarYList = new QComboBox(this);
     VarYList->setObjectName(QStringLiteral("VarYList"));
     VarYList->setGeometry(90, 105, 390, 30);
@@ -52,7 +43,7 @@ MwdChart::MwdChart(ShellContext& context, MwdResult& menu) : ctx_(context), menu
     VarXList->setGeometry(90, 160, 390, 30);
 
     Shape(this, QStringLiteral("Shape2"), QRect(530, 80, 220, 300));
-    Caption(this, QStringLiteral("LabelRun"), QStringLiteral("Run"), QRect(550, 100, 50, 30));
+    TextCaption(this, QStringLiteral("LabelRun"), QStringLiteral("Run"), QRect(550, 100, 50, 30), 12);
     RunCombo = new QComboBox(this);
     RunCombo->setObjectName(QStringLiteral("RunCombo"));
     RunCombo->setGeometry(610, 100, 120, 30);

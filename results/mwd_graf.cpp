@@ -33,15 +33,6 @@ QFrame* Panel(QWidget* parent, const QString& name, const QRect& at)
     return f;
 }
 
-QLabel* PanelText(QWidget* parent, const QString& name, const QString& text, const QRect& at)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold; font-size: 10pt; }").arg(style::kText.name()));
-    l->setGeometry(at);
-    return l;
-}
-
 }  // namespace
 
 MwdGraf::MwdGraf(ShellContext& context, QWidget& definition) : ctx_(context), definition_(definition)
@@ -58,18 +49,18 @@ MwdGraf::MwdGraf(ShellContext& context, QWidget& definition) : ctx_(context), de
 
     const int right = Graph1->geometry().right() + 10;
     Frame3 = Panel(this, QStringLiteral("Frame3"), QRect(right, 60, kScreenWidth - right - 8, 200));
-    Label11 = PanelText(Frame3, QStringLiteral("Label11"), QStringLiteral(" Title"), QRect(0, 0, 120, 24));
+    Label11 = TextCaption(Frame3, QStringLiteral("Label11"), QStringLiteral(" Title"), QRect(0, 0, 120, 24), 10);
     Text5 = new QLineEdit(Frame3);
     Text5->setObjectName(QStringLiteral("Text5"));
     Text5->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; }")
                              .arg(style::kChartTitle.name(), style::kLightText.name()));
     Text5->setGeometry(0, 26, Frame3->width(), 26);
-    Label10 = PanelText(Frame3, QStringLiteral("Label10"), QStringLiteral(" Scale"), QRect(0, 60, 120, 24));
-    Label9 = PanelText(Frame3, QStringLiteral("Label9"), QStringLiteral(" Grid Lines"), QRect(0, 88, 120, 24));
+    Label10 = TextCaption(Frame3, QStringLiteral("Label10"), QStringLiteral(" Scale"), QRect(0, 60, 120, 24), 10);
+    Label9 = TextCaption(Frame3, QStringLiteral("Label9"), QStringLiteral(" Grid Lines"), QRect(0, 88, 120, 24), 10);
     Label12 = StandardButton(Frame3, QStringLiteral("Label12"), QStringLiteral("OK"), QPoint(0, 124), QSize(70, 28));
 
     Frame1 = Panel(this, QStringLiteral("Frame1"), QRect(right, 60, kScreenWidth - right - 8, 120));
-    Label4 = PanelText(Frame1, QStringLiteral("Label4"), QStringLiteral("Line Color"), QRect(0, 0, 120, 24));
+    Label4 = TextCaption(Frame1, QStringLiteral("Label4"), QStringLiteral("Line Color"), QRect(0, 0, 120, 24), 10);
     BtLCOK = StandardButton(Frame1, QStringLiteral("BtLCOK"), QStringLiteral("OK"), QPoint(0, 34), QSize(70, 28));
 
     const int buttons = Graph1->geometry().bottom() + 14;

@@ -15,7 +15,15 @@ constexpr double kCarrierShare = 1e-4;
 // Chains beyond this many number-average lengths of a record hold no
 // polymer worth showing (below 1e-9 of its weight).
 constexpr double kTailLengths = 30;
+// exp(-745) lies below the smallest double: chains whose weight decays by
+// more than this exponent hold none.
+constexpr double kVanishingDecay = 745;
+// Chain counts of two records closer than this share tell no split apart:
+// the interval's polymer is halved.
+constexpr double kSameChains = 1e-12;
 
+// The trapezoid rule over one interval: y0 at x0 and y1 at x1.
+double Strip(double x0, double x1, double y0, double y1) { return (y0 + y1) / 2 * (x1 - x0); }
 
 // The instantaneous distribution holds 1 + tau + beta over chain lengths
 // 1, 2, ...: a record's distribution is scaled by its inverse to hold the
@@ -47,7 +55,7 @@ std::vector<double> PolymerOfRecords(const std::vector<DistributionRecord>& rec,
             share = 0.5;
             const double x0 = made * ChainsPerPolymer(a.tau, a.beta);
             const double x1 = made * ChainsPerPolymer(b.tau, b.beta);
-            if (b.mn > 0 && std::abs(x0 - x1) > 1e-12 * std::max(x0, x1)) {
+            if (b.mn > 0 && std::abs(x0 - x1) > kSameChains * std::max(x0, x1)) {
                 const double wanted = b.prod * mwmon / b.mn - chains;
                 share = std::clamp((wanted - x1) / (x0 - x1), 0.0, 1.0);
             }
@@ -98,10 +106,9 @@ CurveAverages AveragesOfCurve(const std::vector<double>& r, const std::vector<do
 {
     double mass = 0, moment = 0, chains = 0;
     for (std::size_t i = 0; i + 1 < r.size() && i + 1 < w.size(); ++i) {
-        const double dr = r[i + 1] - r[i];
-        mass += (w[i] + w[i + 1]) / 2 * dr;
-        moment += (r[i] * w[i] + r[i + 1] * w[i + 1]) / 2 * dr;
-        chains += (w[i] / r[i] + w[i + 1] / r[i + 1]) / 2 * dr;
+        mass += Strip(r[i], r[i + 1], w[i], w[i + 1]);
+        moment += Strip(r[i], r[i + 1], r[i] * w[i], r[i + 1] * w[i + 1]);
+        chains += Strip(r[i], r[i + 1], w[i] / r[i], w[i + 1] / r[i + 1]);
     }
     return {mass / chains, moment / mass, mass};
 }
@@ -146,7 +153,7 @@ bool ComputeDistribution(const std::vector<DistributionRecord>& records, double 
         for (std::size_t i = 0; i < d.chainLengths.size(); ++i) {
             const double r = d.chainLengths[i];
             // Nothing is left of the record's chains this long.
-            if (r * decay > 745) break;
+            if (r * decay > kVanishingDecay) break;
             // The polymer times the instantaneous weight chain-length
             // distribution at r, in this order of evaluation.
             double term = g.polymer / Holding(tau, beta);
@@ -165,13 +172,13 @@ bool ComputeDistribution(const std::vector<DistributionRecord>& records, double 
         }
     }
     // The axis: where nearly all of the polymer lies below.
-    double total = 0;
-    for (std::size_t i = 0; i + 1 < d.chainLengths.size(); ++i)
-        total += (d.weights[i] + d.weights[i + 1]) / 2 * (d.chainLengths[i + 1] - d.chainLengths[i]);
+    const std::vector<double>& r = d.chainLengths;
+    const std::vector<double>& w = d.weights;
+    const double total = AveragesOfCurve(r, w).area;
     double below = 0;
     d.axisChainLength = reach;
-    for (std::size_t i = 0; i + 1 < d.chainLengths.size(); ++i) {
-        below += (d.weights[i] + d.weights[i + 1]) / 2 * (d.chainLengths[i + 1] - d.chainLengths[i]);
+    for (std::size_t i = 0; i + 1 < r.size(); ++i) {
+        below += Strip(r[i], r[i + 1], w[i], w[i + 1]);
         if (below >= kShownPolymer * total) {
             d.axisChainLength = d.chainLengths[i + 1];
             break;

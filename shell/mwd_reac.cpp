@@ -20,8 +20,7 @@ ImageButton* ChoicePicture(QWidget* parent, const QString& name, const QPixmap& 
     shape->setFrameStyle(QFrame::Box | QFrame::Plain);
     shape->setStyleSheet(QStringLiteral("color: %1;").arg(style::kFrame.name()));
     shape->setGeometry(x - 8, y - 8, kPictureWidth + 16, kPictureHeight + 16);
-    auto* button = new ImageButton(name, picture, parent);
-    button->move(x, y);
+    ImageButton* button = PictureButton(parent, name, picture, {x, y});
     shape->setVisible(visible);
     button->setVisible(visible);
     return button;

@@ -38,11 +38,16 @@ QLabel* CaptionLabel(QWidget* parent, const QString& text, int pointSize, QPoint
     return label;
 }
 
-ImageButton* StandardButton(QWidget* parent, const QString& name, const QString& caption, QPoint at, QSize size)
+ImageButton* PictureButton(QWidget* parent, const QString& name, const QPixmap& picture, QPoint at)
 {
-    auto* button = new ImageButton(name, artwork::Button(caption, size.width(), size.height()), parent);
+    auto* button = new ImageButton(name, picture, parent);
     button->move(at);
     return button;
+}
+
+ImageButton* StandardButton(QWidget* parent, const QString& name, const QString& caption, QPoint at, QSize size)
+{
+    return PictureButton(parent, name, artwork::Button(caption, size.width(), size.height()), at);
 }
 
 ImageButton* ReturnButton(QWidget* parent)
@@ -62,6 +67,17 @@ QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text, QR
 {
     QLabel* label = Label(parent, text, at, pointSize);
     label->setObjectName(name);
+    return label;
+}
+
+QLabel* TextCaption(QWidget* parent, const QString& name, const QString& text, QRect at, int pointSize)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold; font-size: %2pt; }")
+                             .arg(style::kText.name())
+                             .arg(pointSize));
+    label->setGeometry(at);
     return label;
 }
 

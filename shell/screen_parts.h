@@ -18,6 +18,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPixmap;
 class QRadioButton;
 class QSpinBox;
 class QWidget;
@@ -29,6 +30,9 @@ class ImageButton;
 // A label showing the caption picture of `text` at `topLeft`, as large as
 // the picture.
 QLabel* CaptionLabel(QWidget* parent, const QString& text, int pointSize, QPoint topLeft);
+
+// An image button showing `picture`, its top left at `at`.
+ImageButton* PictureButton(QWidget* parent, const QString& name, const QPixmap& picture, QPoint at);
 
 // An image button with its caption, 150 x 34 unless given.
 ImageButton* StandardButton(QWidget* parent, const QString& name, const QString& caption, QPoint at,
@@ -45,6 +49,9 @@ ImageButton* ReturnButton(QWidget* parent);
 QLabel* Label(QWidget* parent, const QString& text, QRect at, int pointSize = 10);
 // The same with an object name, for a label the screen changes later.
 QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text, QRect at, int pointSize = 10);
+
+// A bold caption in the screens' text colour and the default font, named.
+QLabel* TextCaption(QWidget* parent, const QString& name, const QString& text, QRect at, int pointSize);
 
 // A framed box (StyleFrame). `visible` shows or hides it at once; without
 // it the frame shows with its parent.

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "programmes.h"
 #include "user_numbers.h"
 #include "value_limits.h"
 
@@ -62,9 +63,7 @@ std::optional<Refusal> CheckSteps(const CaseModel& m)
                                QStringLiteral("the step holds values but starts at 0, so the calculation would not "
                                               "use it. Give it a start after the step before it, or clear it.")};
     for (int r = 1; r <= RunsToCalculate(m); ++r) {
-        bool counts = m.StepProg(r, 1, kStart) != 0;
-        for (int item = 1; item <= 32 && !counts; ++item) counts = m.StepProg(r, 1, item) != 0;
-        if (!counts) continue;
+        if (!StepProgrammeCounts(m, r)) continue;
         int previous = 0;
         for (int s = 1; s <= kSteps; ++s) {
             if (s > 1 && m.StepProg(r, s, kStart) == 0) continue;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <string_view>
 
 #include "captions.h"
 #include "component_lookup.h"
@@ -679,7 +680,8 @@ bool MwdComp::GetTabReatBat_Runs(CellReading reading)
 
 QString MwdComp::StepWord(const char* programme, int step)
 {
-    return (programme == msg::kReactorProgramming ? QStringLiteral("Step %1") : QStringLiteral("Cycle %1")).arg(step);
+    const bool steps = std::string_view(programme) == msg::kReactorProgramming;
+    return (steps ? QStringLiteral("Step %1") : QStringLiteral("Cycle %1")).arg(step);
 }
 
 void MwdComp::RefusedMessage(DataGrid* grid, const QString& text, const QString& step)

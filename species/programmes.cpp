@@ -127,12 +127,19 @@ void CompleteBedGeometry(CaseModel& m)
     }
 }
 
+bool StepProgrammeCounts(const CaseModel& m, int r)
+{
+    if (m.StepProg(r, 1, kStart) != 0) return true;
+    for (int item = 1; item <= kEnd; ++item)
+        if (m.StepProg(r, 1, item) != 0) return true;
+    return false;
+}
+
 std::optional<ProgrammeGap> CountSteps(CaseModel& m)
 {
     std::optional<ProgrammeGap> first;
     for (int r = 1; r <= kRuns; ++r) {
-        bool counts = m.StepProg(r, 1, kStart) != 0;
-        for (int item = 1; item <= kEnd && !counts; ++item) counts = m.StepProg(r, 1, item) != 0;
+        const bool counts = StepProgrammeCounts(m, r);
         if (const auto gap = GapIn([&](int s) { return m.StepProg(r, s, kStart); }, counts)) {
             if (!first) first = ProgrammeGap{r, *gap};
             continue;

@@ -37,6 +37,11 @@ struct ProgrammeGap {
     bool operator==(const ProgrammeGap&) const = default;
 };
 
+// Whether run r's step programme counts: its first step starts after 0 or
+// holds any value up to its end. A programme that does not count leaves the
+// run at the operating conditions.
+bool StepProgrammeCounts(const CaseModel& m, int r);
+
 // Step counts into StepProg(r, 11, 1) with the step ends (a counted step's
 // start ends the step before it). A run with a gap gets no count and its
 // steps stay as they were; the first gap is returned.

@@ -275,7 +275,7 @@ TEST(CaseFileLayout, BatchToMultipurposeReactorsWriteFiftyEqualReactorRecords)
         ASSERT_TRUE(SaveCaseFile(*m, folder.path(), "r.qvc").ok());
         const auto reat = casetest::Rows(folder.file("r.qvc"), "REAT");
         for (const auto& record : reat) EXPECT_EQ(record, reat[0]) << type;
-        EXPECT_EQ(reat[0][15], std::to_string(static_cast<int>(m->ReactorData(7))));
+        EXPECT_EQ(reat[0][15], std::to_string(static_cast<int>(m->ReactorData(kClosureItem))));
     }
 }
 

@@ -19,7 +19,7 @@ TEST(NewCase, ResetsToOneMonomerAndOneSiteTypeAndKeepsTheReactorType)
     m->ICHOICE(kReactorKindOption) = 5;
     m->ICHOICE(kPhasesOption) = 2;
     m->ICHOICE(kTimeUnitOption) = 3;
-    m->ReactorData(6) = 5;
+    m->ReactorData(kReactorKindItem) = 5;
     m->BedGeomData(7, 4) = 12.5;
     m->LegacyCounts(8) = 3;
     m->CaseDir = "/data/cases/";
@@ -41,8 +41,8 @@ TEST(NewCase, ResetsToOneMonomerAndOneSiteTypeAndKeepsTheReactorType)
     EXPECT_EQ(m->CATNAME.str(), " ");
     for (int s = 1; s <= 20; ++s) EXPECT_TRUE(m->CmpNames(s).empty()) << s;
     EXPECT_EQ(m->EffectParam(2, 1), 1);
-    EXPECT_EQ(m->ReactorData(8), 1);
-    EXPECT_EQ(m->ReactorData(9), 1);
+    EXPECT_EQ(m->ReactorData(kSteadyStateItem), 1);
+    EXPECT_EQ(m->ReactorData(kAmountModeItem), 1);
     EXPECT_EQ(m->ICHOICE(kPolymerizationOption), 1);
     EXPECT_EQ(m->CaseFileName, "Untitled.qvc");
     EXPECT_EQ(m->ResultsFileName, "Untitled.qvr");
@@ -57,7 +57,7 @@ TEST(NewCase, ResetsToOneMonomerAndOneSiteTypeAndKeepsTheReactorType)
     EXPECT_EQ(m->ICHOICE(kReactorKindOption), 5);
     EXPECT_EQ(m->ICHOICE(kPhasesOption), 2);
     EXPECT_EQ(m->ICHOICE(kTimeUnitOption), 3);
-    EXPECT_EQ(m->ReactorData(6), 5);
+    EXPECT_EQ(m->ReactorData(kReactorKindItem), 5);
     EXPECT_EQ(m->BedGeomData(7, 4), 12.5);
     EXPECT_EQ(m->LegacyCounts(8), 3);
     EXPECT_EQ(m->CaseDir, "/data/cases/");

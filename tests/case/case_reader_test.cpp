@@ -162,15 +162,15 @@ TEST_F(CaseReaderTest, AReadCaseKeepsWhatTheFileDoesNotCarry)
 TEST_F(CaseReaderTest, BedReactorsTakeTheReactorGeometryOfRunOne)
 {
     SaveFile(5, 2);
-    open->ReactorData(1) = 11;
-    open->ReactorData(6) = 12;
-    open->ReactorData(9) = 2;
+    open->ReactorData(kGravityItem) = 11;
+    open->ReactorData(kReactorKindItem) = 12;
+    open->ReactorData(kAmountModeItem) = 2;
     open->FlowData(4) = 13;
     ASSERT_TRUE(Read().ok());
     for (int i = 3; i <= 5; ++i) EXPECT_EQ(open->ReactorData(i), saved->BedGeomData(1, i));
-    EXPECT_EQ(open->ReactorData(1), 11);
-    EXPECT_EQ(open->ReactorData(6), 12);
-    EXPECT_EQ(open->ReactorData(9), 2);
+    EXPECT_EQ(open->ReactorData(kGravityItem), 11);
+    EXPECT_EQ(open->ReactorData(kReactorKindItem), 12);
+    EXPECT_EQ(open->ReactorData(kAmountModeItem), 2);
     EXPECT_EQ(open->FlowData(4), 13);
     EXPECT_EQ(open->BedGeomData(50, 9), saved->BedGeomData(50, 9));
     EXPECT_EQ(open->PrePolData(50, 27), saved->PrePolData(50, 27));
@@ -300,10 +300,10 @@ TEST_F(CaseReaderTest, SixteenBitFieldsTakeOnlyWholeNumbersInTheirRange)
     casetest::Exec(path, "UPDATE REAT SET TFECH = 32767, QSS = -32768, TREAT = 2.0, CONCMASS = '3'");
     const Outcome outcome = Read();
     ASSERT_TRUE(outcome.ok()) << outcome.message();
-    EXPECT_EQ(open->ReactorData(6), 32767);
-    EXPECT_EQ(open->ReactorData(7), -32768);
-    EXPECT_EQ(open->ReactorData(8), 2);
-    EXPECT_EQ(open->ReactorData(9), 3);
+    EXPECT_EQ(open->ReactorData(kReactorKindItem), 32767);
+    EXPECT_EQ(open->ReactorData(kClosureItem), -32768);
+    EXPECT_EQ(open->ReactorData(kSteadyStateItem), 2);
+    EXPECT_EQ(open->ReactorData(kAmountModeItem), 3);
 }
 
 TEST_F(CaseReaderTest, OptionCodesOutOfTheirRangesAreRefusedInTheResultsReadersWords)

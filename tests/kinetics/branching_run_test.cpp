@@ -50,7 +50,7 @@ struct ExampleSheet : SheetFixture {
 std::string RunOutput(CaseModel& m)
 {
     const test::TempCurrentFolder dir;
-    m.ReactorData(6) = m.ICHOICE(kReactorKindOption);
+    m.ReactorData(kReactorKindItem) = m.ICHOICE(kReactorKindOption);
     m.ResultsDir = fs::current_path().string() + "/";
     m.ResultsFileName = "branching.qvr";
     std::string files;

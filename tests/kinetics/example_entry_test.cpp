@@ -182,7 +182,7 @@ class ExampleEntry : public QObject, public test::ScreenFixture {
         const QString styrene = QString::fromStdString(x.CmpNames(kStyrene).str());
         const QString aibn = QString::fromStdString(x.CmpNames(kAibn).str());
         QTest::mouseClick(s->TabComp->header(1), Qt::LeftButton);
-        QVERIFY(x.ReactorData(9) == 1 && s->ReagSpOpt[0]->isChecked());  // concentrations
+        QVERIFY(x.ReactorData(kAmountModeItem) == 1 && s->ReagSpOpt[0]->isChecked());  // concentrations
         for (int r = 1; r <= kExampleRuns; ++r) {
             TypeIntoCell(*s->GridInit, RowOf(s->GridInit, styrene), r, x.InitAmount(r, kStyrene));
             TypeIntoCell(*s->GridInit, RowOf(s->GridInit, aibn), r, x.InitAmount(r, kAibn));
@@ -192,8 +192,8 @@ class ExampleEntry : public QObject, public test::ScreenFixture {
 
         // The reactor: height and diameter; no step programme.
         QTest::mouseClick(s->TabComp->header(2), Qt::LeftButton);
-        TypeIntoBox(s->RHText, x.ReactorData(4));
-        TypeIntoBox(s->RDText, x.ReactorData(5));
+        TypeIntoBox(s->RHText, x.ReactorData(kHeightItem));
+        TypeIntoBox(s->RDText, x.ReactorData(kDiameterItem));
 
         // One temperature cycle per run over the whole time.
         QTest::mouseClick(s->TabComp->header(3), Qt::LeftButton);
@@ -255,7 +255,7 @@ class ExampleEntry : public QObject, public test::ScreenFixture {
             QVERIFY2(t.isVisible(), e.grid);
             TypeIntoCell(t, e.row, e.col, *e.value);
         }
-        const int technique = static_cast<int>(x.ReactorData(7));
+        const int technique = static_cast<int>(x.ReactorData(kClosureItem));
         QVERIFY(technique >= 1 && technique <= 3);
         QTest::mouseClick(k->SSTab1->header(kSimulationOptionsTab), Qt::LeftButton);
         ClickOption(k->CTOpt[static_cast<std::size_t>(technique - 1)]);

@@ -310,34 +310,34 @@ private slots:
     void closureOptionsOfANewCaseAndOfACaseWithoutOne()
     {
         prepare({});
-        QCOMPARE(ctx().model.ReactorData(7), 1.0);
+        QCOMPARE(ctx().model.ReactorData(kClosureItem), 1.0);
         MwdConst* k = open();
         showTab(k, kSimulationOptionsTab);
         QVERIFY(k->CTOpt[0]->isChecked());
         QVERIFY(!k->CTOpt[1]->isChecked() && !k->CTOpt[2]->isChecked());
         QVERIFY(!k->ClosureNote->isVisible());
         QTest::mouseClick(k->BtReturn, Qt::LeftButton);
-        QCOMPARE(ctx().model.ReactorData(7), 1.0);
+        QCOMPARE(ctx().model.ReactorData(kClosureItem), 1.0);
 
-        ctx().model.ReactorData(7) = 0;
+        ctx().model.ReactorData(kClosureItem) = 0;
         test::TempFolder folder;
         QVERIFY(SaveCaseFile(ctx().model, folder.path(), "none.qvc"));
-        ctx().model.ReactorData(7) = 1;
+        ctx().model.ReactorData(kClosureItem) = 1;
         chosenFiles << QString::fromStdString(folder.file("none.qvc"));
         QTest::mouseClick(menu->OpenLab, Qt::LeftButton);
-        QCOMPARE(ctx().model.ReactorData(7), 0.0);
+        QCOMPARE(ctx().model.ReactorData(kClosureItem), 0.0);
         k = open();
         showTab(k, kSimulationOptionsTab);
         for (QRadioButton* o : k->CTOpt) QVERIFY(!o->isChecked());
         QVERIFY(k->ClosureNote->isVisible());
         QVERIFY(k->ClosureNote->text().contains(QStringLiteral("no closure technique")));
         QTest::mouseClick(k->BtReturn, Qt::LeftButton);
-        QCOMPARE(ctx().model.ReactorData(7), 0.0);
+        QCOMPARE(ctx().model.ReactorData(kClosureItem), 0.0);
 
         k = open();
         showTab(k, kSimulationOptionsTab);
         QTest::mouseClick(k->CTOpt[1], Qt::LeftButton, {}, QPoint(8, k->CTOpt[1]->height() / 2));
-        QCOMPARE(ctx().model.ReactorData(7), 2.0);
+        QCOMPARE(ctx().model.ReactorData(kClosureItem), 2.0);
         QVERIFY(!k->ClosureNote->isVisible());
     }
 
@@ -345,21 +345,21 @@ private slots:
     void closureOptionsOfACaseRead()
     {
         prepare({});
-        ctx().model.ReactorData(7) = 2;
+        ctx().model.ReactorData(kClosureItem) = 2;
         test::TempFolder folder;
         QVERIFY(SaveCaseFile(ctx().model, folder.path(), "closure.qvc"));
-        ctx().model.ReactorData(7) = 0;
+        ctx().model.ReactorData(kClosureItem) = 0;
         chosenFiles << QString::fromStdString(folder.file("closure.qvc"));
         QTest::mouseClick(menu->OpenLab, Qt::LeftButton);
-        QCOMPARE(ctx().model.ReactorData(7), 2.0);
+        QCOMPARE(ctx().model.ReactorData(kClosureItem), 2.0);
         MwdConst* k = open();
         QVERIFY(!k->CTOpt[0]->isChecked());
         QVERIFY(k->CTOpt[1]->isChecked());
         QVERIFY(!k->CTOpt[2]->isChecked());
-        QCOMPARE(ctx().model.ReactorData(7), 2.0);
+        QCOMPARE(ctx().model.ReactorData(kClosureItem), 2.0);
         showTab(k, kSimulationOptionsTab);
         QTest::mouseClick(k->CTOpt[2], Qt::LeftButton, {}, QPoint(8, k->CTOpt[2]->height() / 2));
-        QCOMPARE(ctx().model.ReactorData(7), 3.0);
+        QCOMPARE(ctx().model.ReactorData(kClosureItem), 3.0);
         QVERIFY(!k->CTOpt[1]->isChecked());
     }
 

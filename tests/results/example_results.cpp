@@ -56,7 +56,7 @@ ExampleResults::ExampleResults(const std::vector<AddedRun>& added, const Example
     // The calculation ends at the first run without monomer.
     for (int later = run + 1; later <= 4; ++later) m->InitAmount(later, 1) = 0;
 
-    m->ReactorData(6) = m->ICHOICE(kReactorKindOption);
+    m->ReactorData(kReactorKindItem) = m->ICHOICE(kReactorKindOption);
     m->ResultsDir = folder_.path();
     m->ResultsFileName = "example.qvr";
     path_ = folder_.file("example.qvr");

@@ -54,7 +54,7 @@ TEST(CaseChanges, EveryStoredItemCounts)
         {kBatchReactor, kFreeRadical, [](CaseModel& m) { m.PolymerProps(3) = 1000; }},
         {kBatchReactor, kFreeRadical, [](CaseModel& m) { m.RateConst(107, 5, 5, 2) = -1200; }},
         {kBatchReactor, kFreeRadical, [](CaseModel& m) { m.EffectParam(1, 1) = -680; }},
-        {kBatchReactor, kFreeRadical, [](CaseModel& m) { m.ReactorData(7) = 2; }},
+        {kBatchReactor, kFreeRadical, [](CaseModel& m) { m.ReactorData(kClosureItem) = 2; }},
         {kBatchReactor, kFreeRadical, [](CaseModel& m) { m.FlowData(1) = 1; }},
         {kBatchReactor, kFreeRadical, [](CaseModel& m) { m.TMVida(1) = 1; }},
         {kBatchReactor, kFreeRadical, [](CaseModel& m) { m.ETAPA = kStageRuns; }},

@@ -29,6 +29,7 @@
 #include "results_file.h"
 #include "slot_layout.h"
 #include "species_classes.h"
+#include "table_records.h"
 #include "temp_folder.h"
 
 namespace quarvel {
@@ -71,20 +72,8 @@ std::string Difference(const char* name, const A& a, const A& b)
 }
 
 
-using Record = std::map<std::string, double>;
-
-// The records of one run table, each by field name.
-std::vector<Record> ReadTable(Database& db, const std::string& table)
-{
-    RecordReader r(db, table);
-    std::vector<Record> out;
-    while (r.Next()) {
-        Record rec;
-        for (int i = 0; i < r.FieldCount(); ++i) rec[r.fields()[static_cast<std::size_t>(i)].name] = r.Number(i);
-        out.push_back(std::move(rec));
-    }
-    return out;
-}
+using test::ReadTable;
+using test::Record;
 
 // Rate constant of a code for monomer or initiator 1 at temperature T.
 double Rate(const CaseModel& m, int code, double kelvin, double gas)
@@ -197,7 +186,7 @@ TEST(ExampleCase, OpensReadyForTheCalculation)
     EXPECT_EQ(m->CmpNames(SpeciesSlot(3, 1)), "AIBN");
     // 1 L of reaction volume from the area and height (to 6e-6 L: the
     // diameter is a round number of the screen's area formula).
-    EXPECT_NEAR(m->ReactorData(3) * m->ReactorData(4) * 1000, 1.0, 1e-5);
+    EXPECT_NEAR(m->ReactorData(kAreaItem) * m->ReactorData(kHeightItem) * 1000, 1.0, 1e-5);
     // Exactly four runs are made: the fifth has no first amount.
     for (int run = 1; run <= 4; ++run) {
         EXPECT_GT(m->InitAmount(run, 1), 0) << "run " << run;
@@ -236,7 +225,7 @@ TEST(ExampleCase, RunsWriteTheSameRecordsWhateverRanBefore)
 {
     TempCurrentFolder dir;
     std::unique_ptr<CaseModel> m = OpenCase(RepositoryExamples());
-    m->ReactorData(6) = m->ICHOICE(kReactorKindOption);
+    m->ReactorData(kReactorKindItem) = m->ICHOICE(kReactorKindOption);
     m->ResultsDir = dir.path().string();
     m->ResultsFileName = "example.qvr";
     const std::vector<std::string> first = CalculateAndKeepRecords(*m, &DSLINIT);
@@ -265,7 +254,7 @@ protected:
         temp_ = new TempCurrentFolder;
         model_ = OpenCase(RepositoryExamples()).release();
         CaseModel& m = *model_;
-        m.ReactorData(6) = m.ICHOICE(kReactorKindOption);
+        m.ReactorData(kReactorKindItem) = m.ICHOICE(kReactorKindOption);
         m.ResultsDir = temp_->path().string();
         m.ResultsFileName = "example.qvr";
         CalculationResults results(m);

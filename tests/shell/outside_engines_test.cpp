@@ -108,7 +108,7 @@ protected:
     void StartCase(const test::CaseShape& shape)
     {
         test::BuildCase(*m, shape);
-        m->ReactorData(6) = shape.reactor;
+        m->ReactorData(kReactorKindItem) = shape.reactor;
         m->ResultsDir = folder.path().string();
         m->ResultsFileName = "fake.qvr";
         for (int i = 1; i <= 50; ++i) m->PolymerProps(i) = Polymer(i);
@@ -405,7 +405,7 @@ TEST_F(OutsideEngines, EmulsionRunsLikeTheBatchTypes)
     m->EffectParam(4, 30) = 0.625;
     m->EmulsionParam(1, 1) = 12.5;
     m->EmulsionParam(5, 10) = 0.375;
-    m->ReactorData(9) = 4.5;
+    m->ReactorData(kAmountModeItem) = 4.5;
 
     Calculate();
 
@@ -612,7 +612,7 @@ TEST_F(StandIns, EmulsionRefusesSpoiledArguments)
     m->ICHOICE(kPhasesOption) = 1;
     NewCase(*m);
     SetSpeciesSlots(*m);
-    m->ReactorData(6) = 3;
+    m->ReactorData(kReactorKindItem) = 3;
     m->TimeSettings(2) = 1;
     m->TimeSettings(3) = 0.5;
     m->InitAmount(1, 1) = 1;

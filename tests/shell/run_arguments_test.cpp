@@ -80,7 +80,7 @@ TEST_F(Args, LastStepEndsAtThePolymerizationTime)
 TEST_F(Args, OnceAndPerRunCopies)
 {
     m->ICHOICE(kBranchingOption) = 1;
-    m->ReactorData(7) = 2;
+    m->ReactorData(kClosureItem) = 2;
     m->FlowData(2) = 4;
     m->EffectParam(3, 1) = 5.7;
     m->EffectParam(4, 1) = -0.5;

@@ -57,10 +57,10 @@ void PolymerizationCase(CaseModel& m)
     m.SpeciesProps(1, 1) = 906;
     m.SpeciesProps(1, 4) = 104.15;
     m.SpeciesProps(9, 4) = 164.21;
-    m.ReactorData(3) = 0.01;
-    m.ReactorData(4) = 0.1;
-    m.ReactorData(7) = 1;
-    m.ReactorData(9) = 1;
+    m.ReactorData(kAreaItem) = 0.01;
+    m.ReactorData(kHeightItem) = 0.1;
+    m.ReactorData(kClosureItem) = 1;
+    m.ReactorData(kAmountModeItem) = 1;
     m.RateConst(reaction::kInitiatorDecomposition, 1, 1, 1) = 6e-4;
     m.RateConst(reaction::InitiatorEfficiency(1), 1, 1, 1) = 0.6;
     m.RateConst(reaction::Propagation(1), 1, 1, 1) = 1.0e4;

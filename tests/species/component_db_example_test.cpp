@@ -119,7 +119,7 @@ private slots:
         // holds of its species.
         CaseModel& m = ctx().model;
         m.ICHOICE(kReactorKindOption) = kTubularReactor;
-        m.ReactorData(6) = 2;
+        m.ReactorData(kReactorKindItem) = 2;
         m.ICHOICE(kTimeUnitOption) = kSeconds;
         m.ICHOICE(kTemperatureProgrammeOption) = kOptionOff;
         m.ICHOICE(kEnergyUnitOption) = kJoules;

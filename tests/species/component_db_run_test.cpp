@@ -20,6 +20,7 @@
 #include "results_file.h"
 #include "slot_layout.h"
 #include "species_classes.h"
+#include "table_records.h"
 #include "temp_folder.h"
 
 using namespace quarvel;
@@ -27,19 +28,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Record = std::map<std::string, double>;
-
-std::vector<Record> ReadTable(Database& db, const std::string& table)
-{
-    RecordReader r(db, table);
-    std::vector<Record> out;
-    while (r.Next()) {
-        Record rec;
-        for (int i = 0; i < r.FieldCount(); ++i) rec[r.fields()[static_cast<std::size_t>(i)].name] = r.Number(i);
-        out.push_back(std::move(rec));
-    }
-    return out;
-}
+using test::ReadTable;
+using test::Record;
 
 // The example case as read from its file, for run 1 only.
 void ReadExampleRun1(CaseModel& m)
@@ -57,7 +47,7 @@ void ReadExampleRun1(CaseModel& m)
 void RunAndRead(CaseModel& m, std::vector<Record>& ra, std::vector<Record>& rb)
 {
     const test::TempCurrentFolder dir;
-    m.ReactorData(6) = m.ICHOICE(kReactorKindOption);
+    m.ReactorData(kReactorKindItem) = m.ICHOICE(kReactorKindOption);
     m.ResultsDir = fs::current_path().string();
     m.ResultsFileName = "run.qvr";
     CalculationResults results(m);

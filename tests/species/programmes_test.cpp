@@ -163,9 +163,9 @@ TEST(BedGrid, ElementsByKindAndTheGeometryCopies)
     EXPECT_EQ(multi.layout.rowCaptions[5], "Downer Bed Porosity");
     EXPECT_EQ(ElementsOfRun(multi, 1), (std::vector<double*>{&m.BedOpData(1, 3), &m.BedOpData(1, 4), &m.BedOpData(1, 5),
                                                               &m.BedOpData(1, 6), &m.BedOpData(1, 7)}));
-    m.ReactorData(3) = 0.5;
-    m.ReactorData(4) = 3;
-    m.ReactorData(5) = 0.8;
+    m.ReactorData(kAreaItem) = 0.5;
+    m.ReactorData(kHeightItem) = 3;
+    m.ReactorData(kDiameterItem) = 0.8;
     m.BedGeomData(9, 2) = 0.1;
     CompleteBedGeometry(m);
     EXPECT_EQ(m.BedGeomData(9, 1), 9.8);

@@ -222,11 +222,11 @@ TEST(InitialConditions, GasConstantOfTheEnergyUnitAndTheAmountMode)
     m.ICHOICE(kEnergyUnitOption) = 2;
     StoreGasConstantAndMode(m, true);
     for (int r : {1, 4, 50}) EXPECT_EQ(m.OpCond(r, 3), 1.987);
-    EXPECT_EQ(m.ReactorData(9), 2);
+    EXPECT_EQ(m.ReactorData(kAmountModeItem), 2);
     m.ICHOICE(kEnergyUnitOption) = 1;
     StoreGasConstantAndMode(m, false);
     EXPECT_EQ(m.OpCond(4, 3), 8.314);
-    EXPECT_EQ(m.ReactorData(9), 1);
+    EXPECT_EQ(m.ReactorData(kAmountModeItem), 1);
 }
 
 TEST(Catalyst, RowsBySiteTypesAndTheQuantityCaption)

@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(model->InitAmount(3, 1), 8.7);
         QCOMPARE(model->OpCond(1, 1), 343.15);
         QCOMPARE(model->OpCond(50, 3), 1.987);
-        QCOMPARE(model->ReactorData(9), 1.0);
+        QCOMPARE(model->ReactorData(kAmountModeItem), 1.0);
         QCOMPARE(model->TimeSettings(1), 5.0);
     }
 
@@ -337,17 +337,17 @@ private slots:
     {
         // A stored 0 (from a file) stays 0 while the tab is shown.
         caseMenu();
-        model->ReactorData(9) = 0;
+        model->ReactorData(kAmountModeItem) = 0;
         MwdComp* s = openFromMenu(1, 1);
         QVERIFY(s->ReagSpOpt[0]->isChecked());
-        QCOMPARE(model->ReactorData(9), 0.0);
+        QCOMPARE(model->ReactorData(kAmountModeItem), 0.0);
         s->TabComp->setCurrentIndex(kTabInitial);
         QVERIFY(s->ReagSpOpt[1]->isVisible());
         QTest::mouseClick(s->ReagSpOpt[1], Qt::LeftButton, {}, QPoint(8, s->ReagSpOpt[1]->height() / 2));
-        QCOMPARE(model->ReactorData(9), 2.0);
+        QCOMPARE(model->ReactorData(kAmountModeItem), 2.0);
         s->BtUpdate->Click();
         QVERIFY(s->ReagSpOpt[1]->isChecked());
-        QCOMPARE(model->ReactorData(9), 2.0);
+        QCOMPARE(model->ReactorData(kAmountModeItem), 2.0);
         // Kinds 2, 5 and 6 hide the options; Return stores the mode they show.
         for (int kind : {2, 5, 6}) {
             s = screen<MwdComp>() ? screen<MwdComp>() : nullptr;
@@ -359,7 +359,7 @@ private slots:
         }
         fillOneSpecies(s);
         s->BtReturn->Click();
-        QCOMPARE(model->ReactorData(9), 2.0);
+        QCOMPARE(model->ReactorData(kAmountModeItem), 2.0);
     }
 
     void siteTypesRebuildTheCatalystGridAndReturnStoresTheShares()
@@ -555,7 +555,7 @@ private slots:
         fillRuns(s->GridOPLF, 4, "0.05");
         s->BtReturn->Click();
         QVERIFY(messages.isEmpty());
-        QCOMPARE(model->ReactorData(3), 3.1415);
+        QCOMPARE(model->ReactorData(kAreaItem), 3.1415);
         QCOMPARE(model->BedGeomData(50, 1), 9.8);
         QCOMPARE(model->BedGeomData(50, 2), 0.05);
         QCOMPARE(model->BedGeomData(7, 3), 3.1415);
@@ -585,7 +585,7 @@ private slots:
         s->BtReturn->Click();
         QCOMPARE(messages, (QStringList{msg::kNonNumerical, msg::kStageComponentsProperties}));
         QCOMPARE(model->SpeciesProps(1, 4), 104.15);
-        QCOMPARE(model->ReactorData(3), 0.2 * 3.1415 * 0.2 / 4);
+        QCOMPARE(model->ReactorData(kAreaItem), 0.2 * 3.1415 * 0.2 / 4);
         QCOMPARE(visible(), s);
     }
 
@@ -773,7 +773,7 @@ private slots:
         caseMenu();
         model->InitAmount(2, 1) = 9.36;
         model->InitAmount(3, 1) = 4;
-        model->ReactorData(4) = 1;
+        model->ReactorData(kHeightItem) = 1;
         model->CATNAME = "old";
         MwdComp* s = openFromMenu(1, 2);
         showTab(s, 1);
@@ -809,7 +809,7 @@ private slots:
         QCOMPARE(s->GridCat->Grid().TextMatrix(2, 1), QStringLiteral("35"));
         QCOMPARE(model->InitAmount(2, 1), 8.88);
         QCOMPARE(model->InitAmount(3, 1), 4.0);
-        QCOMPARE(model->ReactorData(4), 2.5);
+        QCOMPARE(model->ReactorData(kHeightItem), 2.5);
         QCOMPARE(model->CatData(1, 2), 35.0);
         QCOMPARE(model->CATNAME.str(), std::string("Ziegler-Natta"));
         QCOMPARE(model->ETAPA, std::int16_t(kStageSpecies));
