@@ -197,6 +197,49 @@ TEST_F(PlotDataTest, DistributionIsTheMostProbableOneAtConstantTau)
     EXPECT_NEAR(*plot.xAxisEnd / (6.638 * mn), 1, 0.01);
 }
 
+// Termination by combination, alone and beside disproportionation, at
+// constant tau and beta: every point is the instantaneous distribution with
+// its beta term, the chain lengths reach 30 number-average lengths of
+// (1 + tau + beta) / (tau + beta / 2), and the curve holds the polymer made.
+TEST_F(PlotDataTest, DistributionOfTerminationByCombination)
+{
+    const double mwmon = 104.15;
+    const struct {
+        double tau, beta;
+    } cases[] = {{0, 2.5e-3}, {1e-3, 2e-3}, {2e-3, 1e-4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tau " << c.tau << ", beta " << c.beta);
+        const double rn = (1 + c.tau + c.beta) / (c.tau + c.beta / 2);
+        const double rw = (2 * c.tau + 3 * c.beta) / ((c.tau + c.beta) * (c.tau + c.beta));
+        std::vector<Named> ra, rb;
+        for (int k = 0; k < 30; ++k) {
+            ra.push_back({{"T", 3.0 + 10 * k}, {"PROD", 0.01 * k + 0.1}, {"TAU1INST", c.tau}, {"TAU2INST", c.beta}});
+            rb.push_back({{"T", 3.0 + 10 * k}, {"AMN", mwmon * rn}, {"AMW", mwmon * rw}, {"MWMON", mwmon}});
+        }
+        const double prod = ra.back()["PROD"], made = prod - ra.front()["PROD"];
+        PlotData plot;
+        const Outcome o =
+            SetPlotSpecial(plot, header_, Var("Time"), Var("Molecular Weight Distribution"), 4, Run(ra, rb));
+        ASSERT_TRUE(o.ok()) << o.message();
+        ASSERT_EQ(plot.curves.size(), 1u);
+        const auto points = plot.curves[0].Points();
+        ASSERT_GE(points.size(), 100u);
+        EXPECT_NEAR(points.back().x / (30 * mwmon * rn), 1, 1e-9);
+        double area = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const double want = Instantaneous(c.tau, c.beta, points[i].x / mwmon) / mwmon * made / prod;
+            // By combination alone no chain is one unit long.
+            if (want == 0)
+                EXPECT_EQ(points[i].y, 0) << "point " << i;
+            else
+                EXPECT_NEAR(points[i].y / want, 1.0, 1e-9) << "point " << i;
+            if (i + 1 < points.size())
+                area += (points[i].y + points[i + 1].y) / 2 * (points[i + 1].x - points[i].x);
+        }
+        EXPECT_NEAR(area, made / prod, 1e-3);
+    }
+}
+
 // Two records of different tau: the interval's polymer is shared between
 // them so that its chains are those of the run's final Mn: a quarter to the
 // first, three quarters to the second; the first record, at t = 0, made none.
