@@ -413,6 +413,27 @@ private slots:
         }
     }
 
+    // Ctrl+A with no cell current (a click below the last row): the first
+    // value cell becomes current and every value cell is selected, so Ctrl+C
+    // copies the whole grid.
+    void selectAllWithNoCurrentCellSelectsEveryValueCell()
+    {
+        MwdComp* s = openInitialConditions();
+        QVERIFY(s);
+        QtFlexGrid& g = s->GridInit->Grid();
+        const QRect last = s->GridInit->visualRect(s->GridInit->model()->index(g.Rows() - 1, 1));
+        QTest::mouseClick(s->GridInit->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 10));
+        QVERIFY(!g.HasCurrent());
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept\r\n"));
+        Press(Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(g.HasCurrent());
+        const CellBlock all = g.Selection();
+        QCOMPARE(all.row1, g.Rows() - 1);
+        QCOMPARE(all.col1, g.Cols() - 1);
+        Press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().count(QStringLiteral("\r\n")), g.Rows() - 1);
+    }
+
     // Ctrl+A, then Ctrl+C or the Copy button, then Ctrl+X: the copy leaves
     // the selection as it was, so the cut takes every value cell.
     void copyingLeavesTheSelectionForTheCut()
