@@ -397,6 +397,42 @@ private slots:
         }
     }
 
+    // The menu entered from the reactor type holds the case as started: a
+    // case typed there before any New or Open is asked about on Exit. Save
+    // makes the saved case the one compared with, by either way to save it
+    // (the Save command, and Save in the question); a change after it asks
+    // again.
+    void saveMakesTheCaseUnchangedFromTheFirstMenuOn()
+    {
+        VarForm* menu = enterCaseMenu();
+        PolymerizationCase(*model);
+        const QString unsaved = QStringLiteral("The case %1 has changes that have not been saved. Save them first?");
+        unsavedAnswer = UnsavedChoice::Cancel;
+        QTest::mouseClick(menu->BtExit, Qt::LeftButton);
+        QCOMPARE(questions, QStringList{unsaved.arg("Untitled.qvc")});
+        QCOMPARE(visible(), menu);
+        questions.clear();
+        chosenFiles << path("first.qvc");
+        QTest::mouseClick(menu->SaveLab, Qt::LeftButton);
+        QVERIFY(messages.isEmpty());
+        QTest::mouseClick(menu->NewLab, Qt::LeftButton);
+        QVERIFY(questions.isEmpty());
+        // The new case typed again, saved through the question, then New.
+        PolymerizationCase(*model);
+        unsavedAnswer = UnsavedChoice::Save;
+        chosenFiles << path("second.qvc");
+        QTest::mouseClick(menu->NewLab, Qt::LeftButton);
+        QCOMPARE(questions, QStringList{unsaved.arg("Untitled.qvc")});
+        questions.clear();
+        QVERIFY(messages.isEmpty());
+        chosenFiles << path("second.qvc");
+        QTest::mouseClick(menu->OpenLab, Qt::LeftButton);
+        QVERIFY(questions.isEmpty());
+        QTest::mouseClick(menu->BtExit, Qt::LeftButton);
+        QVERIFY(questions.isEmpty());
+        QVERIFY(screen<MwdReac>());
+    }
+
     // Exit, New and Open ask before they drop changes that were never saved:
     // Cancel keeps the case and the menu, Save saves first (a named case to
     // its own file, an unnamed one under the name asked for) and goes on only
