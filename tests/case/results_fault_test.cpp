@@ -9,6 +9,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 
@@ -305,4 +307,75 @@ TEST_F(ResultsFaultTest, KillsAtRandomMomentsLeaveCompleteRunsOnly)
     RecordProperty("hotJournals", journals);
     RecordProperty("lostRuns", lost);
     RecordProperty("firstImportsCut", firstCut);
+}
+
+// The note of the run whose import began, as the recovery before an open
+// finds it: a file that holds runs loses the noted run, run 1 as any other,
+// and the note is cleared once told; a file that holds none keeps the note
+// for every open. A sound file is only read.
+TEST_F(ResultsFaultTest, RecoveryTellsTheNotedRunOnceOrKeepsItForAFileWithoutRuns)
+{
+    const auto noted = [&] { return Database::OpenReadOnly(results).UserVersion(); };
+    const auto note = [&](int run) {
+        Database db = Database::Open(results);
+        db.SetUserVersion(run);
+        db.Close();
+    };
+    const std::string lostOne =
+        "The import of run 1 into " + results + " was interrupted: run 1 is not in the file; the runs imported before it are.";
+    ASSERT_EQ(Import(1, 2), "");
+    ResultsRecovery sound = RecoverResultsFile(results);
+    EXPECT_TRUE(sound.outcome.ok());
+    EXPECT_EQ(sound.note, "");
+    EXPECT_EQ(sound.lostRun, 0);
+
+    // Run 1 noted and not in the file, run 2 is: told once, then cleared.
+    {
+        Database db = Database::Open(results);
+        db.Execute("DROP TABLE RA1");
+        db.Execute("DROP TABLE RB1");
+        db.Close();
+    }
+    note(1);
+    ResultsRecovery first = RecoverResultsFile(results);
+    EXPECT_TRUE(first.outcome.ok());
+    EXPECT_EQ(first.note, lostOne);
+    EXPECT_EQ(first.lostRun, 1);
+    EXPECT_EQ(noted(), 0);
+    EXPECT_EQ(RecoverResultsFile(results).note, "");
+
+    // A file with its header only: the note stays for every open.
+    std::filesystem::remove(results);
+    {
+        Database db = Database::Create(results);
+        db.CreateTable("COMPONENTS", {{"NTOT", FieldType::Int16}});
+        db.SetUserVersion(1);
+        db.Close();
+    }
+    for (int open = 1; open <= 2; ++open) {
+        SCOPED_TRACE(open);
+        const ResultsRecovery kept = RecoverResultsFile(results);
+        EXPECT_EQ(kept.lostRun, 1);
+        EXPECT_EQ(noted(), 1);
+    }
+}
+
+// An import that fails after its records were stored (an engine file longer
+// than DATA1.MWD) keeps them and ends the import: the file no longer names
+// the run, so the next open neither loses nor mentions it.
+TEST_F(ResultsFaultTest, AFailedImportThatKeepsItsRecordsClearsTheNotedRun)
+{
+    WriteRecords(50);
+    ASSERT_EQ(Import(1, 1), "");
+    {
+        std::ofstream longer(folder.file("DATA2.MWD"), std::ios::app);
+        for (int line = 0; line < kLines[1]; ++line) longer << "1.5\n";
+    }
+    const std::string failed = Append(2, 2);
+    EXPECT_NE(failed.find("DATA2.MWD holds more records than DATA1.MWD"), std::string::npos) << failed;
+    EXPECT_EQ(Database::OpenReadOnly(results).UserVersion(), 0);
+    const MenuView view = OpenInMenu();
+    EXPECT_EQ(view.refusal, "");
+    EXPECT_EQ(view.note, "");
+    EXPECT_EQ(view.runs, CompleteRuns(2, 50));
 }
