@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -378,4 +382,60 @@ TEST_F(ResultsFaultTest, AFailedImportThatKeepsItsRecordsClearsTheNotedRun)
     EXPECT_EQ(view.refusal, "");
     EXPECT_EQ(view.note, "");
     EXPECT_EQ(view.runs, CompleteRuns(2, 50));
+}
+
+namespace {
+
+// The file made immutable while it lives (root on a file system that keeps
+// the flag): not even its owner can write it, so a journal beside it cannot
+// be played back.
+class Immutable {
+public:
+    explicit Immutable(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY))
+    {
+        int flags = 0;
+        if (fd_ < 0 || ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0) return;
+        flags |= FS_IMMUTABLE_FL;
+        set_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ~Immutable()
+    {
+        if (set_) {
+            int flags = 0;
+            ::ioctl(fd_, FS_IOC_GETFLAGS, &flags);
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool set() const { return set_; }
+
+private:
+    int fd_;
+    bool set_ = false;
+};
+
+}  // namespace
+
+TEST_F(ResultsFaultTest, AJournalThatCannotBePlayedBackRefusesTheFileAndKeepsIt)
+{
+    ImportRunThreeWithRoom(300 * 1024, true);
+    ASSERT_TRUE(HotJournal());
+    {
+        const Immutable locked(results);
+        if (!locked.set()) GTEST_SKIP() << "the file system keeps no immutable flag for this user";
+        const ResultsRecovery recovery = RecoverResultsFile(results);
+        EXPECT_FALSE(recovery.outcome.ok());
+        EXPECT_NE(recovery.outcome.message().find("the last import into it was interrupted, and it cannot be repaired: "),
+                  std::string::npos)
+            << recovery.outcome.message();
+        EXPECT_EQ(recovery.note, "");
+        const MenuView view = OpenInMenu();
+        EXPECT_NE(view.refusal.find("cannot be repaired"), std::string::npos) << view.refusal;
+        EXPECT_TRUE(HotJournal());
+    }
+    // Once the file can be written, the next open undoes the import.
+    const MenuView view = OpenInMenu();
+    EXPECT_NE(view.note.find("run 3 is not in the file"), std::string::npos) << view.note;
+    EXPECT_EQ(view.runs, CompleteRuns(2));
 }
