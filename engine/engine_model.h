@@ -8,14 +8,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "catalyst_items.h"
 #include "checked_array.h"
 #include "option_codes.h"
 #include "rate_constants.h"
+#include "step_columns.h"
 
 namespace ostrelle {
 
 using quarvel::FArray;
 namespace option = quarvel::option;
+namespace step = quarvel::step;
+namespace catalyst = quarvel::catalyst;
 
 // 1-based view of the state vector (or of its derivative), bounds-checked.
 class StateVector {
@@ -149,6 +153,10 @@ struct EngineModel {
 
     // Origin of site block s (positions 1..NSB follow it).
     int SiteBase(int s) const { return JMOM + (s - 1) * NSB; }
+    // Origin of the catalyst-site states of site s (positions site::kPotentialSites..).
+    int CatalystBase(int s) const { return SiteBase(s) + (JCAT - JMOM); }
+    // Number of reactor steps, 0..10.
+    int Steps() const { return static_cast<int>(STEPP(step::kCountRow, step::kCountColumn)); }
     // Position of the monomer m built into polymer at site s.
     int BuiltIn(int m, int s) const { return JMON1 + (s - 1) * NMON() + m; }
 

@@ -128,26 +128,26 @@ InputFault CheckDensities(const EngineModel& m)
 
 InputFault CheckSteps(const EngineModel& m)
 {
-    const int steps = static_cast<int>(m.STEPP(11, 1));
+    const int steps = m.Steps();
     for (int v = 1; v <= steps; ++v) {
-        const std::string step = " of Reactor Step " + std::to_string(v);
+        const std::string ofStep = " of Reactor Step " + std::to_string(v);
         const struct {
             int item;
             const char* name;
-        } flows[] = {{33, "Inflow"}, {34, "Outflow"}};
+        } flows[] = {{step::kInflow, "Inflow"}, {step::kOutflow, "Outflow"}};
         for (const auto& f : flows) {
-            if (!std::isfinite(m.STEPP(v, f.item))) return NotFinite(f.name + step);
-            if (m.STEPP(v, f.item) < 0) return Fault(kStatusFlowRate, f.name + step);
+            if (!std::isfinite(m.STEPP(v, f.item))) return NotFinite(f.name + ofStep);
+            if (m.STEPP(v, f.item) < 0) return Fault(kStatusFlowRate, f.name + ofStep);
         }
         const struct {
             int item;
             const char* name;
-        } times[] = {{31, "Start"}, {32, "End"}};
+        } times[] = {{step::kStart, "Start"}, {step::kEnd, "End"}};
         for (const auto& t : times)
-            if (!std::isfinite(m.STEPP(v, t.item))) return NotFinite(t.name + step);
+            if (!std::isfinite(m.STEPP(v, t.item))) return NotFinite(t.name + ofStep);
         for (int c = 1; c <= m.NCT; ++c)
             if (!std::isfinite(m.STEPP(v, c))) return NotFinite("Feed of " + SpeciesName(m, c) + " in Reactor Step " + std::to_string(v));
-        if (m.Coordination() && !std::isfinite(m.STEPP(v, 30))) return NotFinite("Catalyst Feed in Reactor Step " + std::to_string(v));
+        if (m.Coordination() && !std::isfinite(m.STEPP(v, step::kCatalystFeed))) return NotFinite("Catalyst Feed in Reactor Step " + std::to_string(v));
     }
     return {};
 }
@@ -171,10 +171,10 @@ InputFault CheckAmounts(const EngineModel& m)
     for (int c = 1; c <= m.NCT; ++c)
         if (!std::isfinite(m.C0(c))) return NotFinite("Initial Amount of " + SpeciesName(m, c));
     if (m.Coordination()) {
-        if (!std::isfinite(m.CAT(1))) return NotFinite("Catalyst Quantity");
-        if (!std::isfinite(m.CAT(5))) return NotFinite("Active Sites of the Catalyst");
+        if (!std::isfinite(m.CAT(catalyst::kQuantity))) return NotFinite("Catalyst Quantity");
+        if (!std::isfinite(m.CAT(catalyst::kActiveSites))) return NotFinite("Active Sites of the Catalyst");
         for (int s = 1; s <= m.NSA(); ++s)
-            if (!std::isfinite(m.CAT(5 + s))) return NotFinite("Share of Site Type " + std::to_string(s));
+            if (!std::isfinite(m.CAT(catalyst::SiteShare(s)))) return NotFinite("Share of Site Type " + std::to_string(s));
     }
     return {};
 }

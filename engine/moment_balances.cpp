@@ -43,7 +43,7 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
     const int nmon = m.NMON();
     const int H = m.SiteBase(s);
     // Catalyst-site states of this site type.
-    const int cat = m.JCAT + (s - 1) * m.NSB;
+    const int cat = m.CatalystBase(s);
     const int potential = cat + site::kPotentialSites, vacant = cat + site::kVacantSites;
     const int freed = cat + site::kFreedSites, deactivated = cat + site::kDeactivatedSites;
     const SiteView v(m, y, s, T);

@@ -11,10 +11,10 @@ std::vector<double> ProgrammeStops(const EngineModel& m)
     auto add = [&stops](double t) {
         if (std::isfinite(t)) stops.push_back(t);
     };
-    const int steps = static_cast<int>(m.STEPP(11, 1));
+    const int steps = m.Steps();
     for (int v = 1; v <= steps; ++v) {
-        add(m.STEPP(v, 31));
-        add(m.STEPP(v, 32));
+        add(m.STEPP(v, step::kStart));
+        add(m.STEPP(v, step::kEnd));
     }
     if (m.TemperatureProgrammeOn()) {
         const int cycles = static_cast<int>(m.TEMPP(11, 1));

@@ -236,12 +236,12 @@ double CalcMixHeatCap(const EngineModel& m)
 
 double CalcParticleDiameter(const EngineModel& m, double production)
 {
-    if (m.PolyDensity == 0.0 || m.CAT(2) == 0.0 || m.CAT(3) == 0.0) return 0.0;
-    const double porosity = m.CAT(4);
-    const double d = m.CAT(2);
+    if (m.PolyDensity == 0.0 || m.CAT(catalyst::kParticleDiameter) == 0.0 || m.CAT(catalyst::kParticleDensity) == 0.0) return 0.0;
+    const double porosity = m.CAT(catalyst::kPorosity);
+    const double d = m.CAT(catalyst::kParticleDiameter);
     const double vc = 0.5235833333333334 * d * d * d;  // one catalyst particle, pi taken as 3.1415
     const double vp = production / m.PolyDensity * 1000000.0;
-    const double vt = m.CAT(1) / m.CAT(3) * 1000000.0;
+    const double vt = m.CAT(catalyst::kQuantity) / m.CAT(catalyst::kParticleDensity) * 1000000.0;
     const int n = vc != 0.0 ? TruncToInt(vt / vc) : 1;
     if (porosity == 1.0) return 0.0;
     // Less catalyst than one particle: no particle to grow.

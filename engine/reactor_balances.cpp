@@ -96,18 +96,18 @@ void ReactionTerms(const EngineModel& m, StateVector y, StateVector yp, int s, d
 
 void StepProgramme(EngineModel& m, double t, StateVector y, StateVector yp, double& dV)
 {
-    const int steps = static_cast<int>(m.STEPP(11, 1));
+    const int steps = m.Steps();
     const int temp = m.JTEMP + kReactorTemperature;
     for (int v = 1; v <= steps; ++v) {
-        if (!(m.STEPP(v, 31) <= t && t < m.STEPP(v, 32))) continue;  // t: the window time
-        const double fin = m.STEPP(v, 33);
-        const double fout = m.STEPP(v, 34);
+        if (!(m.STEPP(v, step::kStart) <= t && t < m.STEPP(v, step::kEnd))) continue;  // t: the window time
+        const double fin = m.STEPP(v, step::kInflow);
+        const double fout = m.STEPP(v, step::kOutflow);
         const double V = y(m.JTEMP + kReactionVolume);
         for (int c = 1; c <= m.NCT; ++c) yp(c) += (m.STEPP(v, c) * fin - y(c) * fout) / V;
         for (int x = m.JMOM + 1; x <= m.JTEMP; ++x) yp(x) -= y(x) * fout / V;
         if (m.Coordination())  // fresh catalyst: potential sites of every type
             for (int s = 1; s <= m.SiteBlocks(); ++s)
-                yp(m.JCAT + (s - 1) * m.NSB + site::kPotentialSites) += m.STEPP(v, 30) * CatalystFeedShare(m, s) * fin / V;
+                yp(m.CatalystBase(s) + site::kPotentialSites) += m.STEPP(v, step::kCatalystFeed) * CatalystFeedShare(m, s) * fin / V;
         // The monomer built into the polymer in the reactor leaves with it;
         // the monomer in the reactor, free or consumed (built in, or taken by
         // initiation, reactivation and transfer), is fed and leaves as the
@@ -118,7 +118,7 @@ void StepProgramme(EngineModel& m, double t, StateVector y, StateVector yp, doub
         }
         if (m.MixHeatCap > 0 && m.MixDensity > 0 && m.TemperatureProgrammeOff() && V != 0)
             for (int c = 1; c <= m.NMON() + m.NSOLV(); ++c)
-                yp(temp) += fin * m.STEPP(v, c) * m.PFIS(c, 3) * m.PFIS(c, 4) * (m.STEPP(v, 35) - y(temp)) /
+                yp(temp) += fin * m.STEPP(v, c) * m.PFIS(c, 3) * m.PFIS(c, 4) * (m.STEPP(v, step::kInletTemperature) - y(temp)) /
                             (m.MixHeatCap * V * m.MixDensity);
         dV += fin - fout;
     }
@@ -145,9 +145,9 @@ constexpr double kEmptyShare = 1e-6;
 bool DrawnEmpty(const EngineModel& m, double t, StateVector y, double v0)
 {
     if (!(y(m.JTEMP + kReactionVolume) <= kEmptyShare * v0)) return false;
-    const int steps = static_cast<int>(m.STEPP(11, 1));
+    const int steps = m.Steps();
     for (int v = 1; v <= steps; ++v)
-        if (m.STEPP(v, 31) <= t && t < m.STEPP(v, 32) && m.STEPP(v, 34) > 0) return true;
+        if (m.STEPP(v, step::kStart) <= t && t < m.STEPP(v, step::kEnd) && m.STEPP(v, step::kOutflow) > 0) return true;
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalyst_feed.h"
 #include "effect_models.h"
 #include "effect_switches.h"
 #include "input_checks.h"
@@ -52,7 +53,7 @@ void CopyArguments(EngineModel& m, const EngineArgs& a)
     m.TEMP0 = At(a.OpCond, 1);
     m.PRES0 = At(a.OpCond, 2);
     m.RGAS = At(a.OpCond, 3);
-    for (int i = 1; i <= 12; ++i) m.CAT(i) = At(a.CatData, i);
+    for (int i = 1; i <= catalyst::kItems; ++i) m.CAT(i) = At(a.CatData, i);
     for (int i = 1; i <= 50; ++i) m.CCPP(i) = At(a.PolymerProps, i);
     m.TINIC = At(a.TimeSettings, 1);
     m.TFIM = At(a.TimeSettings, 2);
@@ -67,14 +68,15 @@ void CopyArguments(EngineModel& m, const EngineArgs& a)
                 for (int code = reaction::kFirstCode; code <= reaction::kLastCode; ++code)
                     m.AKC(code, j, s, v) =
                         a.RateConst[(code - 1) + kRateCodes * ((j - 1) + kRateSpecies * ((s - 1) + kRateSites * (v - 1)))];
-    for (int item = 1; item <= 35; ++item)
-        for (int row = 1; row <= 11; ++row) m.STEPP(row, item) = At(a.StepProg, kStepRows, row, item);
+    for (int item = 1; item <= step::kColumns; ++item)
+        for (int row = 1; row <= step::kCountRow; ++row) m.STEPP(row, item) = At(a.StepProg, kStepRows, row, item);
     for (int item = 1; item <= 5; ++item)
         for (int row = 1; row <= 11; ++row) m.TEMPP(row, item) = At(a.TempProg, kTempRows, row, item);
     for (int row = 1; row <= 30; ++row)
         for (int col = 1; col <= 4; ++col) m.EFFPAR(col, row) = At(a.EffectParam, kEffectRows, col, row);
     // Counts of steps and cycles are used as 0..10 whatever the caller sends.
-    m.STEPP(11, 1) = std::min<double>(std::max<double>(TruncToInt(m.STEPP(11, 1)), 0), kMaxSteps);
+    double& steps = m.STEPP(step::kCountRow, step::kCountColumn);
+    steps = std::min<double>(std::max<double>(TruncToInt(steps), 0), kMaxSteps);
     m.TEMPP(11, 1) = std::min<double>(std::max<double>(TruncToInt(m.TEMPP(11, 1)), 0), kMaxSteps);
 }
 
@@ -145,7 +147,7 @@ void SetInitialState(EngineModel& m, StateVector y)
     for (int i = 1; i <= m.NMON(); ++i) y(m.JMON2 + i) = m.C0(i) * y(m.JTEMP + kReactionVolume);
     if (m.Coordination())
         for (int s = 1; s <= m.NSA(); ++s)
-            y(m.JCAT + (s - 1) * m.NSB + site::kPotentialSites) = m.CAT(1) * m.CAT(5) * m.CAT(5 + s);
+            y(m.CatalystBase(s) + site::kPotentialSites) = ChargedSites(m, s);
 }
 
 // Refuses the run with a code of the message table.

@@ -69,7 +69,7 @@ void BalanceVacantSites(EngineModel& m, StateVector y)
         const double k1 = v.k(kSiteFormation, 1);
         const VacantUse use = VacantSiteUse(m, v);
         const double D = use.rate;
-        const int cat = m.JCAT + (s - 1) * m.NSB;
+        const int cat = m.CatalystBase(s);
         const int c1 = cat + site::kPotentialSites, c2 = cat + site::kVacantSites;
         // The vacant sites' part of the relaxing combination
         // z = k1 C1 - (D - k1) C2 that decays at D, z' = -D z - D' C2: held
@@ -117,7 +117,7 @@ double BalancedLiveChains(const EngineModel& m, const ChainExchange& e)
 
 void MoveHeldPairs(EngineModel& m, int s, StateVector y, StateVector yp)
 {
-    const int cat = m.JCAT + (s - 1) * m.NSB;
+    const int cat = m.CatalystBase(s);
     // The pair's rate of change, shared as the pair is held.
     auto move = [&](int first, int second) {
         const double sum = y(first) + y(second);

@@ -44,7 +44,7 @@ SiteInventory::SiteInventory(const EngineModel& m, StateVector y0) : m_(m), char
     const double V = y0(m.JTEMP + kReactionVolume);
     for (int s = 1; s <= m.NSA(); ++s) {
         double sites = 0;
-        for (int i = 1; i <= site::kCatalystStates; ++i) sites += y0(m.JCAT + (s - 1) * m.NSB + i);
+        for (int i = 1; i <= site::kCatalystStates; ++i) sites += y0(m.CatalystBase(s) + i);
         if (m.NIMP() > 0) sites += y0(m.JIMP + (s - 1) * m.NSB + site::kPoisonedSites);
         charged_[s] = sites * V;
     }
@@ -56,11 +56,11 @@ SiteInventory::SiteInventory(const EngineModel& m, StateVector y0) : m_(m), char
 double SiteInventory::FedUntil(double t) const
 {
     double fed = 0;
-    const int steps = static_cast<int>(m_.STEPP(11, 1));
+    const int steps = m_.Steps();
     for (int v = 1; v <= steps; ++v) {
-        const double rate = m_.STEPP(v, 30) * m_.STEPP(v, 33);
-        const double from = std::max(m_.STEPP(v, 31), m_.TINIC);
-        const double to = std::min(m_.STEPP(v, 32), t);
+        const double rate = m_.STEPP(v, step::kCatalystFeed) * m_.STEPP(v, step::kInflow);
+        const double from = std::max(m_.STEPP(v, step::kStart), m_.TINIC);
+        const double to = std::min(m_.STEPP(v, step::kEnd), t);
         if (rate > 0 && to > from && std::isfinite(rate * (to - from))) fed += rate * (to - from);
     }
     return fed;
@@ -73,7 +73,7 @@ std::string SiteInventory::Check(double t, const double* y) const
     const double V = Y(m_.JTEMP + kReactionVolume);
     for (int s = 1; s <= m_.NSA(); ++s) {
         double sites = 0;
-        for (int i = 1; i <= site::kCatalystStates; ++i) sites += Y(m_.JCAT + (s - 1) * m_.NSB + i);
+        for (int i = 1; i <= site::kCatalystStates; ++i) sites += Y(m_.CatalystBase(s) + i);
         if (m_.NIMP() > 0) sites += Y(m_.JIMP + (s - 1) * m_.NSB + site::kPoisonedSites);
         if (m_.LiveChainsAreSites()) sites += Y(m_.SiteBase(s) + site::kLiveMoments);
         const double held = sites * V;

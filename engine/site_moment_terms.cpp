@@ -271,7 +271,7 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
             // gives it. The lengths (moments 1..3) stay quasi-steady. Where
             // freeing and reactivation are fast, the chains and the freed
             // sites are held at their balance (site_exchange.h).
-            const int cat = m.JCAT + (s - 1) * m.NSB;
+            const int cat = m.CatalystBase(s);
             ChainExchange e{lambda[0] + C3, x.S[0], 0, x.reactivation, x.freeing, x.W0, x.V0 - x.freeing, 0, 0};
             for (int i = 1; i <= nmon; ++i)
                 e.startsRate += k(kSiteInitiation, i) * (conc(kMonomer, i) * m.POOLS[s].vacantRate + m.SPECIESRATE(i) * C2);

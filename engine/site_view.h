@@ -20,7 +20,7 @@ public:
         const double* f = &m.TERMFRAC(1, s);
         for (int j = 1; j <= 5; ++j) f_[j] = f[j - 1];
         for (int c = 1; c <= 6; ++c) offset_[c] = m.CLASSOFF.data()[c - 1] - 1;
-        const int cat = m.JCAT + (s - 1) * m.NSB;
+        const int cat = m.CatalystBase(s);
         if (m.Coordination()) {
             c2_ = y(cat + site::kVacantSites);
             c3_ = y(cat + site::kFreedSites);

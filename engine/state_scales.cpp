@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalyst_feed.h"
 #include "chain_count.h"
 #include "state_layout.h"
 
@@ -19,7 +20,7 @@ double OrOne(double scale) { return scale > 0 ? scale : 1.0; }
 
 std::vector<double> StateScales(const EngineModel& m, StateVector y0)
 {
-    const int steps = static_cast<int>(m.STEPP(11, 1));
+    const int steps = m.Steps();
     // Species: charged or fed concentration; one that is neither takes the
     // largest of all species (it can only be formed from them).
     std::vector<double> species(static_cast<std::size_t>(m.NCT) + 1, 0.0);
@@ -32,8 +33,8 @@ std::vector<double> StateScales(const EngineModel& m, StateVector y0)
         if (c <= m.NMON()) monomers = std::max(monomers, s);
     }
     monomers = OrOne(monomers > 0 ? monomers : anySpecies);
-    for (int s = 1; s <= m.NSA(); ++s) catalyst = std::max(catalyst, Finite(m.CAT(1) * m.CAT(5) * m.CAT(5 + s)));
-    for (int v = 1; v <= steps; ++v) catalyst = std::max(catalyst, Finite(m.STEPP(v, 30)));
+    for (int s = 1; s <= m.NSA(); ++s) catalyst = std::max(catalyst, Finite(ChargedSites(m, s)));
+    for (int v = 1; v <= steps; ++v) catalyst = std::max(catalyst, Finite(m.STEPP(v, step::kCatalystFeed)));
     catalyst = OrOne(catalyst);
 
     const double volume = OrOne(Finite(y0(m.JTEMP + kReactionVolume)));
@@ -54,7 +55,7 @@ std::vector<double> StateScales(const EngineModel& m, StateVector y0)
         const int base = m.SiteBase(s);
         for (int p = 1; p <= m.NSB; ++p) at(base + p) = monomers;
         at(base + site::kPolymerMass) = polymerMass;
-        const int cat = m.JCAT + (s - 1) * m.NSB;
+        const int cat = m.CatalystBase(s);
         if (m.Coordination())
             for (int i = 1; i <= site::kCatalystStates; ++i) at(cat + i) = catalyst;
         if (m.LiveChainsAreSites()) at(base + site::kLiveMoments) = catalyst;  // chains are sites
