@@ -173,6 +173,12 @@ double RunLargestStep(const EngineModel& m, const RunSettings& settings)
     return settings.largestStep > 0 ? settings.largestStep : LargestStep(m);
 }
 
+// The attempts a run may take: the caller's budget, or the case's own.
+long RunAttemptBudget(const EngineModel& m, const RunSettings& settings)
+{
+    return settings.attemptBudget > 0 ? settings.attemptBudget : AttemptBudget(m);
+}
+
 IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& files,
                           const RecordObserver& observer, const RunSettings& settings)
 {
@@ -203,7 +209,7 @@ IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& file
     // initial state gives until the integration finds the state crossing.
     EffectSwitches switches(m, y);
     if (switches.Count() > 0) divprk.SetSwitches(&switches);
-    divprk.SetAttemptBudget(settings.attemptBudget > 0 ? settings.attemptBudget : AttemptBudget(m));
+    divprk.SetAttemptBudget(RunAttemptBudget(m, settings));
     // After the run, evaluations outside it test the windows at their own time.
     struct WindowTimeReset {
         EngineModel& m;
@@ -344,7 +350,7 @@ IntegratorStats RunEngine(EngineModel& m, const EngineArgs& a, EngineFiles& file
         // A run whose record times alone need more steps than a run may
         // take is refused before it starts.
         const double largest = RunLargestStep(m, settings);
-        const long budget = settings.attemptBudget > 0 ? settings.attemptBudget : AttemptBudget(m);
+        const long budget = RunAttemptBudget(m, settings);
         if (const double planned = PlannedSteps(m, largest, ProgrammeStops(m)); planned > budget) {
             Fail(a, files, kStatusPrintInterval,
                  "Polymerization Time too Long for the Work Limit of a Run: at least " + FormatNumber(planned) +

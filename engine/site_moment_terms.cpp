@@ -288,7 +288,7 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
                 freedSites = e.sites - held;
                 y(cat + site::kFreedSites) = freedSites;
             }
-            if (FewerThanOneChain(lambda[0], y(m.JTEMP + kReactionVolume))) {
+            if (FewerThanOneChain(lambda[0], volume)) {
                 if (held >= 0) y(cat + site::kFreedSites) = freedSites = e.sites;
                 lambda[0] = 0;
             }
@@ -313,7 +313,8 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
             const double root = std::sqrt(x.V0 * x.V0 + 4 * x.W0 * x.S[0]);
             lambda[0] = x.V0 > 0 ? 2 * x.S[0] / (x.V0 + root) : (root - x.V0) / (2 * x.W0);
         }
-        if (!integrated && FewerThanOneChain(lambda[0], volume)) lambda[0] = 0;
+        // The catalyst's count was cut above, with its freed sites.
+        if (!m.LiveChainsAreSites() && !integrated && FewerThanOneChain(lambda[0], volume)) lambda[0] = 0;
         const double l0 = lambda[0];
         const double V = x.Vc + x.Vl * l0;
         if (!m.LiveChainsAreSites() && finite && std::isfinite(V) && ((integrated && l0 == 0) || (l0 > 0 && V > 0 && !QuasiSteady(m, V, sourcesFall)))) {

@@ -11,7 +11,7 @@
 namespace ostrelle {
 
 // Case time units in one minute: 60 for seconds, 1/60 for hours, 1 for
-// minutes and for any other code (the unit the engine has always assumed).
+// minutes. A run with any other code is refused before it integrates.
 double UnitsPerMinute(const EngineModel& m);
 
 // The span of the integration variable in which the step control's constants
