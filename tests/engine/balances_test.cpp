@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine_case.h"
 #include "reaction_codes.h"
@@ -264,4 +265,24 @@ TEST(Balances, ATankThatRunsEmptyStopsThereWithItsRecords)
     ASSERT_EQ(d2.size(), 14u);
     EXPECT_NEAR(d2.back()[0], 3.25, 1e-12);
     EXPECT_NEAR(d2.back()[kVolume], 1 - 0.3 * 3.25, 1e-9);
+}
+
+TEST(Balances, ATankIsDrawnEmptyWhateverItsSizeAndWithOrWithoutInflow)
+{
+    const struct {
+        double inflow, outflow, litres, emptyAt;
+    } rows[] = {{0.0, 0.5, 1.0, 2.0}, {0.2, 0.5, 10.0, 100.0 / 3}, {0.0, 0.25, 20.0, 80.0},
+                {0.0, 5e5, 1e6, 2.0}};  // a large tank: empty at a millionth of its own volume
+    for (const auto& r : rows) {
+        TempFolder dir;
+        EngineCase c;
+        c.reactor(3, r.litres);  // m2, 1 mm high
+        c.step(11, 1, 1).step(1, 31, 0).step(1, 32, 1000).step(1, 33, r.inflow).step(1, 34, r.outflow).step(1, 1, 3.0);
+        c.amount(1, 3.0).times(0, 2 * r.emptyAt, 0.5);
+        EXPECT_EQ(c.run(), ostrelle::kStatusReactorEmpty) << r.litres;
+        const std::string log = ReadText("MWD.LOG");
+        const std::string head = " Reactor Emptied by its Outflow at T = ";
+        ASSERT_EQ(log.substr(0, head.size()), head) << log;
+        EXPECT_NEAR(std::stod(log.substr(head.size())), r.emptyAt, 1e-3 * r.emptyAt) << log;
+    }
 }

@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "catalyst_feed.h"
 #include "engine_case.h"
+#include "model_fixture.h"
 #include "reaction_codes.h"
 #include "rk4_steps.h"
 #include "sites_held.h"
@@ -280,4 +283,33 @@ TEST(CatalystSites, ATankIsFedEverySiteTypeInTheShareOfTheCharge)
         records[k] = ReadRecords(3, 1 + 13);
     }
     EXPECT_EQ(records[0], records[1]);
+}
+
+TEST(CatalystSites, TheFeedSplitsByTheSharesOfTheChargeOrGoesWholeToTheFirstType)
+{
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const struct {
+        int types;
+        double share1, share2;
+        double into1, into2;
+    } rows[] = {
+        {2, 0.6, 0.4, 0.6, 0.4},
+        {2, 0.2, 0.2, 0.5, 0.5},   // shares below one in all: each over their sum
+        {2, 0.0, 1.0, 0.0, 1.0},   // a share of 0 takes none of it
+        {2, 1.0, 0.0, 1.0, 0.0},
+        {2, 0.0, 0.0, 1.0, 0.0},   // no share above 0: no split
+        {2, -0.5, 1.5, 1.0, 0.0},  // a negative share: no split, though the sum is 1
+        {2, nan, 1.0, 1.0, 0.0},
+        {2, inf, 1.0, 1.0, 0.0},
+        {2, 1e308, 1e308, 1.0, 0.0},  // shares whose sum is not finite
+        {1, 0.3, 0.7, 1.0, 0.0},      // one site type takes it all
+    };
+    for (const auto& r : rows) {
+        ostrelle::ModelFixture f({1, 0, 0, 0, 0, 0, 0, r.types}, true);
+        f.m.CAT(quarvel::catalyst::SiteShare(1)) = r.share1;
+        f.m.CAT(quarvel::catalyst::SiteShare(2)) = r.share2;
+        const std::string row = std::to_string(r.share1) + ", " + std::to_string(r.share2);
+        EXPECT_DOUBLE_EQ(ostrelle::CatalystFeedShare(f.m, 1), r.into1) << row;
+        if (r.types > 1) EXPECT_DOUBLE_EQ(ostrelle::CatalystFeedShare(f.m, 2), r.into2) << row;
+    }
 }

@@ -264,3 +264,45 @@ TEST(ErrorControl, AConcentrationDrivenBelowZeroEndsTheRunAsAFailure)
     ASSERT_EQ(d1.size(), 5u);
     for (const auto& r : d1) EXPECT_NEAR(r[3], -1 + 1.5 * std::exp(-0.1 * r[0]), 1e-6) << r[0];
 }
+
+TEST(SiteInventory, TheLimitIsTheChargePlusTheShareOfTheFeedSinceTheStart)
+{
+    // Two site types charged 2e-4 and 6e-4 mol in 2 L; catalyst fed at
+    // 1e-5 mol per time unit from t = 10 to 20, split 1 : 3, counted from
+    // the run's start at 12. Just below the limit (with its 1 % tolerance) a
+    // site type passes, just above it does not, at every time.
+    ostrelle::ModelFixture f({1, 0, 0, 0, 0, 0, 0, 2}, true);
+    const int cat[3] = {0, f.m.CatalystBase(1), f.m.CatalystBase(2)};
+    f.Y(f.m.JTEMP + ostrelle::kReactionVolume) = 2.0;
+    f.Y(cat[1] + 1) = 1e-4;
+    f.Y(cat[2] + 1) = 3e-4;
+    f.m.CAT(quarvel::catalyst::SiteShare(1)) = 0.25;
+    f.m.CAT(quarvel::catalyst::SiteShare(2)) = 0.75;
+    f.m.TINIC = 12;
+    f.m.STEPP(11, 1) = 1;
+    f.m.STEPP(1, 30) = 1e-3;
+    f.m.STEPP(1, 33) = 0.01;
+    f.m.STEPP(1, 31) = 10;
+    f.m.STEPP(1, 32) = 20;
+    const ostrelle::SiteInventory inventory(f.m, f.y());
+    const struct {
+        double t, fed;  // mol fed up to t
+    } rows[] = {{5, 0}, {12, 0}, {15, 3e-5}, {20, 8e-5}, {40, 8e-5}};
+    const double charged[3] = {0, 2e-4, 6e-4}, share[3] = {0, 0.25, 0.75};
+    for (const auto& r : rows)
+        for (int s = 1; s <= 2; ++s)
+            for (const double by : {1 - 1e-6, 1 + 1e-6}) {
+                const double limit = (charged[s] + share[s] * r.fed) * 1.01;
+                // All of type s vacant (the other type as charged).
+                std::vector<double> y = f.data;
+                ostrelle::StateVector v(y.data(), static_cast<int>(y.size()));
+                v(cat[s] + 1) = 0;
+                v(cat[s] + 2) = limit * by / 2.0;
+                const std::string why = inventory.Check(r.t, y.data());
+                if (by < 1)
+                    EXPECT_EQ(why, "") << "t " << r.t << " type " << s;
+                else
+                    EXPECT_EQ(why.rfind("the sites of site type " + std::to_string(s), 0), 0u)
+                        << "t " << r.t << " type " << s << ": " << why;
+            }
+}
