@@ -81,11 +81,17 @@ public:
     IntegratorResult operator()(int& ido, int neq, const RightHandSide& fcn, double& t,
                                 double tend, double tol, const double* param, double* y);
 
-    // Controls every state relative to its own scale from the next IDO = 1 on:
-    // a step is accepted when
-    //   max_i |error_i| / max(|y_i|, |ynew_i|, floor_i, share * peak_i) <= TOL
+    // Controls every state relative to its own scale from the next IDO = 1 on.
+    // The whole acceptance test of a step of h: it is accepted when
+    //   w * max_i |error_i| / scale_i <= TOL,
+    //   scale_i = max(|y_i|, |ynew_i|, floor_i, share * peak_i), or fixed_i
+    //             where SetFixedScales gives state i one (max(1, |y_i|)
+    //             without floors),
+    //   w = min(max(H / h, 1), tightest) / stepShare
     // (y and ynew the solutions at the start and end of the step, peak_i the
-    // largest |y_i| met at the start or an accepted point since IDO = 1), and
+    // largest |y_i| met at the start or an accepted point since IDO = 1, H
+    // the largest step, tightest from SetErrorPerLargestStep, stepShare from
+    // SetStepErrorShare; both 1 by default, so w = 1), and
     // rejected like one with too large an error when a state ends it below
     // -TOL * max(|y_i|, floor_i, share * peak_i): below zero by more than the
     // tolerance of its start value. A state that is 0 at the start of a step
