@@ -389,17 +389,22 @@ void MwdConst::FitCaptionColumns()
     }
 }
 
-void MwdConst::Return()
+bool MwdConst::CollectTyped()
 {
     CaseModel& m = ctx_.model;
     m.DataError = 0;
     if (!sheet_->DefMwdConst()) {
         ShowFailedGrid();
-        return;
+        return false;
     }
     if (RaiseStageForKinetics(m))
         if (VarForm* menu = ctx_.host.Loaded<VarForm>()) menu->EnableStepsForStage(kStageKinetics);
-    VarForm::ReturnTo(ctx_, this);
+    return true;
+}
+
+void MwdConst::Return()
+{
+    if (CollectTyped()) VarForm::ReturnTo(ctx_, this);
 }
 
 void RegisterKineticsScreens(ShellContext& context)

@@ -19,10 +19,11 @@
 #include "shell_context.h"
 #include "data_grid.h"
 #include "tab_rows.h"
+#include "typed_entry.h"
 
 namespace quarvel::kinetics {
 
-class MwdConst : public QWidget {
+class MwdConst : public QWidget, public TypedEntry {
     Q_OBJECT
 public:
     explicit MwdConst(ShellContext& context);
@@ -62,6 +63,9 @@ public:
 
     // BtReturn's click: the harvest, then back to the case menu.
     void Return();
+    // The harvest with the kinetics stage; after a refusal the failing
+    // grid's tab, its cell current.
+    bool CollectTyped() override;
 
 private:
     // The grid of the table entry, on its page (FrameTPol must exist for GridTPol).

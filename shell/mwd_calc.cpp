@@ -62,7 +62,7 @@ MwdCalc::MwdCalc(ShellContext& context, std::shared_ptr<EngineEntries> entries)
         }
         const CaseModel shown = m;
         for (const int i : {kStartTime, kEndTime, kPrintInterval}) m.TimeSettings(i) = 0;
-        if (VarForm* menu = ctx_.host.Loaded<VarForm>()) menu->NoteCalculated(shown);
+        if (VarForm* menu = ctx_.host.Loaded<VarForm>()) menu->NoteTyped(shown);
     } else if (IsVessel(type)) {
         TxtTime->setText(ShowUserNumber(m.TimeSettings(kEndTime)));
         TxtPrint->setText(ShowUserNumber(m.TimeSettings(kPrintInterval)));
@@ -86,9 +86,11 @@ bool MwdCalc::StoreTimes()
     return true;
 }
 
+bool MwdCalc::CollectTyped() { return StoreTimes(); }
+
 void MwdCalc::Return()
 {
-    if (!StoreTimes()) return;
+    if (!CollectTyped()) return;
     VarForm::ReturnTo(ctx_, this);
 }
 
@@ -99,7 +101,7 @@ void MwdCalc::Start()
     // beyond it is not.
     const CaseModel typed = ctx_.model;
     Calculate();
-    if (VarForm* menu = ctx_.host.Loaded<VarForm>()) menu->NoteCalculated(typed);
+    if (VarForm* menu = ctx_.host.Loaded<VarForm>()) menu->NoteTyped(typed);
 }
 
 void MwdCalc::Calculate()

@@ -10,10 +10,11 @@
 #include "engine_entries.h"
 #include "image_button.h"
 #include "shell_context.h"
+#include "typed_entry.h"
 
 namespace quarvel {
 
-class MwdCalc : public QWidget {
+class MwdCalc : public QWidget, public TypedEntry {
     Q_OBJECT
 public:
     // `entries` gives the engines (the program's libraries by default).
@@ -30,6 +31,8 @@ public:
 
     void Start();
     void Return();
+    // The times typed, as Return and Start store them.
+    bool CollectTyped() override;
 
 private:
     // The times from the text boxes (types 1..4); false after a message.

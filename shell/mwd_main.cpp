@@ -10,6 +10,7 @@
 #include "mwd_plmz.h"
 #include "mwd_reac.h"
 #include "screen_style.h"
+#include "typed_entry.h"
 #include "var_form.h"
 
 namespace quarvel {
@@ -45,7 +46,15 @@ bool MwdMain::MayEnd(bool sessionEnd)
 {
     // Without the case menu no case is open: Exit has dropped it already.
     VarForm* menu = host_->Loaded<VarForm>();
-    return !menu || menu->MayEnd(sessionEnd);
+    if (!menu) return true;
+    // What an open entry screen shows counts as its Return would take it;
+    // a value it refuses keeps the program, with the screen's message.
+    if (auto* open = dynamic_cast<TypedEntry*>(host_->Visible())) {
+        const std::optional<CaseModel> typed = CollectTypedCase(context_->model, *open);
+        if (!typed) return false;
+        menu->NoteTyped(*typed);
+    }
+    return menu->MayEnd(sessionEnd);
 }
 
 void MwdMain::closeEvent(QCloseEvent* event)

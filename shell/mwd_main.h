@@ -2,7 +2,8 @@
 // every working screen lives. It owns the screen host, the dialogs and the
 // clipboard that the screens share; its Load shows the reactor type screen.
 // Closing it, or the end of the desktop session, asks about a case with
-// unsaved changes as the case menu's Exit does.
+// unsaved changes as the case menu's Exit does, with what an open entry
+// screen shows taken into the case first.
 #pragma once
 
 #include <QMainWindow>

@@ -132,7 +132,7 @@ bool VarForm::MayEnd(bool sessionEnd)
     return true;
 }
 
-void VarForm::NoteCalculated(const CaseModel& typed)
+void VarForm::NoteTyped(const CaseModel& typed)
 {
     if (saved_ && SameStoredCase(typed, *saved_)) saved_ = std::make_unique<CaseModel>(ctx_.model);
 }

@@ -49,11 +49,13 @@ public:
     // it stays as it is (the windows close after the answer).
     bool MayEnd(bool sessionEnd = false);
 
-    // After the calculation screen: `typed` is the case as the user left it
-    // there, before the runs. What the runs alone changed (the stage, the
-    // reactor type item, a printing interval derived from 0) is no unsaved
-    // change: when `typed` was the saved case, the calculated case is too.
-    void NoteCalculated(const CaseModel& typed);
+    // After a step that changes the case beyond what the user typed (the
+    // runs of the calculation screen, an entry screen's acceptance before
+    // the program ends): `typed` is the case as the user left it. What the
+    // step alone changed (the stage, the reactor type item, a printing
+    // interval derived from 0) is no unsaved change: when `typed` was the
+    // saved case, the case now is too.
+    void NoteTyped(const CaseModel& typed);
 
 private:
     void SpeciesStep();

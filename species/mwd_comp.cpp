@@ -970,16 +970,21 @@ bool MwdComp::ReadStages(CellReading reading)
 
 void MwdComp::GetData() { ReadStages(CellReading::Collect); }
 
-void MwdComp::Return()
+bool MwdComp::CollectTyped()
 {
     CaseModel& m = ctx_.model;
     m.DataError = 0;
     GetComp();
     GetData();
-    if (m.DataError == 1) return;
+    if (m.DataError == 1) return false;
     if (m.ETAPA < kStageSpecies) m.ETAPA = kStageSpecies;
     if (VarForm* menu = ctx_.host.Loaded<VarForm>()) menu->EnableStepsForStage(kStageSpecies);
-    VarForm::ReturnTo(ctx_, this);
+    return true;
+}
+
+void MwdComp::Return()
+{
+    if (CollectTyped()) VarForm::ReturnTo(ctx_, this);
 }
 
 void RegisterSpeciesScreens(ShellContext& c)

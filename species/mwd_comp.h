@@ -26,10 +26,11 @@
 #include "species_grid_table.h"
 #include "species_stages.h"
 #include "tab_rows.h"
+#include "typed_entry.h"
 
 namespace quarvel {
 
-class MwdComp : public QWidget {
+class MwdComp : public QWidget, public TypedEntry {
     Q_OBJECT
 public:
     MwdComp(ShellContext& context, SpeciesProfile profile);
@@ -139,6 +140,8 @@ public:
     void Update();
     // Return: the names of tab 0, then the staged collection.
     void Return();
+    // Return's collection with the species stage, the screen staying open.
+    bool CollectTyped() override;
     // GetMwdCompBatData / GetMwdCompData: every tab into the model in the
     // profile's stage order; DataError = 1 after a failure.
     void GetData();

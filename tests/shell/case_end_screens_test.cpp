@@ -1,7 +1,7 @@
 // The end of a case with changes never saved, as a user meets it with a
 // copy of the example case: the main window closed, the desktop session
-// ending, Save in the question on a named case, and what a calculation alone
-// changes.
+// ending, Save in the question on a named case, what a calculation alone
+// changes, and values still typed on an open entry screen.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -10,8 +10,11 @@
 #include "case_file_reader.h"
 #include "case_file_writer.h"
 #include "mwd_calc.h"
+#include "messages.h"
 #include "mwd_comp.h"
+#include "mwd_const.h"
 #include "mwd_reac.h"
+#include "reaction_codes.h"
 #include "run_tables.h"
 #include "screen_fixture.h"
 #include "session_end.h"
@@ -33,6 +36,26 @@ struct ScriptedSessionEnd : SessionEnd {
     void Release() override { released = true; }
 };
 
+// An entry screen whose Return writes the case, as the tests of the program's
+// end drive it: how it is opened, a value typed on it by keys, where the
+// file holds that value, what the screen shows, and a value its Return
+// refuses with the message and the cell it shows then.
+struct EntryScreen {
+    const char* name;
+    std::function<QWidget*()> open;
+    std::function<void(QWidget*, const QString&)> type;
+    // Away from where the value was typed (another tab), or nothing.
+    std::function<void(QWidget*)> leave;
+    QString value;
+    double number;
+    std::function<double(const CaseModel&)> stored;
+    std::function<QString(QWidget*)> shown;
+    QString refused;
+    QString message;
+    // True when the refused value's cell is current on the tab shown.
+    std::function<bool(QWidget*)> atRefusedCell;
+};
+
 }  // namespace
 
 class CaseEndScreens : public QObject, public test::ScreenFixture {
@@ -42,6 +65,110 @@ class CaseEndScreens : public QObject, public test::ScreenFixture {
     std::unique_ptr<test::CurrentFolderGuard> current;
     VarForm* menu = nullptr;
     QString caseFile;
+
+    // A new program with the entry screens, on the case menu, its window
+    // active so that keys reach the control with the focus.
+    void startOnCaseMenu()
+    {
+        Stop();
+        Start([](ShellContext& c) {
+            RegisterSpeciesScreens(c);
+            kinetics::RegisterKineticsScreens(c);
+        });
+        Activate();
+        menu = CaseMenu();
+    }
+    // A fresh copy of the example case, opened from the case menu of a new
+    // program.
+    void openFreshCase()
+    {
+        Stop();
+        QFile::remove(caseFile);
+        QVERIFY(QFile::copy(test::ExampleCaseFile(), caseFile));
+        QFile::setPermissions(caseFile, QFile::ReadOwner | QFile::WriteOwner);
+        startOnCaseMenu();
+        chosenFiles << caseFile;
+        QTest::mouseClick(menu->OpenLab, Qt::LeftButton);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        questions.clear();
+    }
+    static void clickCell(QTableWidget& t, int row, int col)
+    {
+        t.scrollTo(t.model()->index(row, col));
+        QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, t.visualRect(t.model()->index(row, col)).center());
+    }
+    // The three entry screens: the species screen's first amount, the first
+    // rate constant of the kinetics screen (where the first keys go when it
+    // opens), the polymerization time of the calculation screen.
+    std::vector<EntryScreen> entryScreens()
+    {
+        using kinetics::MwdConst;
+        const auto species = [](QWidget* w) { return static_cast<MwdComp*>(w); };
+        const auto kin = [](QWidget* w) { return static_cast<MwdConst*>(w); };
+        const auto calc = [](QWidget* w) { return static_cast<MwdCalc*>(w); };
+        return {
+            {"species",
+             [this] {
+                 QTest::mouseClick(menu->BtComp, Qt::LeftButton);
+                 MwdComp* s = screen<MwdComp>();
+                 if (s) QTest::mouseClick(s->TabComp->header(kTabInitial), Qt::LeftButton);
+                 return static_cast<QWidget*>(s);
+             },
+             [species](QWidget* w, const QString& text) {
+                 QTableWidget& t = *species(w)->GridInit;
+                 clickCell(t, 1, 1);
+                 QTest::keyClicks(&t, text);
+             },
+             [species](QWidget* w) { QTest::mouseClick(species(w)->TabComp->header(kTabComponents), Qt::LeftButton); },
+             QStringLiteral("7.25"), 7.25, [](const CaseModel& m) { return m.InitAmount(1, 1); },
+             [species](QWidget* w) { return species(w)->GridInit->Grid().TextMatrix(1, 1); }, QStringLiteral("-1"),
+             QStringLiteral("Run01, Styrene: an amount cannot be negative."),
+             [species](QWidget* w) {
+                 MwdComp* s = species(w);
+                 return s->TabComp->currentIndex() == kTabInitial && s->GridInit->Grid().Row() == 1 &&
+                        s->GridInit->Grid().Col() == 1;
+             }},
+            {"kinetics",
+             [this] {
+                 QTest::mouseClick(menu->BtKin, Qt::LeftButton);
+                 return static_cast<QWidget*>(screen<MwdConst>());
+             },
+             [this](QWidget*, const QString& text) { Type(text); },
+             [kin](QWidget* w) {
+                 QTest::mouseClick(kin(w)->SSTab1->header(kinetics::kSimulationOptionsTab), Qt::LeftButton);
+             },
+             QStringLiteral("1.6e15"), 1.6e15,
+             [](const CaseModel& m) { return m.RateConst(reaction::kInitiatorDecomposition, 1, 1, reaction::kFactor); },
+             [kin](QWidget* w) { return kin(w)->Grid(QStringLiteral("FormGrid")).TextMatrix(1, 1); }, QStringLiteral("1x"),
+             QString::fromLatin1(msg::kKineticsNonNumerical),
+             [kin](QWidget* w) {
+                 MwdConst* k = kin(w);
+                 QtFlexGrid& g = k->Grid(QStringLiteral("FormGrid"));
+                 return k->SSTab1->currentIndex() == kinetics::kInitiationTab && g.Row() == 1 && g.Col() == 1;
+             }},
+            {"calculation",
+             [this] {
+                 QTest::mouseClick(menu->BtCalc, Qt::LeftButton);
+                 return static_cast<QWidget*>(screen<MwdCalc>());
+             },
+             [calc](QWidget* w, const QString& text) {
+                 QLineEdit* box = calc(w)->TxtTime;
+                 QTest::mouseClick(box, Qt::LeftButton);
+                 QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClicks(box, text);
+             },
+             {}, QStringLiteral("300"), 300.0, [](const CaseModel& m) { return m.TimeSettings(kEndTime); },
+             [calc](QWidget* w) { return calc(w)->TxtTime->text(); }, QStringLiteral("3OO"),
+             QString::fromLatin1(msg::kNonNumerical), [](QWidget*) { return true; }},
+        };
+    }
+    double stored(const EntryScreen& e) const
+    {
+        CaseModel back;
+        const QFileInfo file(caseFile);
+        if (!ReadCaseFile(back, file.absolutePath().toStdString(), file.fileName().toStdString()).ok()) return -1;
+        return e.stored(back);
+    }
 
     QString unsavedQuestion() const
     {
@@ -216,6 +343,147 @@ private slots:
         QTest::mouseClick(menu->BtExit, Qt::LeftButton);
         QCOMPARE(questions, QStringList{unsavedQuestion()});
         QCOMPARE(visible(), static_cast<QWidget*>(menu));
+    }
+
+    // Each entry screen, open when the window is closed: with nothing typed
+    // the program ends without a word; a value typed by keys is asked about
+    // (Cancel keeps the program, the screen and the value on it, Save writes
+    // the value into the case's own file, Discard ends and writes nothing);
+    // a value its Return refuses keeps the program with the screen's message
+    // and cell, asks nothing and writes nothing.
+    void closingTheWindowTakesWhatAnOpenScreenShows()
+    {
+        for (const EntryScreen& e : entryScreens()) {
+            const QByteArray what = e.name;
+            openFreshCase();
+            const double before = stored(e);
+            QVERIFY2(before != e.number, what);
+            QVERIFY2(e.open(), what);
+            QVERIFY2(closeWindow(), what);
+            QVERIFY2(questions.isEmpty(), what);
+            QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+
+            openFreshCase();
+            QWidget* s = e.open();
+            e.type(s, e.value);
+            unsavedAnswer = UnsavedChoice::Cancel;
+            QVERIFY2(!closeWindow(), what);
+            QCOMPARE(questions, QStringList{unsavedQuestion()});
+            QVERIFY2(main->isVisible(), what);
+            QCOMPARE(visible(), s);
+            QCOMPARE(e.shown(s), e.value);
+            QCOMPARE(stored(e), before);
+            questions.clear();
+            unsavedAnswer = UnsavedChoice::Save;
+            QVERIFY2(closeWindow(), what);
+            QCOMPARE(questions, QStringList{unsavedQuestion()});
+            QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+            QCOMPARE(stored(e), e.number);
+
+            openFreshCase();
+            s = e.open();
+            e.type(s, e.value);
+            unsavedAnswer = UnsavedChoice::Discard;
+            QVERIFY2(main->close(), what);
+            QCOMPARE(questions, QStringList{unsavedQuestion()});
+            QVERIFY2(!main->isVisible(), what);
+            QCOMPARE(stored(e), before);
+
+            openFreshCase();
+            s = e.open();
+            e.type(s, e.refused);
+            if (e.leave) e.leave(s);
+            unsavedAnswer = UnsavedChoice::Save;
+            QVERIFY2(!closeWindow(), what);
+            QCOMPARE(TakeMessages(), QStringList{e.message});
+            QVERIFY2(questions.isEmpty(), what);
+            QVERIFY2(main->isVisible(), what);
+            QCOMPARE(visible(), s);
+            QVERIFY2(e.atRefusedCell(s), what);
+            QCOMPARE(e.shown(s), e.refused);
+            QCOMPARE(stored(e), before);
+        }
+    }
+
+    // The session's end with a value on the species screen: a session that
+    // lets no program ask takes nothing and shows nothing; a refused value
+    // cancels the end with the screen's message; Cancel cancels it; Discard
+    // lets it go and the windows close without a second question; Save
+    // writes the value.
+    void theSessionsEndTakesWhatAnOpenScreenShows()
+    {
+        const EntryScreen e = entryScreens().front();
+        openFreshCase();
+        const double before = stored(e);
+        QWidget* s = e.open();
+        e.type(s, e.refused);
+        const auto commit = [&](bool interaction, UnsavedChoice answer) {
+            questions.clear();
+            unsavedAnswer = answer;
+            ScriptedSessionEnd end;
+            end.interaction = interaction;
+            main->CommitData(end);
+            return end.cancelled;
+        };
+        QVERIFY(!commit(false, UnsavedChoice::Save));
+        QVERIFY(questions.isEmpty());
+        QVERIFY(messages.isEmpty());
+        QVERIFY(commit(true, UnsavedChoice::Save));
+        QCOMPARE(TakeMessages(), QStringList{e.message});
+        QVERIFY(questions.isEmpty());
+        QCOMPARE(stored(e), before);
+
+        // The refused edit is still open in its cell: Enter ends it before
+        // the value is put right.
+        QTest::keyClick(static_cast<MwdComp*>(s)->GridInit, Qt::Key_Return);
+        e.type(s, e.value);
+        QVERIFY(commit(true, UnsavedChoice::Cancel));
+        QCOMPARE(questions, QStringList{unsavedQuestion()});
+        QCOMPARE(visible(), s);
+        QCOMPARE(e.shown(s), e.value);
+        QVERIFY(!commit(true, UnsavedChoice::Discard));
+        QCOMPARE(questions, QStringList{unsavedQuestion()});
+        questions.clear();
+        QVERIFY(main->close());
+        QVERIFY(questions.isEmpty());
+        QCOMPARE(stored(e), before);
+
+        openFreshCase();
+        s = e.open();
+        e.type(s, e.value);
+        QVERIFY(!commit(true, UnsavedChoice::Save));
+        QCOMPARE(questions, QStringList{unsavedQuestion()});
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        QCOMPARE(stored(e), e.number);
+    }
+
+    // The kinetics screen of a case stored with its species accepted: the
+    // stage its Return would raise is no change while nothing is typed; with
+    // a value typed, Save writes it with the kinetics stage.
+    void theStageAnOpenScreenWouldRaiseIsNoChange()
+    {
+        const EntryScreen e = entryScreens()[1];
+        openFreshCase();
+        model->ETAPA = kStageSpecies;
+        const QFileInfo file(caseFile);
+        QVERIFY(SaveCaseFile(*model, file.absolutePath().toStdString(), file.fileName().toStdString()).ok());
+        for (const bool typed : {false, true}) {
+            startOnCaseMenu();
+            chosenFiles << caseFile;
+            QTest::mouseClick(menu->OpenLab, Qt::LeftButton);
+            questions.clear();
+            QCOMPARE(model->ETAPA, std::int16_t{kStageSpecies});
+            QWidget* s = e.open();
+            QVERIFY(s);
+            if (typed) e.type(s, e.value);
+            unsavedAnswer = UnsavedChoice::Save;
+            QVERIFY(closeWindow());
+            QCOMPARE(questions.size(), typed ? 1 : 0);
+            CaseModel back;
+            QVERIFY(ReadCaseFile(back, file.absolutePath().toStdString(), file.fileName().toStdString()).ok());
+            QCOMPARE(back.ETAPA, std::int16_t(typed ? kStageKinetics : kStageSpecies));
+        }
+        QCOMPARE(stored(e), e.number);
     }
 };
 
