@@ -360,6 +360,7 @@ void MwdComp::BuildPrePolymerizationTab(QWidget* page)
     ShowQuietly(*PrePOpt[0], true);
     OnOptionClick(*PrePOpt[0], [this] { PrePolymerizationSwitched(true); });
     OnOptionClick(*PrePOpt[1], [this] { PrePolymerizationSwitched(false); });
+    connect(PrePOpt[0], &QAbstractButton::clicked, this, [this] { AfterProgrammeChoice(GridOPPreP, FramePreP->isVisible()); });
     FramePrePTipo = Frame(page, QStringLiteral("FramePrePTipo"), QRect(160, 36, 490, 30), false);
     Label(FramePrePTipo, QStringLiteral("Reactor Type"), QRect(8, 2, 120, 26));
     OptPrePTipo = OptionPair(FramePrePTipo, QStringLiteral("OptPrePTipo"), QStringLiteral("CSTR"), QStringLiteral("Batch"),

@@ -681,6 +681,24 @@ private slots:
         QCOMPARE(model->ICHOICE(kPrePolymerizationOption), std::int16_t(0));
     }
 
+    // "Yes" on PrePol Reactor of a fluidized bed: the keys typed next go to
+    // the prepolymerization grid's first value cell, which looks current,
+    // and "Yes" stays chosen.
+    void typingAfterPrePolymerizationYesGoesToTheGrid()
+    {
+        Activate();
+        MwdComp* s = openFromMenu(5, 2);
+        QTest::mouseClick(s->TabComp->header(kTabPrePol), Qt::LeftButton);
+        QTest::mouseClick(s->PrePOpt[0], Qt::LeftButton, {}, QPoint(8, s->PrePOpt[0]->height() / 2));
+        QVERIFY(s->FramePreP->isVisible());
+        Type(QStringLiteral("350"));
+        QVERIFY(s->PrePOpt[0]->isChecked());
+        QtFlexGrid& g = s->GridOPPreP->Grid();
+        QCOMPARE(g.Row(), g.FixedRows());
+        QCOMPARE(g.Col(), g.FixedCols());
+        QCOMPARE(g.TextMatrix(g.FixedRows(), g.FixedCols()), QStringLiteral("350"));
+    }
+
     void aBadPrePolymerizationBoxFailsItsStage()
     {
         model->ICHOICE(kPrePolymerizationOption) = 1;
