@@ -5,9 +5,13 @@
 // and every tab of the kinetic constants screen for the example and for a
 // coordination case with every grid, and
 // the results menu, table definition, tables and charts of the example's
-// results.
+// results, and the question on closing the window with an amount typed on
+// the species screen.
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QPainter>
 #include <QFileInfo>
 #include <QScrollBar>
@@ -166,6 +170,43 @@ void TwoSiteCase(CaseModel& m, int reactor)
     m.ETAPA = kStageSpecies;
 }
 
+// The example case opened from the case menu, an amount typed on the
+// species screen, the main window closed: the unsaved-changes question of
+// the program's own dialogs drawn over the window where it stands, then
+// answered Cancel, which keeps the program.
+void SaveCloseQuestion(MwdMain& main, const QString& example, const QString& file)
+{
+    ShellContext& ctx = main.Context();
+    // The case menu anew (a new case), then the example opened in it.
+    auto* menu = qobject_cast<VarForm*>(ctx.Create(QStringLiteral("VarForm")));
+    ctx.host.Navigate(ctx.host.Visible(), menu);
+    ctx.dialogs.chooseFile = [example](const FileRequest&) { return example; };
+    ctx.dialogs.message = [](const QString& text) { qWarning("%s", qPrintable(text)); };
+    menu->OpenLab->Click();
+    menu->BtComp->Click();
+    MwdComp* species = ctx.host.Loaded<MwdComp>();
+    if (!species) {
+        qWarning("The species screen did not open for the close question.");
+        return;
+    }
+    species->TabComp->setCurrentIndex(kTabInitial);
+    species->GridInit->Grid().SetTextMatrix(1, 1, QStringLiteral("7.25"));
+    QTimer::singleShot(100, [&main, file] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            qWarning("No question on closing the window.");
+            return;
+        }
+        QPixmap shot = main.grab();
+        QPainter painter(&shot);
+        painter.drawPixmap(main.mapFromGlobal(box->pos()), box->grab());
+        painter.end();
+        shot.save(file);
+        box->button(QMessageBox::Cancel)->click();
+    });
+    if (main.close()) qWarning("The window closed without the question.");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -301,6 +342,7 @@ int main(int argc, char** argv)
             general->TabComp->setCurrentIndex(tab);
             save(QStringLiteral("species-general-tab%1.png").arg(tab));
         }
+        SaveCloseQuestion(main, example.absoluteFilePath(), out + QStringLiteral("/close-question-species.png"));
     }
     return 0;
 }
