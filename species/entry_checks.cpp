@@ -3,14 +3,14 @@
 #include <functional>
 
 #include "programmes.h"
+#include "slot_layout.h"
+#include "step_columns.h"
 #include "user_numbers.h"
 #include "value_limits.h"
 
 namespace quarvel {
 
 namespace {
-
-constexpr int kSlots = 20, kCatalystFeed = 30, kStart = 31, kInflow = 33, kOutflow = 34, kInletTemperature = 35;
 
 std::optional<Refusal> PositiveInRuns(const CaseModel& m, const std::function<const double*(int run)>& at,
                                       ValueLimit limit)
@@ -26,7 +26,7 @@ bool HoldsValues(const CaseModel& m, int r, int s)
 {
     for (int item = 1; item <= kSlots; ++item)
         if (m.StepProg(r, s, item) != 0) return true;
-    for (const int item : {kCatalystFeed, kInflow, kOutflow, kInletTemperature})
+    for (const int item : {step::kCatalystFeed, step::kInflow, step::kOutflow, step::kInletTemperature})
         if (m.StepProg(r, s, item) != 0) return true;
     return false;
 }
@@ -58,22 +58,22 @@ std::optional<Refusal> CheckSteps(const CaseModel& m)
 {
     for (int r = 1; r <= RunsToCalculate(m); ++r)
         for (int s = 2; s <= kSteps; ++s)
-            if (m.StepProg(r, s, kStart) == 0 && HoldsValues(m, r, s))
-                return Refusal{&m.StepProg(r, s, kStart), s,
+            if (m.StepProg(r, s, step::kStart) == 0 && HoldsValues(m, r, s))
+                return Refusal{&m.StepProg(r, s, step::kStart), s,
                                QStringLiteral("the step holds values but starts at 0, so the calculation would not "
                                               "use it. Give it a start after the step before it, or clear it.")};
     for (int r = 1; r <= RunsToCalculate(m); ++r) {
         if (!StepProgrammeCounts(m, r)) continue;
         int previous = 0;
         for (int s = 1; s <= kSteps; ++s) {
-            if (s > 1 && m.StepProg(r, s, kStart) == 0) continue;
-            if (previous > 0 && !(m.StepProg(r, s, kStart) > m.StepProg(r, previous, kStart)))
-                return Refusal{&m.StepProg(r, s, kStart), s,
+            if (s > 1 && m.StepProg(r, s, step::kStart) == 0) continue;
+            if (previous > 0 && !(m.StepProg(r, s, step::kStart) > m.StepProg(r, previous, step::kStart)))
+                return Refusal{&m.StepProg(r, s, step::kStart), s,
                                QStringLiteral("the step must start after step %1, which starts at %2.")
                                    .arg(previous)
-                                   .arg(ShowUserNumber(m.StepProg(r, previous, kStart)))};
-            if (m.StepProg(r, s, kInflow) > 0 && !(m.StepProg(r, s, kInletTemperature) > 0))
-                return Refusal{&m.StepProg(r, s, kInletTemperature), s,
+                                   .arg(ShowUserNumber(m.StepProg(r, previous, step::kStart)))};
+            if (m.StepProg(r, s, step::kInflow) > 0 && !(m.StepProg(r, s, step::kInletTemperature) > 0))
+                return Refusal{&m.StepProg(r, s, step::kInletTemperature), s,
                                QStringLiteral("a step with an inlet flow needs an inlet temperature above 0 K.")};
             previous = s;
         }

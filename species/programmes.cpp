@@ -4,13 +4,13 @@
 
 #include "captions.h"
 #include "slot_layout.h"
+#include "step_columns.h"
 #include "user_numbers.h"
 
 namespace quarvel {
 
 namespace {
 
-constexpr int kStart = 31, kEnd = 32, kInflow = 33, kOutflow = 34, kInletTemperature = 35, kCatalystFeed = 30;
 constexpr double kGravity = 9.8;
 
 QString Unit(const CaseModel& m) { return QString::fromStdString(m.Captions(kTimeUnitCaption + m.ICHOICE(kTimeUnitOption))); }
@@ -55,21 +55,21 @@ std::optional<int> GapIn(const std::function<double(int s)>& start, bool firstCo
 
 }  // namespace
 
-MappedGrid StepGrid(CaseModel& m, int step, bool tubular)
+MappedGrid StepGrid(CaseModel& m, int s, bool tubular)
 {
     const QString unit = Unit(m);
     MappedGrid g{SpacedRuns(), {}, {}};
     AddRow(g, tubular ? QStringLiteral("Length [m]") : QStringLiteral("Time [") + unit + QLatin1Char(']'),
-           [&](int r) { return &m.StepProg(r, step, kStart); });
+           [&](int r) { return &m.StepProg(r, s, step::kStart); });
     for (const SpeciesVisit& v : SpeciesWalk(m))
         AddRow(g, QString::fromStdString(m.CmpNames(v.slot)) + QStringLiteral(" [mol/L]"),
-               [&](int r) { return &m.StepProg(r, step, v.slot); });
-    AddRow(g, QStringLiteral("Inlet Flow [L/") + unit + QLatin1Char(']'), [&](int r) { return &m.StepProg(r, step, kInflow); });
-    AddRow(g, QStringLiteral("Outlet Flow [L/") + unit + QLatin1Char(']'), [&](int r) { return &m.StepProg(r, step, kOutflow); });
-    AddRow(g, QStringLiteral("Inlet Temperature [K]"), [&](int r) { return &m.StepProg(r, step, kInletTemperature); },
+               [&](int r) { return &m.StepProg(r, s, v.slot); });
+    AddRow(g, QStringLiteral("Inlet Flow [L/") + unit + QLatin1Char(']'), [&](int r) { return &m.StepProg(r, s, step::kInflow); });
+    AddRow(g, QStringLiteral("Outlet Flow [L/") + unit + QLatin1Char(']'), [&](int r) { return &m.StepProg(r, s, step::kOutflow); });
+    AddRow(g, QStringLiteral("Inlet Temperature [K]"), [&](int r) { return &m.StepProg(r, s, step::kInletTemperature); },
            ValueLimit::AbsoluteTemperature);
     if (m.ICHOICE(kPolymerizationOption) == kCoordination)
-        AddRow(g, QStringLiteral("Catalyst [g/") + unit + QLatin1Char(']'), [&](int r) { return &m.StepProg(r, step, kCatalystFeed); });
+        AddRow(g, QStringLiteral("Catalyst [g/") + unit + QLatin1Char(']'), [&](int r) { return &m.StepProg(r, s, step::kCatalystFeed); });
     return g;
 }
 
@@ -129,8 +129,8 @@ void CompleteBedGeometry(CaseModel& m)
 
 bool StepProgrammeCounts(const CaseModel& m, int r)
 {
-    if (m.StepProg(r, 1, kStart) != 0) return true;
-    for (int item = 1; item <= kEnd; ++item)
+    if (m.StepProg(r, 1, step::kStart) != 0) return true;
+    for (int item = 1; item <= step::kEnd; ++item)
         if (m.StepProg(r, 1, item) != 0) return true;
     return false;
 }
@@ -140,18 +140,18 @@ std::optional<ProgrammeGap> CountSteps(CaseModel& m)
     std::optional<ProgrammeGap> first;
     for (int r = 1; r <= kRuns; ++r) {
         const bool counts = StepProgrammeCounts(m, r);
-        if (const auto gap = GapIn([&](int s) { return m.StepProg(r, s, kStart); }, counts)) {
+        if (const auto gap = GapIn([&](int s) { return m.StepProg(r, s, step::kStart); }, counts)) {
             if (!first) first = ProgrammeGap{r, *gap};
             continue;
         }
         int n = counts ? 1 : 0;
         if (counts)
             for (int s = 2; s <= kSteps; ++s)
-                if (m.StepProg(r, s, kStart) != 0) {
+                if (m.StepProg(r, s, step::kStart) != 0) {
                     ++n;
-                    m.StepProg(r, s - 1, kEnd) = m.StepProg(r, s, kStart);
+                    m.StepProg(r, s - 1, step::kEnd) = m.StepProg(r, s, step::kStart);
                 }
-        m.StepProg(r, kCountRow, 1) = n;
+        m.StepProg(r, step::kCountRow, step::kCountColumn) = n;
     }
     return first;
 }

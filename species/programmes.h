@@ -12,10 +12,10 @@ namespace quarvel {
 
 inline constexpr double kPi = 3.1415;  // the constant of the reactor and prepolymerization areas
 
-// Rows: start (item 31, "Time [unit]" or "Length [m]"), one row per species
-// (item = slot), inlet flow (33), outlet flow (34), inlet temperature (35),
-// catalyst feed (30) in coordination; the cells of step `step`, row by row.
-MappedGrid StepGrid(CaseModel& m, int step, bool tubular);
+// Rows: start (step::kStart, "Time [unit]" or "Length [m]"), one row per
+// species (item = slot), inlet flow, outlet flow, inlet temperature, and the
+// catalyst feed in coordination; the cells of step s, row by row.
+MappedGrid StepGrid(CaseModel& m, int s, bool tubular);
 
 // Rows: cycle start, cycle end, initial and final temperature of cycle
 // `cycle`, read run by run; the ramps are computed by StoreRamps.

@@ -10,7 +10,7 @@ namespace enginetest {
 inline double SitesHeld(const ostrelle::EngineModel& m, ostrelle::StateVector y, int s)
 {
     double held = y(m.SiteBase(s) + ostrelle::site::kLiveMoments);
-    for (int i = 1; i <= ostrelle::site::kCatalystStates; ++i) held += y(m.JCAT + (s - 1) * m.NSB + i);
+    for (int i = 1; i <= ostrelle::site::kCatalystStates; ++i) held += y(m.CatalystBase(s) + i);
     if (m.NIMP() > 0) held += y(m.JIMP + (s - 1) * m.NSB + ostrelle::site::kPoisonedSites);
     return held;
 }

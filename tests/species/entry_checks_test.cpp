@@ -7,6 +7,7 @@
 #include "entry_checks.h"
 #include "memory_grid.h"
 #include "species_fixture.h"
+#include "step_columns.h"
 #include "value_limits.h"
 
 namespace quarvel {
@@ -14,7 +15,9 @@ namespace {
 
 using test::SpeciesCase;
 
-constexpr int kStart = 31, kInflow = 33, kInletTemperature = 35;
+using step::kInflow;
+using step::kInletTemperature;
+using step::kStart;
 
 // One monomer; runs 1 to 3 calculated (run 4 has no first-slot amount),
 // each at 350 K and 1 atm.
@@ -136,14 +139,15 @@ TEST(Steps, AnInletFlowNeedsAnInletTemperature)
 // holding only the end an earlier count gave it, stays unused.
 TEST(Steps, AStepWithValuesThatStartsAtZeroIsRefused)
 {
-    constexpr int kFeed = 9, kCatalyst = 30, kEnd = 32, kOutflow = 34;
+    constexpr int kFeed = 9;  // a species slot
+    using step::kCatalystFeed, step::kEnd, step::kOutflow;
     struct Case {
         int run, step, item;
         bool firstCounts;
         bool refused;
     };
     for (const Case& c : {Case{1, 2, kFeed, true, true}, Case{1, 2, kInflow, true, true}, Case{1, 5, kOutflow, true, true},
-                          Case{1, 10, kInletTemperature, true, true}, Case{1, 3, kCatalyst, true, true},
+                          Case{1, 10, kInletTemperature, true, true}, Case{1, 3, kCatalystFeed, true, true},
                           Case{1, 2, kFeed, false, true}, Case{3, 2, kInflow, true, true}, Case{4, 2, kInflow, true, false},
                           Case{1, 2, kEnd, true, false}}) {
         CaseModel m = WithSteps({0, 600});
