@@ -384,21 +384,22 @@ IntegratorResult Divprk::operator()(int& ido, int neq, const RightHandSide& fcn,
     }
     StepSettings settings;
     std::string why = CheckArguments(ido, started_, neq, fcn, t, tend, tol, param, y, settings);
-    if (why.empty()) why = PrepareWorkspace(ido, neq);
+    if (why.empty()) why = PrepareWorkspace(ido, neq, ido == 1 ? next_ : now_);
     if (!why.empty())
         return fail(IntegratorResult::InvalidArguments,
                     "invalid arguments at T = " + Number(t) + ": " + why);
 
     if (ido == 1) {
+        now_ = next_;
         stats_ = {};
         h_ = settings.initial;
         started_ = true;
+        peak_.assign(now_.floors.size(), 0.0);
     }
-    if (ido == 1 || peak_.size() != floors_.size()) peak_.assign(floors_.size(), 0.0);
     ido = 2;
     RememberPeaks(y);
     if (tend == t) return IntegratorResult::Ok;
-    if (switches_) SwitchValues(t, y, gStart_);
+    if (now_.switches) SwitchValues(t, y, gStart_);
     if (h_ <= 0 && !ChooseStartingStep(fcn, neq, t, tend, tol, y)) return NotFinite(neq, t, y);
     return Integrate(fcn, neq, t, tend, tol, settings, y);
 }
@@ -414,7 +415,7 @@ void Divprk::Release()
     started_ = false;
 }
 
-std::string Divprk::PrepareWorkspace(int ido, int neq)
+std::string Divprk::PrepareWorkspace(int ido, int neq, const Settings& settings)
 {
     if (ido == 1 || neq != neq_) {
         try {
@@ -430,10 +431,10 @@ std::string Divprk::PrepareWorkspace(int ido, int neq)
         }
         neq_ = neq;
     }
-    if (!floors_.empty() && floors_.size() != static_cast<std::size_t>(neq))
-        return std::to_string(floors_.size()) + " error floors for NEQ = " + std::to_string(neq);
-    if (!fixed_.empty() && fixed_.size() != static_cast<std::size_t>(neq))
-        return std::to_string(fixed_.size()) + " fixed error scales for NEQ = " + std::to_string(neq);
+    if (!settings.floors.empty() && settings.floors.size() != static_cast<std::size_t>(neq))
+        return std::to_string(settings.floors.size()) + " error floors for NEQ = " + std::to_string(neq);
+    if (!settings.fixed.empty() && settings.fixed.size() != static_cast<std::size_t>(neq))
+        return std::to_string(settings.fixed.size()) + " fixed error scales for NEQ = " + std::to_string(neq);
     return {};
 }
 
@@ -444,7 +445,7 @@ bool Divprk::ChooseStartingStep(const RightHandSide& fcn, int neq, double t, dou
     ++stats_.evaluations;
     if (!verner56::AllFinite(k_.data(), neq) || !verner56::AllFinite(y, neq)) return false;
     const double direction = tend > t ? 1.0 : -1.0;
-    h_ = StartingStep(fcn, neq, t, direction, tol, span_, ErrorScale{floors_, peak_, share_, fixed_}, y,
+    h_ = StartingStep(fcn, neq, t, direction, tol, now_.span, ErrorScale{now_.floors, peak_, now_.share, now_.fixed}, y,
                       k_.data(), ytmp_.data(), k_.data() + neq, stats_.evaluations);
     return true;
 }
@@ -452,7 +453,7 @@ bool Divprk::ChooseStartingStep(const RightHandSide& fcn, int neq, double t, dou
 IntegratorResult Divprk::Integrate(const RightHandSide& fcn, int neq, double& t, double tend,
                                    double tol, const StepSettings& settings, double* y)
 {
-    const ErrorScale scale{floors_, peak_, share_, fixed_};
+    const ErrorScale scale{now_.floors, peak_, now_.share, now_.fixed};
     const double direction = tend > t ? 1.0 : -1.0;
     const verner56::StepArrays work{k_.data(), ytmp_.data(), ynew_.data(), err_.data()};
     long steps = 0;
@@ -472,7 +473,7 @@ IntegratorResult Divprk::Integrate(const RightHandSide& fcn, int neq, double& t,
                             Brief(k_[static_cast<std::size_t>(i)]) +
                             " drives it below zero at T = " + Number(t));
 
-        const StepWeight weight = WeightOf(plan.h, settings.largest, tightest_, stepShare_);
+        const StepWeight weight = WeightOf(plan.h, settings.largest, now_.tightest, now_.stepShare);
         const Verdict verdict =
             ErrorTest(outcome, scale, neq, y, ynew_.data(), err_.data(), tol, weight.weight);
         if (!verdict.accepted(tol)) {
@@ -491,7 +492,7 @@ IntegratorResult Divprk::Integrate(const RightHandSide& fcn, int neq, double& t,
         // A trial across a switch is taken up to just before it; the step
         // after it starts on its other side.
         double taken = plan.step;
-        const bool crossing = switches_ && LocateSwitch(fcn, neq, t, taken, y);
+        const bool crossing = now_.switches && LocateSwitch(fcn, neq, t, taken, y);
         if (!crossing || taken != 0) {
             if (std::string why = Accept(t, plan.last && !crossing ? tend : t + taken, y);
                 !why.empty())
@@ -499,12 +500,12 @@ IntegratorResult Divprk::Integrate(const RightHandSide& fcn, int neq, double& t,
             ++steps;
         }
         if (crossing) {
-            for (int k : turning_) switches_->Set(k, !switches_->On(k));
+            for (int k : turning_) now_.switches->Set(k, !now_.switches->On(k));
             SwitchValues(t, y, gStart_);
             h_ = plan.h;
             continue;
         }
-        if (switches_) SwitchValues(t, y, gStart_);
+        if (now_.switches) SwitchValues(t, y, gStart_);
         const double factor = GrowthFactor(verdict.norm, tol, after_rejection, weight.exponent);
         after_rejection = false;
         if (plan.last) {
@@ -521,9 +522,9 @@ IntegratorResult Divprk::CheckLimits(long steps, long limit, double t)
     if (steps >= limit)
         return fail(IntegratorResult::StepLimit,
                     "step limit of " + std::to_string(limit) + " reached at T = " + Number(t));
-    if (budget_ > 0 && stats_.steps + stats_.rejected >= budget_)
+    if (now_.budget > 0 && stats_.steps + stats_.rejected >= now_.budget)
         return fail(IntegratorResult::WorkLimit,
-                    "work limit of " + std::to_string(budget_) +
+                    "work limit of " + std::to_string(now_.budget) +
                         " trial steps (accepted and rejected) of one run spent at T = " + Number(t));
     return IntegratorResult::Ok;
 }
@@ -534,7 +535,7 @@ std::string Divprk::Accept(double& t, double tnew, double* y)
     t = tnew;
     ++stats_.steps;
     RememberPeaks(y);
-    return monitor_ ? monitor_(t, y) : std::string();
+    return now_.monitor ? now_.monitor(t, y) : std::string();
 }
 
 void Divprk::RememberPeaks(const double* y)
@@ -544,8 +545,8 @@ void Divprk::RememberPeaks(const double* y)
 
 void Divprk::SwitchValues(double t, const double* y, std::vector<double>& g)
 {
-    g.assign(static_cast<std::size_t>(switches_->Count()), 0.0);
-    if (!g.empty()) switches_->Values(t, y, g.data());
+    g.assign(static_cast<std::size_t>(now_.switches->Count()), 0.0);
+    if (!g.empty()) now_.switches->Values(t, y, g.data());
 }
 
 IntegratorResult Divprk::NotFinite(int neq, double t, const double* y)
@@ -556,16 +557,16 @@ IntegratorResult Divprk::NotFinite(int neq, double t, const double* y)
 
 bool Divprk::LocateSwitch(const RightHandSide& fcn, int neq, double t, double& step, double* y)
 {
-    const int n = switches_->Count();
+    const int n = now_.switches->Count();
     if (n == 0 || static_cast<int>(gStart_.size()) != n) return false;
-    auto turned = [this, n](const std::vector<double>& g, int k) { return (g[k] > 0) != switches_->On(k); };
+    auto turned = [this, n](const std::vector<double>& g, int k) { return (g[k] > 0) != now_.switches->On(k); };
     auto anyTurned = [&](const std::vector<double>& g) {
         for (int k = 0; k < n; ++k)
             if (turned(g, k)) return true;
         return false;
     };
     gHi_.assign(static_cast<std::size_t>(n), 0.0);
-    switches_->Values(t + step, ynew_.data(), gHi_.data());
+    now_.switches->Values(t + step, ynew_.data(), gHi_.data());
     if (!anyTurned(gHi_)) return false;
 
     // Bracket [lo, hi] of the step's fraction: nothing turned at lo, some
@@ -607,7 +608,7 @@ bool Divprk::LocateSwitch(const RightHandSide& fcn, int neq, double t, double& s
             continue;
         }
         std::vector<double> gt(static_cast<std::size_t>(n), 0.0);
-        switches_->Values(t + theta * step, ynew_.data(), gt.data());
+        now_.switches->Values(t + theta * step, ynew_.data(), gt.data());
         if (anyTurned(gt)) {
             hi = theta;
             gHi_ = gt;
@@ -634,20 +635,20 @@ bool Divprk::LocateSwitch(const RightHandSide& fcn, int neq, double t, double& s
 
 void Divprk::SetErrorScale(std::vector<double> floors, double share)
 {
-    floors_ = std::move(floors);
-    share_ = share;
+    next_.floors = std::move(floors);
+    next_.share = share;
 }
 
-void Divprk::SetFixedScales(std::vector<double> fixed) { fixed_ = std::move(fixed); }
+void Divprk::SetFixedScales(std::vector<double> fixed) { next_.fixed = std::move(fixed); }
 
 void Divprk::SetErrorPerLargestStep(double tightest)
 {
-    tightest_ = tightest > 1 && std::isfinite(tightest) ? tightest : 1.0;
+    next_.tightest = tightest > 1 && std::isfinite(tightest) ? tightest : 1.0;
 }
 
 void Divprk::SetStepErrorShare(double share)
 {
-    stepShare_ = share > 0 && share <= 1 && std::isfinite(share) ? share : 1.0;
+    next_.stepShare = share > 0 && share <= 1 && std::isfinite(share) ? share : 1.0;
 }
 
 }  // namespace ostrelle

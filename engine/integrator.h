@@ -6,6 +6,9 @@
 // TEND = T returns at once. A continuation call starts from the caller's Y as
 // it is then (the caller may change it between calls); only the step size
 // carries over. On a failure Y holds the last accepted solution and T its time.
+// The settings (the Set functions below) are read when an integration starts,
+// at IDO = 1, and hold until the next IDO = 1: a setting changed between the
+// calls of one integration applies from the next integration on.
 #pragma once
 
 #include <cmath>
@@ -81,8 +84,8 @@ public:
     IntegratorResult operator()(int& ido, int neq, const RightHandSide& fcn, double& t,
                                 double tend, double tol, const double* param, double* y);
 
-    // Controls every state relative to its own scale from the next IDO = 1 on.
-    // The whole acceptance test of a step of h: it is accepted when
+    // Controls every state relative to its own scale. The whole acceptance
+    // test of a step of h: it is accepted when
     //   w * max_i |error_i| / scale_i <= TOL,
     //   scale_i = max(|y_i|, |ynew_i|, floor_i, share * peak_i), or fixed_i
     //             where SetFixedScales gives state i one (max(1, |y_i|)
@@ -99,39 +102,38 @@ public:
     // NEQ elements; empty restores the test of max(1, |y_i|) without the
     // sign tests.
     void SetErrorScale(std::vector<double> floors, double share);
-    // States measured against a fixed scale from the next call on: where
-    // fixed_i > 0, state i's error is measured against fixed_i alone, not
-    // against its size (a temperature, whose size in kelvin says nothing of
-    // the error it may carry). fixed has NEQ elements; empty: none.
+    // States measured against a fixed scale: where fixed_i > 0, state i's
+    // error is measured against fixed_i alone, not against its size (a
+    // temperature, whose size in kelvin says nothing of the error it may
+    // carry). fixed has NEQ elements; empty: none.
     void SetFixedScales(std::vector<double> fixed);
-    // The error a step may make, per largest step, from the next call on: a
-    // step of h may make h / H of what a step of the largest step H may
-    // (its error test weighs the error by H / h), so that the error made
-    // over any span of H stays within TOL however many steps cover it;
-    // steps shorter than H / tightest are weighed by `tightest`. 1 (the
-    // default): every step may make TOL.
+    // The error a step may make, per largest step: a step of h may make
+    // h / H of what a step of the largest step H may (its error test weighs
+    // the error by H / h), so that the error made over any span of H stays
+    // within TOL however many steps cover it; steps shorter than
+    // H / tightest are weighed by `tightest`. 1 (the default): every step
+    // may make TOL.
     void SetErrorPerLargestStep(double tightest);
     // The share of TOL one step may make (of TOL * h / H with the error per
-    // largest step), from the next call on: the errors of the steps that
-    // cover a fast change add up, and this holds their sum within TOL.
-    // 1 (the default): a step may make all of it.
+    // largest step): the errors of the steps that cover a fast change add
+    // up, and this holds their sum within TOL. 1 (the default): a step may
+    // make all of it.
     void SetStepErrorShare(double share);
     // The span of the caller's time in which the starting step's own
-    // constants are stated (1 by default), from the next starting step on:
-    // a problem whose time is given in another unit then starts with the same
-    // step in time.
-    void SetTimeSpan(double span) { span_ = span > 0 && std::isfinite(span) ? span : 1.0; }
+    // constants are stated (1 by default): a problem whose time is given in
+    // another unit then starts with the same step in time.
+    void SetTimeSpan(double span) { next_.span = span > 0 && std::isfinite(span) ? span : 1.0; }
     // Called after every accepted step (none: no check).
-    void SetStepMonitor(StepMonitor monitor) { monitor_ = std::move(monitor); }
+    void SetStepMonitor(StepMonitor monitor) { next_.monitor = std::move(monitor); }
     // A step across which a switch turns is redone to end just before the
     // first crossing (to a small fraction of the step), and the switches
     // crossed there are turned before the integration goes on. Each redone
     // trial counts as a rejected step. Null: none. Not owned.
-    void SetSwitches(Switches* switches) { switches_ = switches; }
-    // At most this many trial steps (accepted and rejected together) from
-    // IDO = 1 on; a call that would need more fails with WorkLimit where the
+    void SetSwitches(Switches* switches) { next_.switches = switches; }
+    // At most this many trial steps (accepted and rejected together) in one
+    // integration; a call that would need more fails with WorkLimit where the
     // budget is spent. 0: no limit.
-    void SetAttemptBudget(long attempts) { budget_ = attempts; }
+    void SetAttemptBudget(long attempts) { next_.budget = attempts; }
 
     const IntegratorStats& stats() const { return stats_; }
     // One line describing the failure of the last call (empty after a call
@@ -142,8 +144,21 @@ private:
     IntegratorResult fail(IntegratorResult r, std::string text);
     // IDO = 3: frees the workspace and forgets the integration.
     void Release();
-    // Sizes the workspace for NEQ; "" or why it cannot be had.
-    std::string PrepareWorkspace(int ido, int neq);
+    // What the setters set.
+    struct Settings {
+        std::vector<double> floors, fixed;
+        double share = 0;
+        double tightest = 1.0;
+        double stepShare = 1.0;
+        double span = 1.0;
+        StepMonitor monitor;
+        Switches* switches = nullptr;
+        long budget = 0;
+    };
+
+    // Sizes the workspace for NEQ; "" or why it cannot be had, also when the
+    // error floors or fixed scales of `settings` do not have NEQ elements.
+    std::string PrepareWorkspace(int ido, int neq, const Settings& settings);
     // The first step h_ from the problem at (t, y); false when the derivative
     // there or Y is not finite.
     bool ChooseStartingStep(const RightHandSide& fcn, int neq, double t, double tend, double tol,
@@ -173,14 +188,9 @@ private:
     bool started_ = false;
     std::vector<double> k_;  // 8 stage derivatives, neq each
     std::vector<double> ytmp_, ynew_, err_;
-    std::vector<double> floors_, peak_, fixed_;
-    double share_ = 0;
-    double tightest_ = 1.0;
-    double stepShare_ = 1.0;
-    double span_ = 1.0;
-    StepMonitor monitor_;
-    Switches* switches_ = nullptr;
-    long budget_ = 0;
+    std::vector<double> peak_;
+    Settings next_;  // as the setters leave them, for the next IDO = 1
+    Settings now_;   // of the integration under way, from its IDO = 1
     std::vector<double> gStart_, gLo_, gHi_, yLo_;
     std::vector<int> turning_;
     IntegratorStats stats_;

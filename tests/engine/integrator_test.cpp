@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -936,5 +937,52 @@ TEST(Integrator, StepsEndWhereTheStateTurnsASwitch)
         } else {
             EXPECT_GT(std::abs(y[0] - 4.0), 1e-3);
         }
+    }
+}
+
+// Every setting is read when an integration starts and holds until the next
+// start: one changed between the calls of an integration moves nothing, to
+// the last bit, and the next IDO = 1 takes it.
+TEST(Integrator, SettingsHoldFromOneStartToTheNext)
+{
+    auto fcn = [](int, double, double* y, double* f) { f[0] = -2 * y[0]; };
+    struct Outcome {
+        IntegratorResult last;
+        double y;
+        long steps, rejected, evaluations;
+        bool operator==(const Outcome&) const = default;
+    };
+    // From IDO = 1 to t = 5 in ten calls; `change` after the first.
+    auto integrate = [&fcn](Divprk& divprk, const std::function<void(Divprk&)>& change) {
+        int ido = 1;
+        double t = 0;
+        std::array<double, 50> param{};
+        std::array<double, 1> y{1.0};
+        IntegratorResult r = IntegratorResult::Ok;
+        for (int i = 1; i <= 10 && r == IntegratorResult::Ok; ++i) {
+            r = divprk(ido, 1, fcn, t, 0.5 * i, 1e-4, param.data(), y.data());
+            if (i == 1 && change) change(divprk);
+        }
+        const ostrelle::IntegratorStats& s = divprk.stats();
+        return Outcome{r, y[0], s.steps, s.rejected, s.evaluations};
+    };
+    const struct {
+        const char* name;
+        std::function<void(Divprk&)> change;
+    } rows[] = {
+        {"error scale", [](Divprk& d) { d.SetErrorScale({1e-12}, 0); }},
+        {"fixed scale", [](Divprk& d) { d.SetFixedScales({1e-6}); }},
+        {"error per largest step", [](Divprk& d) { d.SetErrorPerLargestStep(100); }},
+        {"step error share", [](Divprk& d) { d.SetStepErrorShare(0.1); }},
+        {"time span", [](Divprk& d) { d.SetTimeSpan(1e-4); }},
+        {"step monitor", [](Divprk& d) { d.SetStepMonitor([](double, const double*) { return std::string("no"); }); }},
+        {"attempt budget", [](Divprk& d) { d.SetAttemptBudget(3); }},
+    };
+    Divprk plain;
+    const Outcome unchanged = integrate(plain, {});
+    for (const auto& row : rows) {
+        Divprk divprk;
+        EXPECT_EQ(integrate(divprk, row.change), unchanged) << row.name;
+        EXPECT_NE(integrate(divprk, {}), unchanged) << row.name;
     }
 }
