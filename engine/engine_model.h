@@ -43,6 +43,7 @@ struct EngineModel {
     FArray<int, 15> ICHOICE;
     FArray<double, 15> OptionArgs;  // ICHOICE as the caller passed them, before truncation
     FArray<int, 8> NC;          // NMON, NSOLV, NINIC, NCNTR, NCOCAT, NIMP, NREDOX, NSA
+    FArray<double, 8> CountArgs;  // NC as the caller passed them, before truncation
     FArray<int, 8> CLASSOFF;    // compact offset of each class
     int NCT = 0;
     int NTOT = 0;
@@ -108,9 +109,6 @@ struct EngineModel {
     // Rates of change of the species in the last evaluation, feed and
     // outflow included: how fast the balance of a held pool moves.
     FArray<double, 22> SPECIESRATE;
-
-    // Error code of the mass-entry checks.
-    int IER = 0;
 
     // AKC evaluated at the temperature of the current evaluation.
     RateConstants rates;

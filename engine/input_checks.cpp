@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string_view>
 
+#include "effect_models.h"
 #include "engine_files.h"
+#include "mass_entry.h"
 #include "message_log.h"
 #include "ostrelle.h"
+#include "programme_stops.h"
 #include "reaction_codes.h"
+#include "work_budget.h"
 
 namespace ostrelle {
 
@@ -23,6 +28,9 @@ InputFault Fault(int code, const std::string& what)
     return {code, std::string(ErrorMessage(code)) + ": " + what};
 }
 
+// The fault of a code whose message says all there is.
+InputFault MessageOnly(int code) { return {code, std::string(ErrorMessage(code))}; }
+
 InputFault NotFinite(const std::string& what) { return Fault(kStatusNotFinite, what); }
 
 // Name of compact species c ("Monomer 1").
@@ -32,6 +40,26 @@ std::string SpeciesName(const EngineModel& m, int c)
         if (m.NC(k) > 0 && c > m.CLASSOFF(k))
             return std::string(kClassNames[k - 1]) + " " + std::to_string(c - m.CLASSOFF(k));
     return "Species " + std::to_string(c);
+}
+
+// Species a run holds at most (classes 1 to 7).
+constexpr int kMaxSpecies = 22;
+
+// Transfer to polymer and scission need the closure estimate of the fourth
+// moment; without a closure it would be a previous run's.
+InputFault CheckClosure(const EngineModel& m)
+{
+    const int closure = TruncToInt(m.RDAT(option::kClosureItem));
+    if (m.Branching() && (closure < option::kHulburtKatz || closure > option::kGeometricMean))
+        return MessageOnly(kStatusClosure);
+    return {};
+}
+
+// An initial temperature of 0 or less, or not a number, is refused by the
+// code's message alone; CheckHeat then asks for at least 1 K.
+InputFault CheckTemperatureAboveZero(const EngineModel& m)
+{
+    return m.TEMP0 > 0 ? InputFault{} : MessageOnly(kStatusTemperature);
 }
 
 // The option codes the engine reads are whole numbers as the caller passes
@@ -243,13 +271,37 @@ InputFault CheckRateConstants(const EngineModel& m)
     return {};
 }
 
-}  // namespace
+// More output times than any results table can hold in practice.
+constexpr double kMaxOutputIntervals = 1.0e6;
 
-InputFault CheckRunInput(const EngineModel& m)
+// A run that writes more than its start record needs a record interval above
+// 0 that does not make too many records.
+InputFault CheckRecordInterval(const EngineModel& m)
 {
-    for (InputFault (*check)(const EngineModel&) :
-         {CheckOptions, CheckTimes, CheckHeat, CheckDensities, CheckSteps, CheckCycles, CheckAmounts, CheckRateConstants})
-        if (InputFault f = check(m); f.code != 0) return f;
+    if (!(m.TINIC < m.TFIM)) return {};
+    if (!(m.TPRINT > 0)) return {kStatusPrintInterval, "Negative or Null Printing Interval"};
+    if ((m.TFIM - m.TINIC) / m.TPRINT > kMaxOutputIntervals)
+        return {kStatusPrintInterval, "Printing Interval too Small for the Polymerization Time"};
+    return {};
+}
+
+// A run whose record times alone need more steps than a run may take is
+// refused before it starts.
+InputFault CheckWork(const EngineModel& m, const RunSettings& settings)
+{
+    const double largest = RunLargestStep(m, settings);
+    const long budget = RunAttemptBudget(m, settings);
+    if (const double planned = PlannedSteps(m, largest, ProgrammeStops(m)); planned > budget)
+        return {kStatusPrintInterval, "Polymerization Time too Long for the Work Limit of a Run: at least " +
+                                          FormatNumber(planned) + " integration steps of at most " +
+                                          FormatNumber(largest) + " needed, " + std::to_string(budget) + " allowed"};
+    return {};
+}
+
+InputFault CheckMassCharge(const EngineModel& m)
+{
+    if (!ChargeEnteredAsMasses(m)) return {};
+    if (const int code = MassChargeStatus(m)) return MessageOnly(code);
     return {};
 }
 
@@ -257,9 +309,51 @@ InputFault CheckInitialVolume(const EngineModel& m)
 {
     if (!std::isfinite(m.RDAT(option::kAreaItem))) return NotFinite("Reactor Area");
     if (!std::isfinite(m.RDAT(option::kHeightItem))) return NotFinite("Reactor Height");
-    if (!(m.RDAT(option::kHeightItem) * m.RDAT(option::kAreaItem) > 0))
-        return {kStatusNullVolume, std::string(ErrorMessage(kStatusNullVolume))};
+    if (!(m.RDAT(option::kHeightItem) * m.RDAT(option::kAreaItem) > 0)) return MessageOnly(kStatusNullVolume);
     return {};
 }
+
+InputFault CheckEffectModels(const EngineModel& m)
+{
+    if (std::string why = CheckEffectParameters(m); !why.empty()) return {kStatusEffectParameters, std::move(why)};
+    return {};
+}
+
+using Check = std::function<InputFault(const EngineModel&)>;
+
+InputFault FirstFault(const EngineModel& m, std::initializer_list<Check> checks)
+{
+    for (const Check& check : checks)
+        if (InputFault f = check(m); f.code != 0) return f;
+    return {};
+}
+
+}  // namespace
+
+// A count that is not a number (or infinite) is refused as a whole; a count
+// of monomers outside its slots is 5, any other count that does not fit 6.
+InputFault CheckSpeciesCounts(const EngineModel& m)
+{
+    for (int k = 1; k <= 8; ++k)
+        if (!std::isfinite(m.CountArgs(k))) return MessageOnly(kStatusComponentCount);
+    if (m.NMON() < 0 || m.NMON() > kEngineSlotWidth[0]) return MessageOnly(kStatusMonomerCount);
+    int nct = 0;
+    for (int k = 1; k <= 8; ++k) {
+        if (m.NC(k) < 0 || m.NC(k) > kEngineSlotWidth[k - 1]) return MessageOnly(kStatusComponentCount);
+        if (k <= 7) nct += m.NC(k);
+    }
+    if (nct > kMaxSpecies || m.NTOT < nct) return MessageOnly(kStatusComponentCount);
+    return {};
+}
+
+InputFault CheckRunInput(const EngineModel& m, const RunSettings& settings)
+{
+    const auto work = [&settings](const EngineModel& model) { return CheckWork(model, settings); };
+    return FirstFault(m, {CheckClosure, CheckTemperatureAboveZero, CheckOptions, CheckTimes, CheckHeat, CheckDensities,
+                          CheckSteps, CheckCycles, CheckAmounts, CheckRateConstants, CheckRecordInterval, work,
+                          CheckMassCharge});
+}
+
+InputFault CheckChargedReactor(const EngineModel& m) { return FirstFault(m, {CheckInitialVolume, CheckEffectModels}); }
 
 }  // namespace ostrelle

@@ -5,6 +5,12 @@
 
 namespace ostrelle {
 
+bool ChargeEnteredAsMasses(const EngineModel& m)
+{
+    return TruncToInt(m.RDAT(option::kReactorKindItem)) == option::kBatchReactor &&
+           TruncToInt(m.RDAT(option::kAmountModeItem)) == option::kAmountMass;
+}
+
 double TotalSpeciesVolume(const EngineModel& m)
 {
     double v = 0;
@@ -13,36 +19,21 @@ double TotalSpeciesVolume(const EngineModel& m)
     return v;
 }
 
-void ConvertMassToConcentration(EngineModel& m, double volume, int& ier)
+int MassChargeStatus(const EngineModel& m)
 {
-    if (!(volume > 0)) {
-        ier = kStatusNullVolume;
-        return;
-    }
+    const double volume = TotalSpeciesVolume(m);
+    if (!(volume > 0)) return kStatusNullVolume;
+    const double height = volume / m.RDAT(option::kAreaItem);  // infinite for a zero area
+    if (!(height <= m.RDAT(option::kHeightItem))) return kStatusSpeciesVolume;
+    return 0;
+}
+
+void ConvertMassCharge(EngineModel& m)
+{
+    const double volume = TotalSpeciesVolume(m);
     for (int c = 1; c <= m.NCT; ++c)
         if (m.PFIS(c, 4) != 0) m.C0(c) = m.C0(c) / m.PFIS(c, 4) / volume;
-}
-
-void CheckSpeciesVolume(EngineModel& m, double volume, int& ier)
-{
-    if (!(volume > 0)) {
-        ier = kStatusNullVolume;
-        return;
-    }
-    const double height = volume / m.RDAT(option::kAreaItem);  // infinite for a zero area
-    if (height <= m.RDAT(option::kHeightItem))
-        m.RDAT(option::kHeightItem) = height;
-    else
-        ier = kStatusSpeciesVolume;
-}
-
-int RunMassEntryChecks(EngineModel& m)
-{
-    m.IER = 0;
-    const double volume = TotalSpeciesVolume(m);
-    ConvertMassToConcentration(m, volume, m.IER);
-    CheckSpeciesVolume(m, volume, m.IER);
-    return m.IER;
+    m.RDAT(option::kHeightItem) = volume / m.RDAT(option::kAreaItem);
 }
 
 }  // namespace ostrelle

@@ -1,24 +1,26 @@
-// Initial charge entered as masses (batch reactor): conversion of the masses
-// into concentrations and the check of the charge against the reactor volume.
+// Initial charge entered as masses (batch reactor): whether the charge fits
+// the reactor, and its conversion into concentrations.
 #pragma once
 
 #include "engine_model.h"
 
 namespace ostrelle {
 
+// A batch reactor whose charge is entered as masses [kg] rather than as
+// concentrations.
+bool ChargeEnteredAsMasses(const EngineModel& m);
+
 // Volume of the charged species [m3]: masses [kg] over densities [g/L] at
 // the initial temperature; species without a density are left out.
 double TotalSpeciesVolume(const EngineModel& m);
 
-// Turns C0 from masses into concentrations [mol/L]; IER = 16 when the
-// species volume is not positive (nothing converted).
-void ConvertMassToConcentration(EngineModel& m, double volume, int& ier);
+// The status of a charge entered as masses: 16 when its species take no
+// volume, 22 when it stands taller than the reactor (or the reactor has no
+// area), else 0.
+int MassChargeStatus(const EngineModel& m);
 
-// Fills the reactor to the height of the charge; IER = 16 for a non-positive
-// volume, 22 when the charge is taller than the reactor.
-void CheckSpeciesVolume(EngineModel& m, double volume, int& ier);
-
-// Both steps on the volume of the entered masses; returns the error code.
-int RunMassEntryChecks(EngineModel& m);
+// Turns C0 from masses into concentrations [mol/L] and fills the reactor to
+// the height of the charge; for a charge whose status is 0.
+void ConvertMassCharge(EngineModel& m);
 
 }  // namespace ostrelle

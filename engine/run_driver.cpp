@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "catalyst_feed.h"
-#include "effect_models.h"
 #include "effect_switches.h"
 #include "input_checks.h"
 #include "mass_entry.h"
@@ -23,7 +22,6 @@
 #include "state_scales.h"
 #include "time_point.h"
 #include "time_unit.h"
-#include "work_budget.h"
 
 namespace ostrelle {
 
@@ -39,15 +37,15 @@ double At(const double* a, int lead, int i, int j) { return a[(i - 1) + (j - 1) 
 // The caller's rate-constant table holds every code of the reaction table.
 static_assert(kRateCodes == reaction::kLastCode + 1);
 
-constexpr int kMaxSpecies = 22;
 constexpr int kMaxSteps = 10;
-// More output times than any results table can hold in practice.
-constexpr double kMaxOutputIntervals = 1.0e6;
 
 void CopyArguments(EngineModel& m, const EngineArgs& a)
 {
     m.rates.Clear();
-    for (int k = 1; k <= 8; ++k) m.NC(k) = TruncToInt(At(a.SpeciesCount, k));
+    for (int k = 1; k <= 8; ++k) {
+        m.CountArgs(k) = At(a.SpeciesCount, k);
+        m.NC(k) = TruncToInt(m.CountArgs(k));
+    }
     for (int i = 1; i <= 9; ++i) m.RDAT(i) = At(a.ReactorData, i);
     for (int i = 1; i <= 9; ++i) m.FLOW(i) = At(a.FlowData, i);
     m.TEMP0 = At(a.OpCond, 1);
@@ -78,22 +76,6 @@ void CopyArguments(EngineModel& m, const EngineArgs& a)
     double& steps = m.STEPP(step::kCountRow, step::kCountColumn);
     steps = std::min<double>(std::max<double>(TruncToInt(steps), 0), kMaxSteps);
     m.TEMPP(11, 1) = std::min<double>(std::max<double>(TruncToInt(m.TEMPP(11, 1)), 0), kMaxSteps);
-}
-
-// Code 5 or 6 when a species count does not fit the engine's tables, else 0.
-// A count that is not a number (or infinite) is refused as a whole.
-int CheckCounts(const EngineModel& m, const EngineArgs& a, int ntot)
-{
-    for (int k = 1; k <= 8; ++k)
-        if (!std::isfinite(At(a.SpeciesCount, k))) return kStatusComponentCount;
-    if (m.NMON() < 0 || m.NMON() > kEngineSlotWidth[0]) return kStatusMonomerCount;
-    int nct = 0;
-    for (int k = 1; k <= 8; ++k) {
-        if (m.NC(k) < 0 || m.NC(k) > kEngineSlotWidth[k - 1]) return kStatusComponentCount;
-        if (k <= 7) nct += m.NC(k);
-    }
-    if (nct > kMaxSpecies || ntot < nct) return kStatusComponentCount;
-    return 0;
 }
 
 // Puts the species of the caller's slot layout into compact class order.
@@ -150,14 +132,6 @@ void SetInitialState(EngineModel& m, StateVector y)
             y(m.CatalystBase(s) + site::kPotentialSites) = ChargedSites(m, s);
 }
 
-// Refuses the run with a code of the message table.
-void Refuse(const EngineArgs& a, EngineFiles& files, int code)
-{
-    WriteErrorMessage(files, code);
-    files.CloseAll();
-    *a.RunStatus = code;
-}
-
 // Ends the call with a failure: the line goes to the log, every file is
 // closed and the status carries the code.
 void Fail(const EngineArgs& a, EngineFiles& files, int code, const std::string& line)
@@ -167,16 +141,12 @@ void Fail(const EngineArgs& a, EngineFiles& files, int code, const std::string& 
     *a.RunStatus = code;
 }
 
-// The run's largest integration step: the caller's, or the case's own.
-double RunLargestStep(const EngineModel& m, const RunSettings& settings)
+// Refuses the run at a fault of its input, if there is one.
+bool Refused(const EngineArgs& a, EngineFiles& files, const InputFault& f)
 {
-    return settings.largestStep > 0 ? settings.largestStep : LargestStep(m);
-}
-
-// The attempts a run may take: the caller's budget, or the case's own.
-long RunAttemptBudget(const EngineModel& m, const RunSettings& settings)
-{
-    return settings.attemptBudget > 0 ? settings.attemptBudget : AttemptBudget(m);
+    if (f.code == 0) return false;
+    Fail(a, files, f.code, f.line);
+    return true;
 }
 
 IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& files,
@@ -312,67 +282,22 @@ IntegratorStats RunEngine(EngineModel& m, const EngineArgs& a, EngineFiles& file
 {
     try {
         CopyArguments(m, a);
+        // A status other than 0 on entry is the caller's own: it is handed
+        // back as it came, with its message if it has one, and nothing runs.
         if (*a.RunStatus != 0) {
             WriteErrorMessage(files, TruncToInt(*a.RunStatus));
             files.CloseAll();
             return {};
         }
         m.NTOT = *a.NTOT;
-        if (const int code = CheckCounts(m, a, m.NTOT)) {
-            Refuse(a, files, code);
-            return {};
-        }
+        // The input's checks, in the order of refusal; each list where the
+        // model first holds what it reads.
+        if (Refused(a, files, CheckSpeciesCounts(m))) return {};
         CompactSpecies(m, a);
         DeriveLayout(m);
-        // Transfer to polymer and scission need the closure estimate of the
-        // fourth moment; without a closure it would be a previous run's.
-        if (const int closure = TruncToInt(m.RDAT(option::kClosureItem));
-            m.Branching() && (closure < option::kHulburtKatz || closure > option::kGeometricMean)) {
-            Refuse(a, files, kStatusClosure);
-            return {};
-        }
-        if (!(m.TEMP0 > 0)) {
-            Refuse(a, files, kStatusTemperature);
-            return {};
-        }
-        if (const InputFault f = CheckRunInput(m); f.code != 0) {
-            Fail(a, files, f.code, f.line);
-            return {};
-        }
-        if (m.TINIC < m.TFIM && !(m.TPRINT > 0)) {
-            Fail(a, files, kStatusPrintInterval, "Negative or Null Printing Interval");
-            return {};
-        }
-        if (m.TINIC < m.TFIM && (m.TFIM - m.TINIC) / m.TPRINT > kMaxOutputIntervals) {
-            Fail(a, files, kStatusPrintInterval, "Printing Interval too Small for the Polymerization Time");
-            return {};
-        }
-        // A run whose record times alone need more steps than a run may
-        // take is refused before it starts.
-        const double largest = RunLargestStep(m, settings);
-        const long budget = RunAttemptBudget(m, settings);
-        if (const double planned = PlannedSteps(m, largest, ProgrammeStops(m)); planned > budget) {
-            Fail(a, files, kStatusPrintInterval,
-                 "Polymerization Time too Long for the Work Limit of a Run: at least " + FormatNumber(planned) +
-                     " integration steps of at most " + FormatNumber(largest) + " needed, " +
-                     std::to_string(budget) + " allowed");
-            return {};
-        }
-        if (TruncToInt(m.RDAT(option::kReactorKindItem)) == option::kBatchReactor &&
-            TruncToInt(m.RDAT(option::kAmountModeItem)) == option::kAmountMass) {
-            if (const int code = RunMassEntryChecks(m)) {
-                Refuse(a, files, code);
-                return {};
-            }
-        }
-        if (const InputFault f = CheckInitialVolume(m); f.code != 0) {
-            Fail(a, files, f.code, f.line);
-            return {};
-        }
-        if (const std::string why = CheckEffectParameters(m); !why.empty()) {
-            Fail(a, files, kStatusEffectParameters, why);
-            return {};
-        }
+        if (Refused(a, files, CheckRunInput(m, settings))) return {};
+        if (ChargeEnteredAsMasses(m)) ConvertMassCharge(m);
+        if (Refused(a, files, CheckChargedReactor(m))) return {};
         if (m.RGAS != 0)
             for (int s = 1; s <= 5; ++s)
                 for (int j = 1; j <= 5; ++j)

@@ -9,6 +9,7 @@
 #include "engine_files.h"
 #include "engine_model.h"
 #include "integrator.h"
+#include "run_settings.h"
 
 namespace ostrelle {
 
@@ -36,14 +37,6 @@ struct EngineArgs {
 
 // Sees the time and state of every output record after it is written.
 using RecordObserver = std::function<void(double t, const EngineModel& m, StateVector y)>;
-
-// How a run is integrated. DSLINIT uses the defaults; a reference run of a
-// test may ask for a tighter tolerance and shorter steps.
-struct RunSettings {
-    double tolerance = 0.01;
-    double largestStep = 0;  // 0: 2 minutes in the case's time unit
-    long attemptBudget = 0;  // 0: AttemptBudget of the case
-};
 
 // Runs one call of the engine on the model data m, with the output files and
 // log in `files`, and sets *a.RunStatus. Returns the integrator's counts.

@@ -169,3 +169,71 @@ TEST(BadInput, AStatusOnEntryIsReturnedAsItCame)
         EXPECT_FALSE(FileExists("DATA1.MWD"));
     }
 }
+
+// A case with two faults is refused with the one checked first, within one
+// list of checks and from one list to the next; each fault alone is refused
+// with its own line.
+TEST(BadInput, OfTwoFaultsTheFirstCheckedIsRefused)
+{
+    using Change = std::function<void(EngineCase&)>;
+    const Change monomers = [](EngineCase& c) { c.count(1, 6); };
+    const Change noClosure = [](EngineCase& c) { c.option(9, 1); };
+    const Change atZeroKelvin = [](EngineCase& c) { c.conditions(0, 1, 0); };
+    const Change halfUnit = [](EngineCase& c) { c.option(3, 2.5); };
+    const Change propagationNaN = [](EngineCase& c) { c.rate(Propagation(1), 1, 1, kNaN); };
+    const Change noInterval = [](EngineCase& c) { c.times(0, 1, 0); };
+    const Change tooLong = [](EngineCase& c) { c.times(0, 1e9, 1000); };
+    // 1 kg of monomer of 1000 g/L in a reactor of 1 m2 and 0.5 mm.
+    const Change tallCharge = [](EngineCase& c) {
+        c.reactor(9, 2).reactor(3, 1).reactor(4, 0.0005).amount(1, 1).prop(1, 1, 1000).prop(1, 4, 100);
+    };
+    const Change noHeight = [](EngineCase& c) { c.reactor(4, 0); };
+    const Change gelDivides = [](EngineCase& c) { c.effect(3, 1, 2).effect(3, 2, 0.5); };
+    const struct {
+        const char* what;
+        Change first, second;
+        double status;
+        std::string log;  // the start of the line
+    } rows[] = {
+        {"counts before the closure", monomers, noClosure, 5, " Error on Monomer Number"},
+        {"closure before the temperature", noClosure, atZeroKelvin, 2, " Error on Closure Technique Code"},
+        {"temperature before the option codes", atZeroKelvin, halfUnit, 26, " Negative or Null Temperature on Entry Data"},
+        {"rate constants before the record interval", propagationNaN, noInterval, 207,
+         " Input Value not a Finite Number: Rate Constant 3 (propagation of monomer i on a chain with terminal j), "
+         "Index 1, Site 1, Pre-Exponential Factor"},
+        {"work before the charge", tooLong, tallCharge, 202,
+         " Polymerization Time too Long for the Work Limit of a Run: at least "},
+        {"charge before the effect models", tallCharge, gelDivides, 22,
+         " Species Volume Greater than Actual Reactor Volume"},
+        {"initial volume before the effect models", noHeight, gelDivides, 16, " Negative or Null Reactor Volume"},
+    };
+    struct Refusal {
+        double status;
+        std::string log;
+    };
+    const auto refusal = [](const std::vector<Change>& changes) {
+        TempFolder dir;
+        EngineCase c = FullCase();
+        for (const Change& change : changes) change(c);
+        const double status = c.run();
+        EXPECT_FALSE(FileExists("DATA1.MWD"));
+        return Refusal{status, ReadText("MWD.LOG")};
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const Refusal first = refusal({row.first});
+        EXPECT_EQ(first.status, row.status);
+        EXPECT_EQ(first.log.rfind(row.log, 0), 0u) << first.log;
+        const Refusal second = refusal({row.second});
+        EXPECT_NE(second.status, 0);
+        EXPECT_NE(second.log, first.log);
+        const Refusal both = refusal({row.first, row.second});
+        EXPECT_EQ(both.status, first.status);
+        EXPECT_EQ(both.log, first.log);
+    }
+    // A record every 1 up to 1e9 makes too many records, and would take
+    // more steps than a run may: refused for the records.
+    const Refusal both = refusal({[](EngineCase& c) { c.times(0, 1e9, 1); }});
+    EXPECT_EQ(both.status, 202);
+    EXPECT_EQ(both.log, " Printing Interval too Small for the Polymerization Time\r\n");
+}
