@@ -38,9 +38,9 @@ InputFault CheckSpeciesCounts(const EngineModel& m);
 // masses fitting the reactor.
 InputFault CheckRunInput(const EngineModel& m, const RunSettings& settings);
 
-// After a charge entered as masses is converted (ConvertMassCharge): the
-// reactor holds a volume at the start, and the selected gel and glass
-// models can be evaluated with the initial amounts.
+// On the charge as the run starts (one entered as masses converted by
+// ConvertMassCharge): the reactor holds a volume, and the selected gel and
+// glass models can be evaluated with the initial amounts.
 InputFault CheckChargedReactor(const EngineModel& m);
 
 }  // namespace ostrelle

@@ -15,8 +15,7 @@ bool ChargeEnteredAsMasses(const EngineModel& m);
 double TotalSpeciesVolume(const EngineModel& m);
 
 // The status of a charge entered as masses: 16 when its species take no
-// volume, 22 when it stands taller than the reactor (or the reactor has no
-// area), else 0.
+// volume, 22 when it stands taller than the reactor, else 0.
 int MassChargeStatus(const EngineModel& m);
 
 // Turns C0 from masses into concentrations [mol/L] and fills the reactor to
