@@ -167,9 +167,9 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
             fall.add(loss, formed);
         }
         for (int i = 1; i <= nmon; ++i)
-            if (const double kk = k(kMonomerCombination, i); kk != 0) x.start(kk * std::pow(conc(kMonomer, i), 3.0));
+            if (const double kk = k(kMonomerCombination, i); kk != 0) x.start(kk * m.monomerCube.at(i)(conc(kMonomer, i)));
         for (int i = 1; i <= nmon; ++i)
-            if (const double kk = k(kThermalInitiation, i); kk != 0) x.start(2 * kk * std::pow(conc(kMonomer, i), 3.0));
+            if (const double kk = k(kThermalInitiation, i); kk != 0) x.start(2 * kk * m.monomerCube.at(i)(conc(kMonomer, i)));
         fall.add(0, x.S[0]);
         if (const double mean = fall.mean(); mean >= 0) sourcesFall = mean;
         // How fast the chains started change, relative to themselves: without
