@@ -51,15 +51,20 @@ struct WeightedMean {
     {
         if (!(weight > 0) || !std::isfinite(weight) || !std::isfinite(value)) return;
         if (weight > top) {
-            sum *= top / weight;
-            weights *= top / weight;
+            if (top > 0) {
+                sum *= top / weight;
+                weights *= top / weight;
+            }
             top = weight;
         }
-        sum += value * (weight / top);
-        weights += weight / top;
+        // The largest weight is 1 against itself: no division for it (this
+        // runs at every evaluation).
+        const double relative = weight == top ? 1 : weight / top;
+        sum += value * relative;
+        weights += relative;
     }
     // -1 without any weight.
-    double mean() const { return weights > 0 ? sum / weights : -1; }
+    double mean() const { return weights > 0 ? (weights == 1 ? sum : sum / weights) : -1; }
     bool any() const { return weights > 0; }
 };
 
