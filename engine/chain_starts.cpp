@@ -21,25 +21,39 @@ double StartsAtSteadyCount(const PrimaryRadicals& r)
 {
     if (!(r.formed > 0) || !(r.propagation > 0)) return 0;
     if (!(r.termination > 0) || !std::isfinite(r.termination)) return r.formed * StartingShare(r, 0);
-    // balance(l0) rises with l0 (the share falls as l0 rises): the root lies
-    // between 0 and the count every radical would give. Newton steps kept
-    // inside the bracket, bisection where they leave it.
+    // The balance g(l) = W l^2 + V l - S - F share(l) rises with l (the share
+    // falls as l rises), and its root lies between 0 and the count every
+    // radical would give (share 1). From that count Newton's steps fall to
+    // the root from above, as g is convex wherever radicals propagate faster
+    // than they terminate (F W < kp^2); a step that leaves the bracket is
+    // bisected. This runs at every evaluation: it stops as soon as the share
+    // is exact, and takes the reciprocal of the radicals' loss once a step.
     const double W = r.termination, V = r.firstOrder > 0 ? r.firstOrder : 0, S = r.otherStarts > 0 ? r.otherStarts : 0;
-    double lo = 0, hi = 2 * (S + r.formed) / (V + std::sqrt(V * V + 4 * W * (S + r.formed)));
+    const double F = r.formed, p = r.propagation;
+    double lo = 0, hi = 2 * (S + F) / (V + std::sqrt(V * V + 4 * W * (S + F)));
     double l = hi;
     for (int n = 0; n < 100; ++n) {
-        const double share = StartingShare(r, l);
-        const double g = W * l * l + V * l - S - r.formed * share;  // the balance at l
+        const double perLoss = 1 / (p + W * l + V);  // 1 / (kp M + loss of a radical)
+        const double share = p * perLoss;
+        const double g = W * l * l + V * l - S - F * share;
         if (g == 0) break;
         (g > 0 ? hi : lo) = l;
-        const double slope = 2 * W * l + V + r.formed * share * share * W / r.propagation;
-        double next = l - g / slope;
-        if (!(next > lo && next < hi)) next = (lo + hi) / 2;
-        const bool settled = std::abs(next - l) <= 1e-14 * l;
-        l = next;
-        if (settled) break;
+        const double slope = 2 * W * l + V + F * share * W * perLoss;
+        const double step = g / slope;
+        const double next = l - step;
+        if (next > lo && next < hi) {
+            l = next;
+            // Only the share is returned, and it moves with l at W / (kp M +
+            // loss) per unit of l: stop where what this step leaves, at most
+            // W step^2 / slope, moves it by less than a unit of its last bit.
+            if (W * (W * step * step / slope) * perLoss <= 0x1p-54) break;
+        } else if (std::abs(step) <= 1e-15 * l) {
+            break;  // a step lost in the last bits of l: at the root
+        } else {
+            l = (lo + hi) / 2;
+        }
     }
-    return r.formed * StartingShare(r, l);
+    return F * StartingShare(r, l);
 }
 
 }  // namespace ostrelle

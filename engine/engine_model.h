@@ -13,6 +13,7 @@
 #include "option_codes.h"
 #include "rate_constants.h"
 #include "step_columns.h"
+#include "value_cube.h"
 
 namespace ostrelle {
 
@@ -114,6 +115,8 @@ struct EngineModel {
 
     // AKC evaluated at the temperature of the current evaluation.
     RateConstants rates;
+    // The cube of each monomer's concentration (thermal initiation, combination of three monomers).
+    std::array<ValueCube, 6> monomerCube{};
 
     // The time at which the reactor-step and temperature-cycle windows are
     // tested: the start of the integration segment the driver is in, so

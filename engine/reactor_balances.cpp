@@ -42,7 +42,7 @@ void ReactionTerms(const EngineModel& m, StateVector y, StateVector yp, int s, d
     for (int i = 1; i <= nmon; ++i) {
         const double k68 = k(kMonomerCombination, i), k69 = k(kThermalInitiation, i);
         if (k68 == 0 && k69 == 0) continue;
-        const double cube = std::pow(conc(kMonomer, i), 3.0);
+        const double cube = m.monomerCube.at(i)(conc(kMonomer, i));
         rate(kMonomer, i) -= k68 * cube;
         rate(kMonomer, i) -= k69 * cube;
     }

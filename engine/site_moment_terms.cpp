@@ -51,15 +51,20 @@ struct WeightedMean {
     {
         if (!(weight > 0) || !std::isfinite(weight) || !std::isfinite(value)) return;
         if (weight > top) {
-            sum *= top / weight;
-            weights *= top / weight;
+            if (top > 0) {
+                sum *= top / weight;
+                weights *= top / weight;
+            }
             top = weight;
         }
-        sum += value * (weight / top);
-        weights += weight / top;
+        // The largest weight is 1 against itself: no division for it (this
+        // runs at every evaluation).
+        const double relative = weight == top ? 1 : weight / top;
+        sum += value * relative;
+        weights += relative;
     }
     // -1 without any weight.
-    double mean() const { return weights > 0 ? sum / weights : -1; }
+    double mean() const { return weights > 0 ? (weights == 1 ? sum : sum / weights) : -1; }
     bool any() const { return weights > 0; }
 };
 
@@ -167,9 +172,9 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
             fall.add(loss, formed);
         }
         for (int i = 1; i <= nmon; ++i)
-            if (const double kk = k(kMonomerCombination, i); kk != 0) x.start(kk * std::pow(conc(kMonomer, i), 3.0));
+            if (const double kk = k(kMonomerCombination, i); kk != 0) x.start(kk * m.monomerCube.at(i)(conc(kMonomer, i)));
         for (int i = 1; i <= nmon; ++i)
-            if (const double kk = k(kThermalInitiation, i); kk != 0) x.start(2 * kk * std::pow(conc(kMonomer, i), 3.0));
+            if (const double kk = k(kThermalInitiation, i); kk != 0) x.start(2 * kk * m.monomerCube.at(i)(conc(kMonomer, i)));
         fall.add(0, x.S[0]);
         if (const double mean = fall.mean(); mean >= 0) sourcesFall = mean;
         // How fast the chains started change, relative to themselves: without

@@ -458,6 +458,10 @@ std::uint64_t RecordsFingerprint()
 // only their start records moved, whose live moments, distribution
 // parameters and instantaneous averages had been those of a first
 // evaluation without fractions (0); every later record is unchanged.
+// The example run's and the semi-batch feed's were taken again when the
+// chain-start solver came to stop where its root no longer moves the share
+// of radicals that start chains: 92 and 3 values moved, by at most 1e-14
+// and 5.5e-16 of themselves (the example's runs 1 and 2 did not move).
 TEST(TimeUnits, RunsInMinutesKeepTheirRecordsToTheLastBit)
 {
     struct Row {
@@ -466,9 +470,9 @@ TEST(TimeUnits, RunsInMinutesKeepTheirRecordsToTheLastBit)
         std::uint64_t fingerprint;
     } rows[] = {
         {"representative run with a runaway", JacketedBatchRun(2), 0x458f6bfa341aef30},
-        {"example run 3", StyreneBatch(80, 0.05), 0x971f0b8cb0ff15fd},
+        {"example run 3", StyreneBatch(80, 0.05), 0xb2646a51a0bd234b},
         {"styrene", Build(Styrene(), kMinutes), 0x907563c95b5c56c6},
-        {"semi-batch feed", Build(SemiBatch(), kMinutes), 0x8b22e9d1c455bd02},
+        {"semi-batch feed", Build(SemiBatch(), kMinutes), 0x57874e7caf7886d5},
     };
     for (Row& row : rows) {
         TempFolder dir;
