@@ -207,11 +207,11 @@ TEST(SiteInventory, CountsEveryStateAgainstTheChargeAndTheFeed)
     f.Y(f.m.JTEMP + ostrelle::kReactionVolume) = 2.0;  // litres
     f.Y(cat1 + 1) = 1e-4;
     f.Y(cat2 + 1) = 3e-4;
-    f.m.STEPP(11, 1) = 1;  // catalyst fed to site type 1 from t = 10 to 20
-    f.m.STEPP(1, 30) = 1e-3;
-    f.m.STEPP(1, 33) = 0.01;
-    f.m.STEPP(1, 31) = 10;
-    f.m.STEPP(1, 32) = 20;
+    f.m.STEPP(step::kCountRow, step::kCountColumn) = 1;  // catalyst fed to site type 1 from t = 10 to 20
+    f.m.STEPP(1, step::kCatalystFeed) = 1e-3;
+    f.m.STEPP(1, step::kInflow) = 0.01;
+    f.m.STEPP(1, step::kStart) = 10;
+    f.m.STEPP(1, step::kEnd) = 20;
     const SiteInventory inventory(f.m, f.y());
     EXPECT_EQ(inventory.Check(0, f.data.data()), "");
 
@@ -248,7 +248,8 @@ TEST(ErrorControl, AConcentrationDrivenBelowZeroEndsTheRunAsAFailure)
     const int sol = EngineCase::Slot(2, 1);
     EngineCase c;
     c.count(2, 1).amount(sol, 0.5).prop(sol, 4, 50.0);
-    c.step(11, 1, 1).step(1, 31, 0).step(1, 32, 100).step(1, 33, 0.1).step(1, 34, 0.1).step(1, sol, -1.0);
+    c.step(step::kCountRow, step::kCountColumn, 1).step(1, step::kStart, 0).step(1, step::kEnd, 100)
+        .step(1, step::kInflow, 0.1).step(1, step::kOutflow, 0.1).step(1, sol, -1.0);
     c.times(0, 20, 1);
     EXPECT_EQ(c.run(), ostrelle::kStatusIntegratorFailure);
     const std::string log = ReadText("MWD.LOG");
@@ -276,11 +277,11 @@ TEST(SiteInventory, TheLimitIsTheChargePlusTheShareOfTheFeedSinceTheStart)
     f.m.CAT(quarvel::catalyst::SiteShare(1)) = 0.25;
     f.m.CAT(quarvel::catalyst::SiteShare(2)) = 0.75;
     f.m.TINIC = 12;
-    f.m.STEPP(11, 1) = 1;
-    f.m.STEPP(1, 30) = 1e-3;
-    f.m.STEPP(1, 33) = 0.01;
-    f.m.STEPP(1, 31) = 10;
-    f.m.STEPP(1, 32) = 20;
+    f.m.STEPP(step::kCountRow, step::kCountColumn) = 1;
+    f.m.STEPP(1, step::kCatalystFeed) = 1e-3;
+    f.m.STEPP(1, step::kInflow) = 0.01;
+    f.m.STEPP(1, step::kStart) = 10;
+    f.m.STEPP(1, step::kEnd) = 20;
     const ostrelle::SiteInventory inventory(f.m, f.y());
     const struct {
         double t, fed;  // mol fed up to t
