@@ -103,6 +103,8 @@ TEST(BadInput, IsRefusedWithAStatusAndALineNamingIt)
          " Time out of Range: Polymerization Time -1E+308 (0 to 1E+09)"},
         {"temperature 1e-308 K", [](EngineCase& c) { c.conditions(1e-308, 1, 0); }, 26,
          " Negative or Null Temperature on Entry Data: Initial Temperature 1E-308 K (at least 1 K)"},
+        {"temperature 0.5 K", [](EngineCase& c) { c.conditions(0.5, 1, 0); }, 26,
+         " Negative or Null Temperature on Entry Data: Initial Temperature 0.5 K (at least 1 K)"},
         {"polymer heat capacity NaN", [](EngineCase& c) { EnergyBalance(c).polymer(7, kNaN); }, 207,
          notFinite + "Heat Capacity of the Polymer"},
         {"monomer heat capacity infinite", [](EngineCase& c) { EnergyBalance(c).prop(1, 3, -kInf); }, 207,
@@ -125,6 +127,8 @@ TEST(BadInput, IsRefusedWithAStatusAndALineNamingIt)
          " Density not Positive at the Initial Temperature: Monomer 1 0 g/L at 350 K"},
         {"polymer density negative at 350 K", [](EngineCase& c) { c.polymer(3, 1000).polymer(4, -3); }, 211,
          " Density not Positive at the Initial Temperature: Polymer -50 g/L at 350 K"},
+        {"polymer density without A, negative at 350 K", [](EngineCase& c) { c.polymer(3, 0).polymer(4, -3); }, 211,
+         " Density not Positive at the Initial Temperature: Polymer -1050 g/L at 350 K"},
         {"no height", [](EngineCase& c) { c.reactor(4, 0); }, 16, " Negative or Null Reactor Volume"},
         {"negative area", [](EngineCase& c) { c.reactor(3, -1); }, 16, " Negative or Null Reactor Volume"},
         {"height NaN", [](EngineCase& c) { c.reactor(4, kNaN); }, 207, notFinite + "Reactor Height"},
@@ -199,6 +203,8 @@ TEST(BadInput, IsRefusedWithAStatusAndALineNamingIt)
         // an activation energy without its factor.
         {"constant of a monomer not in the case", [](EngineCase& c) { c.rate(Propagation(2), 1, 1, kNaN); }, 0, ""},
         {"activation energy without a factor", [](EngineCase& c) { c.rate(Combination(1), 1, 1, 0, kNaN); }, 0, ""},
+        // The lowest initial temperature itself.
+        {"temperature 1 K", [](EngineCase& c) { c.conditions(1, 1, 0); }, 0, ""},
         // Heat data without the energy balance (the programme holds the
         // temperature); the B of a density without its A.
         {"heat capacity with the programme on", [](EngineCase& c) { Cycles(c).polymer(7, kNaN); }, 0, ""},
@@ -263,6 +269,10 @@ TEST(BadInput, OfTwoFaultsTheFirstCheckedIsRefused)
     };
     const Change noHeight = [](EngineCase& c) { c.reactor(4, 0); };
     const Change gelDivides = [](EngineCase& c) { c.effect(3, 1, 2).effect(3, 2, 0.5); };
+    const Change stepStartNaN = [](EngineCase& c) { c.step(1, step::kStart, kNaN); };
+    const Change cycleStartNaN = [](EngineCase& c) { Cycles(c).cycle(1, cycle::kStart, kNaN); };
+    const Change elevenSteps = [](EngineCase& c) { c.step(step::kCountRow, step::kCountColumn, 11); };
+    const Change elevenCycles = [](EngineCase& c) { Cycles(c).cycle(cycle::kCountRow, cycle::kCountColumn, 11); };
     const struct {
         const char* what;
         Change first, second;
@@ -272,6 +282,10 @@ TEST(BadInput, OfTwoFaultsTheFirstCheckedIsRefused)
         {"counts before the closure", monomers, noClosure, 5, " Error on Monomer Number"},
         {"closure before the temperature", noClosure, atZeroKelvin, 2, " Error on Closure Technique Code"},
         {"temperature before the option codes", atZeroKelvin, halfUnit, 26, " Negative or Null Temperature on Entry Data"},
+        {"steps before the cycles", stepStartNaN, cycleStartNaN, 207,
+         " Input Value not a Finite Number: Start of Reactor Step 1"},
+        {"step count before the cycle count", elevenSteps, elevenCycles, 212,
+         " Input Value out of Range: Number of Reactor Steps 11"},
         {"rate constants before the record interval", propagationNaN, noInterval, 207,
          " Input Value not a Finite Number: Rate Constant 3 (propagation of monomer i on a chain with terminal j), "
          "Index 1, Site 1, Pre-Exponential Factor"},
