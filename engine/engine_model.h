@@ -65,7 +65,7 @@ struct EngineModel {
     RateConstants::Table AKC;
     double TEMP0 = 0, PRES0 = 0, RGAS = 0;
     FArray<double, 4, 30> EFFPAR;
-    FArray<double, 11, 35> STEPP;
+    FArray<double, step::kCountRow, step::kColumns> STEPP;
     FArray<double, cycle::kCountRow, cycle::kColumns> TEMPP;
 
     // State-vector layout.
