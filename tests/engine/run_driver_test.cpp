@@ -338,8 +338,9 @@ TEST(RunDriver, StepAndCycleCountsRunFromZeroToTenAndAreRefusedBeyond)
         TempFolder dir;
         EngineCase c;
         c.step(step::kCountRow, step::kCountColumn, n).option(4, 1).cycle(cycle::kCountRow, cycle::kCountColumn, n);
-        for (int v = 1; v <= 10; ++v) c.step(v, step::kEnd, 100).step(v, step::kInflow, 0.1)
-            .step(v, step::kOutflow, 0.1).cycle(v, cycle::kEnd, 100).cycle(v, cycle::kRamp, 1);
+        for (int v = 1; v <= 10; ++v)
+            c.step(v, step::kEnd, 100).step(v, step::kInflow, 0.1).step(v, step::kOutflow, 0.1)
+                .cycle(v, cycle::kEnd, 100).cycle(v, cycle::kRamp, 1);
         if (!(n >= 0 && n <= 10)) {
             EXPECT_NE(c.run(), 0) << n;
             EXPECT_NE(ReadText("MWD.LOG").find("Number of Reactor Steps"), std::string::npos) << n;
