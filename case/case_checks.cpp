@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "case_model.h"
+#include "cycle_columns.h"
 #include "number_text.h"
 #include "slot_layout.h"
+#include "step_columns.h"
 
 namespace quarvel {
 
@@ -78,11 +80,11 @@ std::string CheckStage(int stage)
 
 std::string CheckProgrammeCounts(const CaseModel& m, int run)
 {
-    const double steps = m.StepProg(run, kCountRow, 1);
+    const double steps = m.StepProg(run, step::kCountRow, step::kCountColumn);
     if (!WholeIn(steps, 0, kSteps))
         return "Run " + std::to_string(run) + " has " + ShowNumber(steps) +
                " reactor steps; the count must be a whole number from 0 to " + std::to_string(kSteps) + ".";
-    const double cycles = m.TempProg(run, kCountRow, 1);
+    const double cycles = m.TempProg(run, cycle::kCountRow, cycle::kCountColumn);
     if (!WholeIn(cycles, 0, kSteps))
         return "Run " + std::to_string(run) + " has " + ShowNumber(cycles) +
                " temperature cycles; the count must be a whole number from 0 to " + std::to_string(kSteps) + ".";

@@ -10,6 +10,7 @@
 
 #include "catalyst_items.h"
 #include "checked_array.h"
+#include "cycle_columns.h"
 #include "option_codes.h"
 #include "rate_constants.h"
 #include "step_columns.h"
@@ -20,6 +21,7 @@ namespace ostrelle {
 using quarvel::FArray;
 namespace option = quarvel::option;
 namespace step = quarvel::step;
+namespace cycle = quarvel::cycle;
 namespace catalyst = quarvel::catalyst;
 
 // 1-based view of the state vector (or of its derivative), bounds-checked.
@@ -38,6 +40,10 @@ private:
     double* data_;
     int n_;
 };
+
+// Site types a run holds at most: the extent of the rate constants' site
+// index and of every table kept per site type.
+inline constexpr int kMostSiteTypes = RateConstants::kSites;
 
 struct EngineModel {
     // Argument-derived items, refilled at every call.
@@ -59,8 +65,8 @@ struct EngineModel {
     RateConstants::Table AKC;
     double TEMP0 = 0, PRES0 = 0, RGAS = 0;
     FArray<double, 4, 30> EFFPAR;
-    FArray<double, 11, 35> STEPP;
-    FArray<double, 11, 5> TEMPP;
+    FArray<double, step::kCountRow, step::kColumns> STEPP;
+    FArray<double, cycle::kCountRow, cycle::kColumns> TEMPP;
 
     // State-vector layout.
     int NSB = 0, JMON1 = 0, JMON2 = 0, JMOM = 0, JCAT = 0, JIMP = 0, JTEMP = 0, NEQ = 0;
@@ -158,6 +164,9 @@ struct EngineModel {
     int SiteBase(int s) const { return JMOM + (s - 1) * NSB; }
     // Origin of the catalyst-site states of site s (positions site::kPotentialSites..).
     int CatalystBase(int s) const { return SiteBase(s) + (JCAT - JMOM); }
+    // Origin of the impurity states of site s (positions site::kPoisonedSites..),
+    // with impurities only.
+    int ImpurityBase(int s) const { return SiteBase(s) + (JIMP - JMOM); }
     // Number of reactor steps, 0..10.
     int Steps() const { return static_cast<int>(STEPP(step::kCountRow, step::kCountColumn)); }
     // Position of the monomer m built into polymer at site s.

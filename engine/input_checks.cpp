@@ -184,12 +184,12 @@ InputFault CheckSteps(const EngineModel& m)
 // temperature, their ramps.
 InputFault CheckCycles(const EngineModel& m)
 {
-    const int cycles = static_cast<int>(m.TEMPP(11, 1));
+    const int cycles = static_cast<int>(m.TEMPP(cycle::kCountRow, cycle::kCountColumn));
     for (int v = 1; v <= cycles; ++v) {
-        const std::string cycle = " of Temperature Cycle " + std::to_string(v);
-        if (!std::isfinite(m.TEMPP(v, 1))) return NotFinite("Start" + cycle);
-        if (!std::isfinite(m.TEMPP(v, 2))) return NotFinite("End" + cycle);
-        if (m.TemperatureProgrammeOn() && !std::isfinite(m.TEMPP(v, 5))) return NotFinite("Ramp" + cycle);
+        const std::string ofCycle = " of Temperature Cycle " + std::to_string(v);
+        if (!std::isfinite(m.TEMPP(v, cycle::kStart))) return NotFinite("Start" + ofCycle);
+        if (!std::isfinite(m.TEMPP(v, cycle::kEnd))) return NotFinite("End" + ofCycle);
+        if (m.TemperatureProgrammeOn() && !std::isfinite(m.TEMPP(v, cycle::kRamp))) return NotFinite("Ramp" + ofCycle);
     }
     return {};
 }
@@ -250,8 +250,8 @@ InputFault CheckRateConstants(const EngineModel& m)
     if (!std::isfinite(m.RGAS)) return NotFinite("Gas Constant");
     for (const reaction::Family& f : reaction::kFamilies) {
         const int codes = std::min(FamilyIndexCount(m, f), f.count);
-        const int js = std::min(SecondIndexCount(m, f), 5);
-        const int sites = f.third == reaction::Third::kOne ? 1 : std::min(m.SiteBlocks(), 5);
+        const int js = std::min(SecondIndexCount(m, f), RateConstants::kSpecies);
+        const int sites = f.third == reaction::Third::kOne ? 1 : std::min(m.SiteBlocks(), kMostSiteTypes);
         const bool plain = f.second == reaction::Second::kColumn;
         for (int code = f.first; code < f.first + codes; ++code)
             for (int j = 1; j <= js; ++j)
@@ -431,8 +431,8 @@ InputFault CheckRateConstantRanges(const EngineModel& m)
     for (const reaction::Family& f : reaction::kFamilies) {
         if (f.first == reaction::DoubleBondCoefficient(1)) continue;  // coefficients of either sign
         const int codes = std::min(FamilyIndexCount(m, f), f.count);
-        const int js = std::min(SecondIndexCount(m, f), 5);
-        const int sites = f.third == reaction::Third::kOne ? 1 : std::min(m.SiteBlocks(), 5);
+        const int js = std::min(SecondIndexCount(m, f), RateConstants::kSpecies);
+        const int sites = f.third == reaction::Third::kOne ? 1 : std::min(m.SiteBlocks(), kMostSiteTypes);
         const bool efficiency = f.first == reaction::InitiatorEfficiency(1);
         for (int code = f.first; code < f.first + codes; ++code)
             for (int j = 1; j <= js; ++j)

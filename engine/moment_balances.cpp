@@ -75,7 +75,7 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
     auto freeChainSites = [&](double r) {
         if (chainSites) yp(freed) += r;
     };
-    const int poisoned = m.NIMP() > 0 ? m.JIMP + (s - 1) * m.NSB + site::kPoisonedSites : 0;
+    const int poisoned = m.NIMP() > 0 ? m.ImpurityBase(s) + site::kPoisonedSites : 0;
     if (chainSites) ypd[at(site::kLiveMoments)] += m.LIVERATE(s);
     else
         for (int o = 0; o < 4; ++o) ypd[at(site::kLiveMoments + o)] += m.RADICALRATE(o + 1, s);
@@ -228,7 +228,7 @@ void SiteBalances(EngineModel& m, int s, StateVector y, StateVector yp)
         if (m.Coordination()) {
             const double a57 = k(kImpurityToVacant, q) * X * y(vacant);
             const double a58 = k(kImpurityToFreed, q) * X * y(freed);
-            yp(m.JIMP + (s - 1) * m.NSB + site::kPoisonedSites) += a57 + a58;
+            yp(m.ImpurityBase(s) + site::kPoisonedSites) += a57 + a58;
             yp(vacant) -= a57;
             yp(freed) -= a58;
         }

@@ -17,10 +17,10 @@ std::vector<double> ProgrammeStops(const EngineModel& m)
         add(m.STEPP(v, step::kEnd));
     }
     if (m.TemperatureProgrammeOn()) {
-        const int cycles = static_cast<int>(m.TEMPP(11, 1));
+        const int cycles = static_cast<int>(m.TEMPP(cycle::kCountRow, cycle::kCountColumn));
         for (int v = 1; v <= cycles; ++v) {
-            add(m.TEMPP(v, 1));
-            add(m.TEMPP(v, 2));
+            add(m.TEMPP(v, cycle::kStart));
+            add(m.TEMPP(v, cycle::kEnd));
         }
     }
     std::sort(stops.begin(), stops.end());

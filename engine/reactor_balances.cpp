@@ -179,10 +179,10 @@ void SpeciesBalances(EngineModel& m, double t, StateVector y, StateVector yp)
         yp(temp) = m.EFFPAR(1, 6) * m.EFFPAR(1, 4) * (y(m.JTEMP + kJacketTemperature) - Tr) / (cap * V) + m.EFFPAR(1, 1) * heat / cap;
     }
     if (m.TemperatureProgrammeOn()) {
-        const int cycles = static_cast<int>(m.TEMPP(11, 1));
+        const int cycles = static_cast<int>(m.TEMPP(cycle::kCountRow, cycle::kCountColumn));
         const double tw = m.WindowTime(t);
         for (int v = 1; v <= cycles; ++v)
-            if (m.TEMPP(v, 1) <= tw && tw < m.TEMPP(v, 2)) yp(temp) = m.TEMPP(v, 5);
+            if (m.TEMPP(v, cycle::kStart) <= tw && tw < m.TEMPP(v, cycle::kEnd)) yp(temp) = m.TEMPP(v, cycle::kRamp);
     }
 
     // The monomer turned into polymer gives up its room at the densities of

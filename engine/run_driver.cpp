@@ -36,6 +36,7 @@ double At(const double* a, int lead, int i, int j) { return a[(i - 1) + (j - 1) 
 
 // The caller's rate-constant table holds every code of the reaction table.
 static_assert(kRateCodes == reaction::kLastCode + 1);
+static_assert(kRateSpecies == RateConstants::kSpecies + 1 && kRateSites == kMostSiteTypes + 1);
 
 constexpr int kMaxSteps = 10;
 
@@ -61,23 +62,24 @@ void CopyArguments(EngineModel& m, const EngineArgs& a)
         m.ICHOICE(i) = TruncToInt(m.OptionArgs(i));
     }
     for (int v = reaction::kFactor; v <= reaction::kActivation; ++v)
-        for (int s = 1; s <= 5; ++s)
-            for (int j = 1; j <= 5; ++j)
+        for (int s = 1; s <= kMostSiteTypes; ++s)
+            for (int j = 1; j <= RateConstants::kSpecies; ++j)
                 for (int code = reaction::kFirstCode; code <= reaction::kLastCode; ++code)
                     m.AKC(code, j, s, v) =
                         a.RateConst[(code - 1) + kRateCodes * ((j - 1) + kRateSpecies * ((s - 1) + kRateSites * (v - 1)))];
     for (int item = 1; item <= step::kColumns; ++item)
         for (int row = 1; row <= step::kCountRow; ++row) m.STEPP(row, item) = At(a.StepProg, kStepRows, row, item);
-    for (int item = 1; item <= 5; ++item)
-        for (int row = 1; row <= 11; ++row) m.TEMPP(row, item) = At(a.TempProg, kTempRows, row, item);
+    for (int item = 1; item <= cycle::kColumns; ++item)
+        for (int row = 1; row <= cycle::kCountRow; ++row) m.TEMPP(row, item) = At(a.TempProg, kTempRows, row, item);
     for (int row = 1; row <= 30; ++row)
         for (int col = 1; col <= 4; ++col) m.EFFPAR(col, row) = At(a.EffectParam, kEffectRows, col, row);
     // Counts of steps and cycles are used as 0..10 whatever the caller sends.
     double& steps = m.STEPP(step::kCountRow, step::kCountColumn);
     m.ProgrammeCountArgs(1) = steps;
-    m.ProgrammeCountArgs(2) = m.TEMPP(11, 1);
+    double& cycles = m.TEMPP(cycle::kCountRow, cycle::kCountColumn);
+    m.ProgrammeCountArgs(2) = cycles;
     steps = std::min<double>(std::max<double>(TruncToInt(steps), 0), kMaxSteps);
-    m.TEMPP(11, 1) = std::min<double>(std::max<double>(TruncToInt(m.TEMPP(11, 1)), 0), kMaxSteps);
+    cycles = std::min<double>(std::max<double>(TruncToInt(cycles), 0), kMaxSteps);
 }
 
 // Puts the species of the caller's slot layout into compact class order.
@@ -302,8 +304,8 @@ IntegratorStats RunEngine(EngineModel& m, const EngineArgs& a, EngineFiles& file
         if (ChargeEnteredAsMasses(m)) ConvertMassCharge(m);
         if (Refused(a, files, CheckChargedReactor(m))) return {};
         if (m.RGAS != 0)
-            for (int s = 1; s <= 5; ++s)
-                for (int j = 1; j <= 5; ++j)
+            for (int s = 1; s <= kMostSiteTypes; ++s)
+                for (int j = 1; j <= RateConstants::kSpecies; ++j)
                     for (int code = reaction::kFirstCode; code <= reaction::kLastCode; ++code)
                         m.AKC(code, j, s, reaction::kActivation) /= m.RGAS;
         m.rates.Prepare(m.AKC);

@@ -26,7 +26,7 @@ bool ChainsStartWithoutSites(const EngineModel& m)
     constexpr int kLastInitiation = kWithMonomer->first + kWithMonomer->count - 1;
     static_assert(reaction::kInitiatorDecomposition + 1 == kWithMonomer->first);
     for (int s = 1; s <= m.NSA(); ++s)
-        for (int j = 1; j <= 5; ++j) {
+        for (int j = 1; j <= RateConstants::kSpecies; ++j) {
             if (m.AKC(reaction::kMonomerCombination, j, s, reaction::kFactor) != 0 ||
                 m.AKC(reaction::kThermalInitiation, j, s, reaction::kFactor) != 0)
                 return true;
@@ -45,7 +45,7 @@ SiteInventory::SiteInventory(const EngineModel& m, StateVector y0) : m_(m), char
     for (int s = 1; s <= m.NSA(); ++s) {
         double sites = 0;
         for (int i = 1; i <= site::kCatalystStates; ++i) sites += y0(m.CatalystBase(s) + i);
-        if (m.NIMP() > 0) sites += y0(m.JIMP + (s - 1) * m.NSB + site::kPoisonedSites);
+        if (m.NIMP() > 0) sites += y0(m.ImpurityBase(s) + site::kPoisonedSites);
         charged_[s] = sites * V;
     }
     active_ = std::all_of(charged_.begin(), charged_.end(), [](double v) { return std::isfinite(v); });
@@ -74,7 +74,7 @@ std::string SiteInventory::Check(double t, const double* y) const
     for (int s = 1; s <= m_.NSA(); ++s) {
         double sites = 0;
         for (int i = 1; i <= site::kCatalystStates; ++i) sites += Y(m_.CatalystBase(s) + i);
-        if (m_.NIMP() > 0) sites += Y(m_.JIMP + (s - 1) * m_.NSB + site::kPoisonedSites);
+        if (m_.NIMP() > 0) sites += Y(m_.ImpurityBase(s) + site::kPoisonedSites);
         if (m_.LiveChainsAreSites()) sites += Y(m_.SiteBase(s) + site::kLiveMoments);
         const double held = sites * V;
         const double limit = charged_[s] + FedUntil(t) * CatalystFeedShare(m_, s);

@@ -3,7 +3,9 @@
 #include "case_checks.h"
 #include "case_fixture.h"
 #include "case_model.h"
+#include "cycle_columns.h"
 #include "slot_layout.h"
+#include "step_columns.h"
 
 using namespace quarvel;
 
@@ -141,15 +143,15 @@ TEST(CaseChecks, CountsStageAndProgrammes)
 
     m->NTOT = 1;
     for (double steps : {0.0, 10.0}) {
-        m->StepProg(4, 11, 1) = steps;
+        m->StepProg(4, step::kCountRow, step::kCountColumn) = steps;
         EXPECT_EQ(CheckProgrammeCounts(*m, 4), "");
     }
     for (double steps : {-1.0, 11.0, 2.5}) {
-        m->StepProg(4, 11, 1) = steps;
+        m->StepProg(4, step::kCountRow, step::kCountColumn) = steps;
         EXPECT_NE(CheckProgrammeCounts(*m, 4), "") << steps;
     }
-    m->StepProg(4, 11, 1) = 0;
-    m->TempProg(50, 11, 1) = 11;
+    m->StepProg(4, step::kCountRow, step::kCountColumn) = 0;
+    m->TempProg(50, cycle::kCountRow, cycle::kCountColumn) = 11;
     EXPECT_NE(CheckCase(*m).find("Run 50"), std::string::npos);
 }
 

@@ -27,8 +27,9 @@ EngineCase FullCase()
     c.count(2, 1).count(3, 1).amount(sol, 1.0).amount(ini, 0.01);
     c.rate(kInitiatorDecomposition, 1, 1, 0.1, 100).rate(InitiatorEfficiency(1), 1, 1, 0.5);
     c.rate(Propagation(1), 1, 1, 100).rate(Disproportionation(1), 1, 1, 1e4);
-    c.step(11, 1, 2).step(1, 31, 0).step(1, 32, 0.5).step(1, 33, 0.2).step(1, 34, 0.1).step(1, 1, 5.0);
-    c.step(2, 31, 0.5).step(2, 32, 1).step(2, 34, 0.1);
+    c.step(step::kCountRow, step::kCountColumn, 2).step(1, step::kStart, 0).step(1, step::kEnd, 0.5)
+        .step(1, step::kInflow, 0.2).step(1, step::kOutflow, 0.1).step(1, 1, 5.0);
+    c.step(2, step::kStart, 0.5).step(2, step::kEnd, 1).step(2, step::kOutflow, 0.1);
     return c;
 }
 
@@ -41,7 +42,8 @@ EngineCase& EnergyBalance(EngineCase& c)
 // The temperature programme on with two cycles.
 EngineCase& Cycles(EngineCase& c)
 {
-    return c.option(4, 1).cycle(11, 1, 2).cycle(1, 1, 0).cycle(1, 2, 0.5).cycle(2, 1, 0.5).cycle(2, 2, 1);
+    return c.option(4, 1).cycle(cycle::kCountRow, cycle::kCountColumn, 2).cycle(1, cycle::kStart, 0)
+        .cycle(1, cycle::kEnd, 0.5).cycle(2, cycle::kStart, 0.5).cycle(2, cycle::kEnd, 1);
 }
 
 }  // namespace
@@ -55,8 +57,10 @@ TEST(BadInput, IsRefusedWithAStatusAndALineNamingIt)
         double status;
         std::string log;
     } rows[] = {
-        {"negative inflow", [](EngineCase& c) { c.step(1, 33, -0.2); }, 205, " Negative Flow Rate: Inflow of Reactor Step 1"},
-        {"negative outflow", [](EngineCase& c) { c.step(2, 34, -1e-9); }, 205, " Negative Flow Rate: Outflow of Reactor Step 2"},
+        {"negative inflow", [](EngineCase& c) { c.step(1, step::kInflow, -0.2); }, 205,
+         " Negative Flow Rate: Inflow of Reactor Step 1"},
+        {"negative outflow", [](EngineCase& c) { c.step(2, step::kOutflow, -1e-9); }, 205,
+         " Negative Flow Rate: Outflow of Reactor Step 2"},
         {"time unit 0", [](EngineCase& c) { c.option(3, 0); }, 206, " Error on Time Unit Code: 0 (1 s, 2 min, 3 h)"},
         {"time unit 4", [](EngineCase& c) { c.option(3, 4); }, 206, " Error on Time Unit Code: 4 (1 s, 2 min, 3 h)"},
         {"end time NaN", [](EngineCase& c) { c.times(0, kNaN, 0.25); }, 207, notFinite + "Polymerization Time"},
@@ -64,7 +68,8 @@ TEST(BadInput, IsRefusedWithAStatusAndALineNamingIt)
         {"start time NaN", [](EngineCase& c) { c.times(kNaN, 1, 0.25); }, 207, notFinite + "Start Time"},
         {"record interval NaN", [](EngineCase& c) { c.times(0, 1, kNaN); }, 207, notFinite + "Printing Interval"},
         {"record interval infinite", [](EngineCase& c) { c.times(0, 1, kInf); }, 207, notFinite + "Printing Interval"},
-        {"inflow NaN", [](EngineCase& c) { c.step(1, 33, kNaN); }, 207, notFinite + "Inflow of Reactor Step 1"},
+        {"inflow NaN", [](EngineCase& c) { c.step(1, step::kInflow, kNaN); }, 207,
+         notFinite + "Inflow of Reactor Step 1"},
         {"propagation NaN", [](EngineCase& c) { c.rate(Propagation(1), 1, 1, kNaN); }, 207,
          notFinite + "Rate Constant 3 (propagation of monomer i on a chain with terminal j), Index 1, Site 1, "
                      "Pre-Exponential Factor"},
@@ -98,6 +103,8 @@ TEST(BadInput, IsRefusedWithAStatusAndALineNamingIt)
          " Time out of Range: Polymerization Time -1E+308 (0 to 1E+09)"},
         {"temperature 1e-308 K", [](EngineCase& c) { c.conditions(1e-308, 1, 0); }, 26,
          " Negative or Null Temperature on Entry Data: Initial Temperature 1E-308 K (at least 1 K)"},
+        {"temperature 0.5 K", [](EngineCase& c) { c.conditions(0.5, 1, 0); }, 26,
+         " Negative or Null Temperature on Entry Data: Initial Temperature 0.5 K (at least 1 K)"},
         {"polymer heat capacity NaN", [](EngineCase& c) { EnergyBalance(c).polymer(7, kNaN); }, 207,
          notFinite + "Heat Capacity of the Polymer"},
         {"monomer heat capacity infinite", [](EngineCase& c) { EnergyBalance(c).prop(1, 3, -kInf); }, 207,
@@ -107,17 +114,21 @@ TEST(BadInput, IsRefusedWithAStatusAndALineNamingIt)
         {"jacket temperature NaN", [](EngineCase& c) { EnergyBalance(c).effect(1, 5, kNaN); }, 207,
          notFinite + "Jacket Temperature"},
         {"jacket temperature infinite", [](EngineCase& c) { c.effect(1, 5, kInf); }, 207, notFinite + "Jacket Temperature"},
-        {"step start NaN", [](EngineCase& c) { c.step(1, 31, kNaN); }, 207, notFinite + "Start of Reactor Step 1"},
-        {"step end NaN", [](EngineCase& c) { c.step(2, 32, kNaN); }, 207, notFinite + "End of Reactor Step 2"},
-        {"cycle start NaN", [](EngineCase& c) { Cycles(c).cycle(1, 1, kNaN); }, 207,
+        {"step start NaN", [](EngineCase& c) { c.step(1, step::kStart, kNaN); }, 207,
+         notFinite + "Start of Reactor Step 1"},
+        {"step end NaN", [](EngineCase& c) { c.step(2, step::kEnd, kNaN); }, 207, notFinite + "End of Reactor Step 2"},
+        {"cycle start NaN", [](EngineCase& c) { Cycles(c).cycle(1, cycle::kStart, kNaN); }, 207,
          notFinite + "Start of Temperature Cycle 1"},
-        {"cycle end NaN", [](EngineCase& c) { Cycles(c).cycle(2, 2, kNaN); }, 207, notFinite + "End of Temperature Cycle 2"},
+        {"cycle end NaN", [](EngineCase& c) { Cycles(c).cycle(2, cycle::kEnd, kNaN); }, 207,
+         notFinite + "End of Temperature Cycle 2"},
         {"monomer density negative at 350 K", [](EngineCase& c) { c.prop(1, 1, 500).prop(1, 2, -2); }, 211,
          " Density not Positive at the Initial Temperature: Monomer 1 -200 g/L at 350 K"},
         {"monomer density 0 at 350 K", [](EngineCase& c) { c.prop(1, 1, 700).prop(1, 2, -2); }, 211,
          " Density not Positive at the Initial Temperature: Monomer 1 0 g/L at 350 K"},
         {"polymer density negative at 350 K", [](EngineCase& c) { c.polymer(3, 1000).polymer(4, -3); }, 211,
          " Density not Positive at the Initial Temperature: Polymer -50 g/L at 350 K"},
+        {"polymer density without A, negative at 350 K", [](EngineCase& c) { c.polymer(3, 0).polymer(4, -3); }, 211,
+         " Density not Positive at the Initial Temperature: Polymer -1050 g/L at 350 K"},
         {"no height", [](EngineCase& c) { c.reactor(4, 0); }, 16, " Negative or Null Reactor Volume"},
         {"negative area", [](EngineCase& c) { c.reactor(3, -1); }, 16, " Negative or Null Reactor Volume"},
         {"height NaN", [](EngineCase& c) { c.reactor(4, kNaN); }, 207, notFinite + "Reactor Height"},
@@ -161,21 +172,23 @@ TEST(BadInput, IsRefusedWithAStatusAndALineNamingIt)
          " Error on Option Code: Temperature Programme (ICHOICE 4) is -1 (0 or 1)"},
         {"transfer to polymer 32767", [](EngineCase& c) { c.option(9, 32767); }, 209,
          " Error on Option Code: Transfer to Polymer (ICHOICE 9) is 32767 (0 or 1)"},
-        {"step count -1", [](EngineCase& c) { c.step(11, 1, -1); }, 212,
+        {"step count -1", [](EngineCase& c) { c.step(step::kCountRow, step::kCountColumn, -1); }, 212,
          " Input Value out of Range: Number of Reactor Steps -1 (a whole number from 0 to 10)"},
-        {"step count 11", [](EngineCase& c) { c.step(11, 1, 11); }, 212,
+        {"step count 11", [](EngineCase& c) { c.step(step::kCountRow, step::kCountColumn, 11); }, 212,
          " Input Value out of Range: Number of Reactor Steps 11 (a whole number from 0 to 10)"},
-        {"step count NaN", [](EngineCase& c) { c.step(11, 1, kNaN); }, 207, notFinite + "Number of Reactor Steps"},
-        {"cycle count 11", [](EngineCase& c) { Cycles(c).cycle(11, 1, 11); }, 212,
+        {"step count NaN", [](EngineCase& c) { c.step(step::kCountRow, step::kCountColumn, kNaN); }, 207,
+         notFinite + "Number of Reactor Steps"},
+        {"cycle count 11", [](EngineCase& c) { Cycles(c).cycle(cycle::kCountRow, cycle::kCountColumn, 11); }, 212,
          " Input Value out of Range: Number of Temperature Cycles 11 (a whole number from 0 to 10)"},
-        {"cycle count NaN", [](EngineCase& c) { c.cycle(11, 1, kNaN); }, 207, notFinite + "Number of Temperature Cycles"},
+        {"cycle count NaN", [](EngineCase& c) { c.cycle(cycle::kCountRow, cycle::kCountColumn, kNaN); }, 207,
+         notFinite + "Number of Temperature Cycles"},
         {"monomer molecular weight NaN", [](EngineCase& c) { c.prop(1, 4, kNaN); }, 207,
          notFinite + "Molecular Weight of Monomer 1"},
         {"negative monomer molecular weight", [](EngineCase& c) { c.prop(1, 4, -100); }, 113,
          " Negative or Null Monomer Molecular Weight: Molecular Weight of Monomer 1 -100"},
-        {"feed temperature NaN", [](EngineCase& c) { c.step(1, 35, kNaN); }, 207,
+        {"feed temperature NaN", [](EngineCase& c) { c.step(1, step::kInletTemperature, kNaN); }, 207,
          notFinite + "Inlet Temperature of Reactor Step 1"},
-        {"feed temperature -10 K", [](EngineCase& c) { c.step(1, 35, -10); }, 114,
+        {"feed temperature -10 K", [](EngineCase& c) { c.step(1, step::kInletTemperature, -10); }, 114,
          " Negative or Null Temperature: Inlet Temperature of Reactor Step 1 -10 K"},
         {"negative gas constant", [](EngineCase& c) { c.conditions(350, 1, -1.987); }, 25,
          " Negative or Null Gas Constant: Gas Constant -1.987"},
@@ -190,6 +203,8 @@ TEST(BadInput, IsRefusedWithAStatusAndALineNamingIt)
         // an activation energy without its factor.
         {"constant of a monomer not in the case", [](EngineCase& c) { c.rate(Propagation(2), 1, 1, kNaN); }, 0, ""},
         {"activation energy without a factor", [](EngineCase& c) { c.rate(Combination(1), 1, 1, 0, kNaN); }, 0, ""},
+        // The lowest initial temperature itself.
+        {"temperature 1 K", [](EngineCase& c) { c.conditions(1, 1, 0); }, 0, ""},
         // Heat data without the energy balance (the programme holds the
         // temperature); the B of a density without its A.
         {"heat capacity with the programme on", [](EngineCase& c) { Cycles(c).polymer(7, kNaN); }, 0, ""},
@@ -254,6 +269,10 @@ TEST(BadInput, OfTwoFaultsTheFirstCheckedIsRefused)
     };
     const Change noHeight = [](EngineCase& c) { c.reactor(4, 0); };
     const Change gelDivides = [](EngineCase& c) { c.effect(3, 1, 2).effect(3, 2, 0.5); };
+    const Change stepStartNaN = [](EngineCase& c) { c.step(1, step::kStart, kNaN); };
+    const Change cycleStartNaN = [](EngineCase& c) { Cycles(c).cycle(1, cycle::kStart, kNaN); };
+    const Change elevenSteps = [](EngineCase& c) { c.step(step::kCountRow, step::kCountColumn, 11); };
+    const Change elevenCycles = [](EngineCase& c) { Cycles(c).cycle(cycle::kCountRow, cycle::kCountColumn, 11); };
     const struct {
         const char* what;
         Change first, second;
@@ -263,6 +282,10 @@ TEST(BadInput, OfTwoFaultsTheFirstCheckedIsRefused)
         {"counts before the closure", monomers, noClosure, 5, " Error on Monomer Number"},
         {"closure before the temperature", noClosure, atZeroKelvin, 2, " Error on Closure Technique Code"},
         {"temperature before the option codes", atZeroKelvin, halfUnit, 26, " Negative or Null Temperature on Entry Data"},
+        {"steps before the cycles", stepStartNaN, cycleStartNaN, 207,
+         " Input Value not a Finite Number: Start of Reactor Step 1"},
+        {"step count before the cycle count", elevenSteps, elevenCycles, 212,
+         " Input Value out of Range: Number of Reactor Steps 11"},
         {"rate constants before the record interval", propagationNaN, noInterval, 207,
          " Input Value not a Finite Number: Rate Constant 3 (propagation of monomer i on a chain with terminal j), "
          "Index 1, Site 1, Pre-Exponential Factor"},

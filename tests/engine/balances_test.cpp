@@ -114,9 +114,10 @@ TEST(Balances, TemperatureProgrammeRampsInsideItsWindows)
     EngineCase c;
     const double dt = 0.0625;  // exact in binary: output times fall on the boundaries
     c.option(4, 1).times(0, 1.5, dt);
-    c.cycle(11, 1, 2);
-    c.cycle(1, 1, 0).cycle(1, 2, 0.75).cycle(1, 5, 10.0);
-    c.cycle(2, 1, 0.5).cycle(2, 2, 1.0).cycle(2, 5, -4.0);  // overlaps: the later cycle wins
+    c.cycle(cycle::kCountRow, cycle::kCountColumn, 2);
+    c.cycle(1, cycle::kStart, 0).cycle(1, cycle::kEnd, 0.75).cycle(1, cycle::kRamp, 10.0);
+    // The second overlaps the first: the later cycle wins.
+    c.cycle(2, cycle::kStart, 0.5).cycle(2, cycle::kEnd, 1.0).cycle(2, cycle::kRamp, -4.0);
     ASSERT_EQ(c.run(), 0);
     const Records r = ReadRecords(2, 12);
     auto expected = [](double t) {
@@ -149,7 +150,8 @@ TEST(Balances, NoEnergyBalanceWithoutHeatOfReactionButFeedHeatActs)
     c.effect(1, 4, 180000.0).effect(1, 6, 0.01).effect(1, 5, 300.0).times(0, 2, 0.25);
     // Pure monomer fed at 400 K with inflow = outflow 0.5 L per time unit:
     // dT/dt = 0.5 (400 - T).
-    c.step(11, 1, 1).step(1, 31, 0).step(1, 32, 100).step(1, 33, 0.5).step(1, 34, 0.5).step(1, 35, 400).step(1, 1, 9.0);
+    c.step(step::kCountRow, step::kCountColumn, 1).step(1, step::kStart, 0).step(1, step::kEnd, 100)
+        .step(1, step::kInflow, 0.5).step(1, step::kOutflow, 0.5).step(1, step::kInletTemperature, 400).step(1, 1, 9.0);
     ASSERT_EQ(c.run(), 0);
     for (const auto& rec : ReadRecords(2, 12)) EXPECT_NEAR(rec[kTemp], 400 - 50 * std::exp(-0.5 * rec[0]), 1e-4);
 }
@@ -158,7 +160,8 @@ TEST(Balances, WashoutToTheFeedConcentration)
 {
     TempFolder dir;
     EngineCase c;
-    c.step(11, 1, 1).step(1, 31, 0).step(1, 32, 100).step(1, 33, 0.5).step(1, 34, 0.5).step(1, 1, 2.0).times(0, 6, 0.5);
+    c.step(step::kCountRow, step::kCountColumn, 1).step(1, step::kStart, 0).step(1, step::kEnd, 100)
+        .step(1, step::kInflow, 0.5).step(1, step::kOutflow, 0.5).step(1, 1, 2.0).times(0, 6, 0.5);
     const std::vector<Sample> s = RunSampled(c);
     ASSERT_EQ(c.runStatus, 0);
     ASSERT_EQ(s.size(), 13u);
@@ -175,7 +178,8 @@ TEST(Balances, StepWindowIncludesItsStartAndExcludesItsEnd)
     EngineCase c;
     // Feed only between t = 1 and t = 2: the volume grows by exactly 1 L.
     const double dt = 0.0625;  // exact in binary: output times fall on the boundaries
-    c.step(11, 1, 1).step(1, 31, 1).step(1, 32, 2).step(1, 33, 1.0).times(0, 3, dt);
+    c.step(step::kCountRow, step::kCountColumn, 1).step(1, step::kStart, 1).step(1, step::kEnd, 2)
+        .step(1, step::kInflow, 1.0).times(0, 3, dt);
     const std::vector<Sample> s = RunSampled(c);
     ASSERT_EQ(c.runStatus, 0);
     for (const Sample& x : s) {
@@ -194,8 +198,9 @@ TEST(Balances, MonomerInTheReactorIsWhatWasSuppliedLessWhatFlowedOut)
     EngineCase c;
     // Inflow 0.8 of 3 mol/L, outflow 0.3: the volume grows and the monomer
     // both enters and leaves.
-    c.step(11, 1, 2).step(1, 31, 0).step(1, 32, 2).step(1, 33, 0.8).step(1, 34, 0.3).step(1, 1, 3.0);
-    c.step(2, 31, 2).step(2, 32, 10).step(2, 34, 0.2);  // then outflow only
+    c.step(step::kCountRow, step::kCountColumn, 2).step(1, step::kStart, 0).step(1, step::kEnd, 2)
+        .step(1, step::kInflow, 0.8).step(1, step::kOutflow, 0.3).step(1, 1, 3.0);
+    c.step(2, step::kStart, 2).step(2, step::kEnd, 10).step(2, step::kOutflow, 0.2);  // then outflow only
     const double dt = 0.0625;  // exact in binary: output times fall on the boundaries
     c.times(0, 4, dt);
     const std::vector<Sample> s = RunSampled(c);
@@ -223,7 +228,8 @@ TEST(Balances, SolventFedWithoutOutflowFollowsDilution)
     const int sol = EngineCase::Slot(2, 1);
     // 1 L with 5 mol/L monomer and 1 mol/L solvent; 2 mol/L solvent fed at
     // 0.5 L per time unit.
-    c.count(2, 1).amount(sol, 1.0).step(11, 1, 1).step(1, 31, 0).step(1, 32, 100).step(1, 33, 0.5).step(1, sol, 2.0);
+    c.count(2, 1).amount(sol, 1.0).step(step::kCountRow, step::kCountColumn, 1).step(1, step::kStart, 0)
+        .step(1, step::kEnd, 100).step(1, step::kInflow, 0.5).step(1, sol, 2.0);
     c.times(0, 4, 0.5);
     ASSERT_EQ(c.run(), 0);
     const Records d1 = ReadRecords(1, 4);
@@ -241,7 +247,8 @@ TEST(Balances, RedoxSpeciesOnlyFollowsFeedAndOutflow)
     TempFolder dir;
     EngineCase c;
     c.count(7, 1).amount(21, 1.0).amount(20, 50.0).step(1, 20, 9.0).step(1, 21, 3.0);
-    c.step(11, 1, 1).step(1, 31, 0).step(1, 32, 100).step(1, 33, 1.0).step(1, 34, 1.0).times(0, 2, 1);
+    c.step(step::kCountRow, step::kCountColumn, 1).step(1, step::kStart, 0).step(1, step::kEnd, 100)
+        .step(1, step::kInflow, 1.0).step(1, step::kOutflow, 1.0).times(0, 2, 1);
     ASSERT_EQ(c.run(), 0);
     const Records d1 = ReadRecords(1, 4);
     for (const auto& rec : d1) EXPECT_NEAR(rec[3], 3 - 2 * std::exp(-rec[0]), 1e-4);
@@ -252,7 +259,8 @@ TEST(Balances, ATankThatRunsEmptyStopsThereWithItsRecords)
     TempFolder dir;
     EngineCase c;
     // 1 L fed 0.2 and drawn 0.5 L per time unit: empty at t = 10/3.
-    c.step(11, 1, 1).step(1, 31, 0).step(1, 32, 100).step(1, 33, 0.2).step(1, 34, 0.5).step(1, 1, 3.0);
+    c.step(step::kCountRow, step::kCountColumn, 1).step(1, step::kStart, 0).step(1, step::kEnd, 100)
+        .step(1, step::kInflow, 0.2).step(1, step::kOutflow, 0.5).step(1, 1, 3.0);
     c.times(0, 5, 0.25);
     EXPECT_EQ(c.run(), ostrelle::kStatusReactorEmpty);
     const std::string log = ReadText("MWD.LOG");
@@ -277,7 +285,8 @@ TEST(Balances, ATankIsDrawnEmptyWhateverItsSizeAndWithOrWithoutInflow)
         TempFolder dir;
         EngineCase c;
         c.reactor(3, r.litres);  // m2, 1 mm high
-        c.step(11, 1, 1).step(1, 31, 0).step(1, 32, 1000).step(1, 33, r.inflow).step(1, 34, r.outflow).step(1, 1, 3.0);
+        c.step(step::kCountRow, step::kCountColumn, 1).step(1, step::kStart, 0).step(1, step::kEnd, 1000)
+            .step(1, step::kInflow, r.inflow).step(1, step::kOutflow, r.outflow).step(1, 1, 3.0);
         c.amount(1, 3.0).times(0, 2 * r.emptyAt, 0.5);
         EXPECT_EQ(c.run(), ostrelle::kStatusReactorEmpty) << r.litres;
         const std::string log = ReadText("MWD.LOG");

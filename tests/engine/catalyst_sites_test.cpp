@@ -249,8 +249,9 @@ EngineCase Tank(int siteTypes, double share1)
             .rate(TransferToAgent(1), 1, s, kh[s - 1])
             .rate(kReactivationByMonomer, 1, s, 60)
             .rate(Deactivation(1), 1, s, 0.06);
-    c.step(11, 1, 1).step(1, 31, 0).step(1, 32, 1e6).step(1, 33, 1.0 / 60).step(1, 34, 1.0 / 60);
-    c.step(1, 1, 1.0).step(1, h2, 0.01).step(1, 30, sites);
+    c.step(step::kCountRow, step::kCountColumn, 1).step(1, step::kStart, 0).step(1, step::kEnd, 1e6)
+        .step(1, step::kInflow, 1.0 / 60).step(1, step::kOutflow, 1.0 / 60);
+    c.step(1, 1, 1.0).step(1, h2, 0.01).step(1, step::kCatalystFeed, sites);
     c.times(0, 300, 30);
     return c;
 }

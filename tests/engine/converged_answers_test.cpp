@@ -281,7 +281,8 @@ EngineCase InUnit(EngineCase c, const Unit& u)
         c.rate(code, 1, 1, RateArg(c, code, kFactor) / u.perMinute, RateArg(c, code, kActivation));
     c.effect(1, 4, Effect(c, 1, 4) / u.perMinute);
     c.times(c.timeSettings.at(1) * u.perMinute, c.timeSettings.at(2) * u.perMinute, c.timeSettings.at(3) * u.perMinute);
-    for (int item : {1, 2}) c.cycle(1, item, c.tempProg.at(1 + ostrelle::kTempRows * item) * u.perMinute);
+    for (int item : {cycle::kStart, cycle::kEnd}) c
+        .cycle(1, item, c.tempProg.at(1 + ostrelle::kTempRows * item) * u.perMinute);
     return c;
 }
 

@@ -220,7 +220,8 @@ EngineCase StyreneBatch(double celsius, double aibn)
     for (int row = 1; row <= 7; ++row) c.effect(2, row, freeVolume[row - 1]);
     c.conditions(273.15 + celsius, 1, 1.987);
     const double kelvin = 273.15 + celsius;
-    c.option(4, 1).cycle(1, 1, 0).cycle(1, 2, 600).cycle(1, 3, kelvin).cycle(1, 4, kelvin).cycle(11, 1, 1);
+    c.option(4, 1).cycle(1, cycle::kStart, 0).cycle(1, cycle::kEnd, 600).cycle(1, cycle::kInitialTemperature, kelvin)
+        .cycle(1, cycle::kFinalTemperature, kelvin).cycle(cycle::kCountRow, cycle::kCountColumn, 1);
     c.times(0, 600, 10);
     return c;
 }
@@ -275,8 +276,9 @@ EngineCase SlurryTank(int siteTypes, double reactivation, int timeUnit)
     EngineCase c = SlurryBatch(siteTypes, reactivation, timeUnit);
     const int h2 = EngineCase::Slot(4, 1);
     const double flow = unit / 3600;  // 1 L per hour
-    c.step(11, 1, 1).step(1, 31, 0).step(1, 32, 1e9).step(1, 33, flow).step(1, 34, flow);
-    c.step(1, 1, 2.0).step(1, h2, 5e-3).step(1, 30, 5e-7);
+    c.step(step::kCountRow, step::kCountColumn, 1).step(1, step::kStart, 0).step(1, step::kEnd, 1e9)
+        .step(1, step::kInflow, flow).step(1, step::kOutflow, flow);
+    c.step(1, 1, 2.0).step(1, h2, 5e-3).step(1, step::kCatalystFeed, 5e-7);
     c.times(0, 10 * 3600 / unit, 1800 / unit);
     return c;
 }

@@ -14,6 +14,9 @@
 
 namespace enginetest {
 
+namespace step = quarvel::step;
+namespace cycle = quarvel::cycle;
+
 // Creates a fresh temporary folder and makes it the current folder for the
 // lifetime of the object.
 class TempFolder {

@@ -207,11 +207,11 @@ TEST(SiteInventory, CountsEveryStateAgainstTheChargeAndTheFeed)
     f.Y(f.m.JTEMP + ostrelle::kReactionVolume) = 2.0;  // litres
     f.Y(cat1 + 1) = 1e-4;
     f.Y(cat2 + 1) = 3e-4;
-    f.m.STEPP(11, 1) = 1;  // catalyst fed to site type 1 from t = 10 to 20
-    f.m.STEPP(1, 30) = 1e-3;
-    f.m.STEPP(1, 33) = 0.01;
-    f.m.STEPP(1, 31) = 10;
-    f.m.STEPP(1, 32) = 20;
+    f.m.STEPP(step::kCountRow, step::kCountColumn) = 1;  // catalyst fed to site type 1 from t = 10 to 20
+    f.m.STEPP(1, step::kCatalystFeed) = 1e-3;
+    f.m.STEPP(1, step::kInflow) = 0.01;
+    f.m.STEPP(1, step::kStart) = 10;
+    f.m.STEPP(1, step::kEnd) = 20;
     const SiteInventory inventory(f.m, f.y());
     EXPECT_EQ(inventory.Check(0, f.data.data()), "");
 
@@ -248,7 +248,8 @@ TEST(ErrorControl, AConcentrationDrivenBelowZeroEndsTheRunAsAFailure)
     const int sol = EngineCase::Slot(2, 1);
     EngineCase c;
     c.count(2, 1).amount(sol, 0.5).prop(sol, 4, 50.0);
-    c.step(11, 1, 1).step(1, 31, 0).step(1, 32, 100).step(1, 33, 0.1).step(1, 34, 0.1).step(1, sol, -1.0);
+    c.step(step::kCountRow, step::kCountColumn, 1).step(1, step::kStart, 0).step(1, step::kEnd, 100)
+        .step(1, step::kInflow, 0.1).step(1, step::kOutflow, 0.1).step(1, sol, -1.0);
     c.times(0, 20, 1);
     EXPECT_EQ(c.run(), ostrelle::kStatusIntegratorFailure);
     const std::string log = ReadText("MWD.LOG");
@@ -265,9 +266,10 @@ TEST(ErrorControl, AConcentrationDrivenBelowZeroEndsTheRunAsAFailure)
 TEST(SiteInventory, TheLimitIsTheChargePlusTheShareOfTheFeedSinceTheStart)
 {
     // Two site types charged 2e-4 and 6e-4 mol in 2 L; catalyst fed at
-    // 1e-5 mol per time unit from t = 10 to 20, split 1 : 3, counted from
-    // the run's start at 12. Just below the limit (with its 1 % tolerance) a
-    // site type passes, just above it does not, at every time.
+    // 1e-5 mol per time unit from t = 10 to 20 and at 2e-5 from 25 to 35,
+    // split 1 : 3, each step counted from the later of its own start and the
+    // run's start at 12. Just below the limit (with its 1 % tolerance) a site
+    // type passes, just above it does not, at every time.
     ostrelle::ModelFixture f({1, 0, 0, 0, 0, 0, 0, 2}, true);
     const int cat[3] = {0, f.m.CatalystBase(1), f.m.CatalystBase(2)};
     f.Y(f.m.JTEMP + ostrelle::kReactionVolume) = 2.0;
@@ -276,15 +278,19 @@ TEST(SiteInventory, TheLimitIsTheChargePlusTheShareOfTheFeedSinceTheStart)
     f.m.CAT(quarvel::catalyst::SiteShare(1)) = 0.25;
     f.m.CAT(quarvel::catalyst::SiteShare(2)) = 0.75;
     f.m.TINIC = 12;
-    f.m.STEPP(11, 1) = 1;
-    f.m.STEPP(1, 30) = 1e-3;
-    f.m.STEPP(1, 33) = 0.01;
-    f.m.STEPP(1, 31) = 10;
-    f.m.STEPP(1, 32) = 20;
+    f.m.STEPP(step::kCountRow, step::kCountColumn) = 2;
+    f.m.STEPP(1, step::kCatalystFeed) = 1e-3;
+    f.m.STEPP(1, step::kInflow) = 0.01;
+    f.m.STEPP(1, step::kStart) = 10;
+    f.m.STEPP(1, step::kEnd) = 20;
+    f.m.STEPP(2, step::kCatalystFeed) = 4e-3;
+    f.m.STEPP(2, step::kInflow) = 0.005;
+    f.m.STEPP(2, step::kStart) = 25;
+    f.m.STEPP(2, step::kEnd) = 35;
     const ostrelle::SiteInventory inventory(f.m, f.y());
     const struct {
         double t, fed;  // mol fed up to t
-    } rows[] = {{5, 0}, {12, 0}, {15, 3e-5}, {20, 8e-5}, {40, 8e-5}};
+    } rows[] = {{5, 0}, {12, 0}, {15, 3e-5}, {20, 8e-5}, {25, 8e-5}, {30, 1.8e-4}, {35, 2.8e-4}, {40, 2.8e-4}};
     const double charged[3] = {0, 2e-4, 6e-4}, share[3] = {0, 0.25, 0.75};
     for (const auto& r : rows)
         for (int s = 1; s <= 2; ++s)

@@ -193,7 +193,8 @@ TEST(Polymer, TerminalFractionsIgnoreFeedAndOutflow)
     c.count(1, 2).amount(2, 5.0).prop(2, 4, 100.0);
     for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 2; ++j) c.rate(Propagation(i), j, 1, 100).rate(Disproportionation(i), j, 1, 1e4);
-    c.step(11, 1, 1).step(1, 31, 0).step(1, 32, 100).step(1, 33, 0.5).step(1, 34, 0.5).step(1, 2, 20.0);
+    c.step(step::kCountRow, step::kCountColumn, 1).step(1, step::kStart, 0).step(1, step::kEnd, 100)
+        .step(1, step::kInflow, 0.5).step(1, step::kOutflow, 0.5).step(1, 2, 20.0);
     ASSERT_EQ(c.run(), 0);
     const Records d1 = ReadRecords(1, 5), d6 = ReadRecords(6, 10);
     for (std::size_t r = 2; r < d1.size(); ++r) {
@@ -216,7 +217,8 @@ TEST(Polymer, WhatIsBuiltInStaysOrLeavesAsPolymerWithFeedOutflowAndContraction)
     // Monomer 900 g/L, polymer 1200 g/L: the volume contracts as it reacts.
     // Fed 0.3 L of 6 mol/L monomer and drawn 0.1 L per time unit.
     c.prop(1, 1, 900).polymer(3, 1200);
-    c.step(11, 1, 1).step(1, 31, 0).step(1, 32, 100).step(1, 33, 0.3).step(1, 34, 0.1).step(1, 1, 6.0);
+    c.step(step::kCountRow, step::kCountColumn, 1).step(1, step::kStart, 0).step(1, step::kEnd, 100)
+        .step(1, step::kInflow, 0.3).step(1, step::kOutflow, 0.1).step(1, 1, 6.0);
     c.times(0, 10, 0.05);
     // The monomer supplied less what flowed out as monomer has been built
     // into polymer: the polymer in the reactor plus what flowed out as
@@ -280,7 +282,8 @@ TEST(Polymer, TheEnergyBalanceOfATankCountsWhatIsInIt)
     EngineCase c = k.build();
     // Bulk monomer, fed pure: the tank holds monomer and polymer only.
     c.amount(1, 9.0).prop(1, 1, 900).prop(1, 3, 2.0).polymer(3, 1200).polymer(7, 1.2);
-    c.step(11, 1, 1).step(1, 31, 0).step(1, 32, 100).step(1, 33, 0.5).step(1, 34, 0.5).step(1, 1, 9.0);
+    c.step(step::kCountRow, step::kCountColumn, 1).step(1, step::kStart, 0).step(1, step::kEnd, 100)
+        .step(1, step::kInflow, 0.5).step(1, step::kOutflow, 0.5).step(1, 1, 9.0);
     c.times(0, 10, 1);
     double worstCp = 0, worstMass = 0;
     c.runObserved([&](double, const ostrelle::EngineModel& m, ostrelle::StateVector y) {

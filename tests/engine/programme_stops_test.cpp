@@ -26,9 +26,9 @@ TEST(ProgrammeStops, RampsSwitchedBetweenRecordsFollowTheirClosedForm)
     // Two cycles inside output intervals of 2: up 0.5 K per unit from 1.3 to
     // 4.1, down 0.25 K per unit from 6.7 to 9.9; 350 K otherwise held.
     EngineCase c;
-    c.option(4, 1).cycle(11, 1, 2);
-    c.cycle(1, 1, 1.3).cycle(1, 2, 4.1).cycle(1, 5, 0.5);
-    c.cycle(2, 1, 6.7).cycle(2, 2, 9.9).cycle(2, 5, -0.25);
+    c.option(4, 1).cycle(cycle::kCountRow, cycle::kCountColumn, 2);
+    c.cycle(1, cycle::kStart, 1.3).cycle(1, cycle::kEnd, 4.1).cycle(1, cycle::kRamp, 0.5);
+    c.cycle(2, cycle::kStart, 6.7).cycle(2, cycle::kEnd, 9.9).cycle(2, cycle::kRamp, -0.25);
     c.times(0, 12, 2);
     ASSERT_EQ(c.run(), 0);
     const Records d2 = ReadRecords(2, kLines2);
@@ -50,7 +50,8 @@ TEST(ProgrammeStops, FeedSwitchedOnAndOffBetweenRecordsFollowsItsClosedForm)
     const double from = 0.7, to = 5.3, rate = 0.05;
     EngineCase c;
     c.count(2, 1).prop(sol, 4, 50.0);
-    c.step(11, 1, 1).step(1, 31, from).step(1, 32, to).step(1, 33, rate).step(1, 34, rate).step(1, sol, 4.0);
+    c.step(step::kCountRow, step::kCountColumn, 1).step(1, step::kStart, from).step(1, step::kEnd, to)
+        .step(1, step::kInflow, rate).step(1, step::kOutflow, rate).step(1, sol, 4.0);
     c.times(0, 8, 2);
     ASSERT_EQ(c.run(), 0);
     const Records d1 = ReadRecords(1, kLines1), d2 = ReadRecords(2, kLines2);

@@ -271,9 +271,10 @@ TEST(RunDriver, StepCountSurvivesCompactionWithoutMonomer)
     // overwrite the step count kept in row 11 of item 1.
     EngineCase c;
     c.count(1, 0).count(2, 1).amount(1, 0).amount(6, 2.0);
-    c.step(1, 31, 0).step(1, 32, 100).step(1, 33, 1.0).step(1, 34, 1.0).step(1, 6, 4.0);
-    c.step(11, 1, 1);   // one step
-    c.step(11, 6, 0);   // slot 6 row 11: would reset the count if copied
+    c.step(1, step::kStart, 0).step(1, step::kEnd, 100).step(1, step::kInflow, 1.0).step(1, step::kOutflow, 1.0)
+        .step(1, 6, 4.0);
+    c.step(step::kCountRow, step::kCountColumn, 1);   // one step
+    c.step(step::kCountRow, 6, 0);   // slot 6 row 11: would reset the count if copied
     c.times(0, 2, 1);
     ASSERT_EQ(c.run(), 0);
     const Records d1 = ReadRecords(1, 3);
@@ -336,8 +337,10 @@ TEST(RunDriver, StepAndCycleCountsRunFromZeroToTenAndAreRefusedBeyond)
     for (double n : {0.0, 10.0, 11.0, 1e9, -5.0, std::numeric_limits<double>::quiet_NaN()}) {
         TempFolder dir;
         EngineCase c;
-        c.step(11, 1, n).option(4, 1).cycle(11, 1, n);
-        for (int v = 1; v <= 10; ++v) c.step(v, 32, 100).step(v, 33, 0.1).step(v, 34, 0.1).cycle(v, 2, 100).cycle(v, 5, 1);
+        c.step(step::kCountRow, step::kCountColumn, n).option(4, 1).cycle(cycle::kCountRow, cycle::kCountColumn, n);
+        for (int v = 1; v <= 10; ++v)
+            c.step(v, step::kEnd, 100).step(v, step::kInflow, 0.1).step(v, step::kOutflow, 0.1)
+                .cycle(v, cycle::kEnd, 100).cycle(v, cycle::kRamp, 1);
         if (!(n >= 0 && n <= 10)) {
             EXPECT_NE(c.run(), 0) << n;
             EXPECT_NE(ReadText("MWD.LOG").find("Number of Reactor Steps"), std::string::npos) << n;

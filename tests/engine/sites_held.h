@@ -11,7 +11,7 @@ inline double SitesHeld(const ostrelle::EngineModel& m, ostrelle::StateVector y,
 {
     double held = y(m.SiteBase(s) + ostrelle::site::kLiveMoments);
     for (int i = 1; i <= ostrelle::site::kCatalystStates; ++i) held += y(m.CatalystBase(s) + i);
-    if (m.NIMP() > 0) held += y(m.JIMP + (s - 1) * m.NSB + ostrelle::site::kPoisonedSites);
+    if (m.NIMP() > 0) held += y(m.ImpurityBase(s) + ostrelle::site::kPoisonedSites);
     return held;
 }
 

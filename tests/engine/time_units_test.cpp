@@ -84,8 +84,8 @@ EngineCase Build(const Case& k, const Unit& u)
     }
     c.rate(Propagation(1), 1, 1, r(k.kp)).rate(Disproportionation(1), 1, 1, r(k.ktd));
     if (k.fin != 0 || k.fout != 0)
-        c.step(11, 1, 1).step(1, 31, 0).step(1, 32, u.time(2 * k.end))
-            .step(1, 33, r(k.fin)).step(1, 34, r(k.fout)).step(1, 1, k.mfeed);
+        c.step(step::kCountRow, step::kCountColumn, 1).step(1, step::kStart, 0).step(1, step::kEnd, u.time(2 * k.end))
+            .step(1, step::kInflow, r(k.fin)).step(1, step::kOutflow, r(k.fout)).step(1, 1, k.mfeed);
     return c;
 }
 

@@ -7,6 +7,7 @@
 #include "calculation.h"
 #include "case_file_reader.h"
 #include "case_model.h"
+#include "cycle_columns.h"
 #include "linked_engine.h"
 #include "reaction_codes.h"
 #include "results_file.h"
@@ -50,8 +51,8 @@ ExampleResults::ExampleResults(const std::vector<AddedRun>& added, const Example
         const double kelvin = 273.15 + a.celsius;
         m->InitAmount(run, aibn) = a.aibn;
         m->OpCond(run, 1) = kelvin;
-        m->TempProg(run, 1, 3) = kelvin;  // the one cycle starts and ends there
-        m->TempProg(run, 1, 4) = kelvin;
+        m->TempProg(run, 1, cycle::kInitialTemperature) = kelvin;  // the one cycle starts and ends there
+        m->TempProg(run, 1, cycle::kFinalTemperature) = kelvin;
     }
     // The calculation ends at the first run without monomer.
     for (int later = run + 1; later <= 4; ++later) m->InitAmount(later, 1) = 0;
