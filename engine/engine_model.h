@@ -92,8 +92,12 @@ struct EngineModel {
         double vacantRate = 0;  // rate of change of the vacant sites in the last evaluation
     };
     std::array<HeldPools, 6> POOLS{};
-    // The run's largest integration step (0 outside a run: no pool is held)
-    // and the time of the evaluation in progress, or of the last one.
+    // Whether the evaluations are those of a run the driver integrates:
+    // outside one (a lone evaluation, the records after a run) every live
+    // moment is quasi-steady and no pool is held.
+    bool insideRun = false;
+    // The run's largest integration step (0 outside a run) and the time of
+    // the evaluation in progress, or of the last one.
     double largestStep = 0;
     double evaluationTime = 0;
 

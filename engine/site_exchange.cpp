@@ -24,6 +24,7 @@ double PositiveRoot(double W, double b, double c)
 
 bool HeldAtBalance(const EngineModel& m, double rate, double error)
 {
+    if (!m.insideRun) return false;
     const double H = m.largestStep;
     if (!(H > 0) || !(rate > 0) || !std::isfinite(rate) || !(error <= kHeldError)) return false;
     return rate * H >= kHeldRelaxations && rate * std::abs(m.evaluationTime - m.TINIC) >= kHandOverRelaxations;
