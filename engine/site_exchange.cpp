@@ -118,7 +118,6 @@ void MoveHeldPairs(EngineModel& m, int s, StateVector y, StateVector yp)
     };
     if (m.POOLS[s].vacant) move(cat + site::kPotentialSites, cat + site::kVacantSites);
     if (m.POOLS[s].freed) move(m.SiteBase(s) + site::kLiveMoments, cat + site::kFreedSites);
-    m.POOLS[s].vacantRate = yp(cat + site::kVacantSites);
 }
 
 }  // namespace ostrelle

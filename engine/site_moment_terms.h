@@ -26,7 +26,9 @@ namespace ostrelle {
 //   LIVEHELD(k, s)    1 where moment k - 1 is quasi-steady (the balances give
 //                     it no rate);
 //   POOLS[s].freed    whether the chains and freed sites are held.
-// Reads the vacant sites as BalanceVacantSites left them.
+// Reads the vacant sites as BalanceVacantSites left them, and for the held
+// exchange's lag the rates of change at the state, m.SPECIESRATE and
+// m.POOLS[s].vacantRate.
 void SiteMomentTerms(EngineModel& m, StateVector y);
 
 // Terminal double bond adjustment of the reaction of live chains with dead
