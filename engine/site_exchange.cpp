@@ -105,7 +105,7 @@ double BalancedLiveChains(const EngineModel& m, const ChainExchange& e)
     return l0;
 }
 
-void MoveHeldPairs(EngineModel& m, int s, StateVector y, StateVector yp)
+void MoveHeldPairs(const EngineModel& m, int s, StateVector y, StateVector yp)
 {
     const int cat = m.CatalystBase(s);
     // The pair's rate of change, shared as the pair is held.

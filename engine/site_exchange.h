@@ -76,6 +76,6 @@ double BalancedLiveChains(const EngineModel& m, const ChainExchange& e);
 
 // Where a pair of site type s is held, its two states' derivatives (complete:
 // every balance added) move the pair as one, shared as the pair is.
-void MoveHeldPairs(EngineModel& m, int s, StateVector y, StateVector yp);
+void MoveHeldPairs(const EngineModel& m, int s, StateVector y, StateVector yp);
 
 }  // namespace ostrelle
