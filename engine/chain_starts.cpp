@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "stable_root.h"
+
 namespace ostrelle {
 
 // A primary radical meets a monomer at kp M and is lost, by termination
@@ -30,7 +32,7 @@ double StartsAtSteadyCount(const PrimaryRadicals& r)
     // is exact, and takes the reciprocal of the radicals' loss once a step.
     const double W = r.termination, V = r.firstOrder > 0 ? r.firstOrder : 0, S = r.otherStarts > 0 ? r.otherStarts : 0;
     const double F = r.formed, p = r.propagation;
-    double lo = 0, hi = 2 * (S + F) / (V + std::sqrt(V * V + 4 * W * (S + F)));
+    double lo = 0, hi = NonNegativeRoot(W, V, S + F).x;
     double l = hi;
     for (int n = 0; n < 100; ++n) {
         const double perLoss = 1 / (p + W * l + V);  // 1 / (kp M + loss of a radical)

@@ -95,11 +95,15 @@ struct EngineModel {
     struct HeldPools {
         bool vacant = false;  // vacant with potential sites
         bool freed = false;   // freed sites with live chains
-        double vacantRate = 0;  // rate of change of the vacant sites in the last evaluation
+        double vacantRate = 0;  // rate of change of the vacant sites at the state evaluated
     };
     std::array<HeldPools, 6> POOLS{};
-    // The run's largest integration step (0 outside a run: no pool is held)
-    // and the time of the evaluation in progress, or of the last one.
+    // Whether the evaluations are those of a run the driver integrates:
+    // outside one (a lone evaluation, the records after a run) every live
+    // moment is quasi-steady and no pool is held.
+    bool insideRun = false;
+    // The run's largest integration step (0 outside a run) and the time of
+    // the evaluation in progress, or of the last one.
     double largestStep = 0;
     double evaluationTime = 0;
 
@@ -115,8 +119,10 @@ struct EngineModel {
     // outflow), for the energy balance, the contraction and the terminal
     // fractions.
     FArray<double, 5> DMONREAC;
-    // Rates of change of the species in the last evaluation, feed and
-    // outflow included: how fast the balance of a held pool moves.
+    // Rates of change of the species at the state evaluated, feed and
+    // outflow included: how fast the balance of a held pool moves. Taken in
+    // a first pass of the evaluation (model_derivatives.cpp) in a catalyst
+    // run, 0 elsewhere.
     FArray<double, 22> SPECIESRATE;
 
     // AKC evaluated at the temperature of the current evaluation.

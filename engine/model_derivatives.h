@@ -6,13 +6,15 @@
 namespace ostrelle {
 
 // Fills YPRIME(1..NEQ) = dY/dT at time T. Changes Y in place: negative
-// entries are set to 0 first, and the live moments are rewritten by the
-// moment balances.
+// entries are set to 0 first, the quasi-steady live moments are set to
+// their roots, and the catalyst pools held at their balance (potential and
+// vacant sites, live chains and freed sites) are split as it says.
 void ModelDerivatives(EngineModel& m, int neq, double t, double* y, double* yprime);
 
 // The live chains of the state y: the fractions of their ends, their moments
-// (written into y) and the composition of the polymer they form. Needs the
-// effect models' multipliers of the state.
+// (written into y, with the catalyst pools held at their balance) and the
+// composition of the polymer they form. Needs the effect models'
+// multipliers of the state.
 void LiveChainsOfState(EngineModel& m, StateVector y);
 
 }  // namespace ostrelle

@@ -50,7 +50,7 @@ inline constexpr double kLengthsFollowRatio = 100;
 // `sourcesFall` (both per time unit) is quasi-steady: `ratio` times faster.
 inline bool QuasiSteady(const EngineModel& m, double relaxation, double sourcesFall, double ratio)
 {
-    if (!(m.largestStep > 0)) return true;  // outside a run
+    if (!m.insideRun) return true;  // outside a run
     if (!(relaxation > 0) || !std::isfinite(relaxation)) return false;
     return relaxation >= ratio * sourcesFall;
 }
@@ -67,7 +67,7 @@ inline constexpr double kLagRatio = 2000;
 // `relaxation` while its sources move at `sourcesMove` (per time unit).
 inline double LagWeight(const EngineModel& m, double relaxation, double sourcesMove)
 {
-    if (!(m.largestStep > 0) || !(sourcesMove > 0) || !(relaxation > 0)) return 0;  // outside a run, or steady
+    if (!m.insideRun || !(sourcesMove > 0) || !(relaxation > 0)) return 0;  // outside a run, or steady
     const double ratio = relaxation / sourcesMove;
     if (!(ratio < kLagRatio)) return 0;
     const double x = std::clamp(std::log(kLagRatio / ratio) / std::log(10.0), 0.0, 1.0);

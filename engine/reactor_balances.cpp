@@ -194,7 +194,6 @@ void SpeciesBalances(EngineModel& m, double t, StateVector y, StateVector yp)
     StepProgramme(m, m.WindowTime(t), y, yp, dV);
     yp(m.JTEMP + kReactionVolume) += dV;
     Dilution(m, y, yp, dV);
-    for (int c = 1; c <= m.NCT; ++c) m.SPECIESRATE(c) = yp(c);
 }
 
 }  // namespace ostrelle

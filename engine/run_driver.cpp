@@ -170,6 +170,7 @@ IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& file
     param[kParamLargestStep] = RunLargestStep(m, settings);
     param[kParamStepLimit] = 1.0e6;
     m.largestStep = param[kParamLargestStep];
+    m.insideRun = true;
     m.evaluationTime = t;
     Divprk divprk;
     divprk.SetTimeSpan(StepSpan(m));
@@ -192,6 +193,7 @@ IntegratorStats Integrate(EngineModel& m, const EngineArgs& a, EngineFiles& file
         {
             m.windowTime = std::nan("");
             m.largestStep = 0;
+            m.insideRun = false;
         }
     } windowTimeReset{m};
     // The model once at the run's own initial state: the start record and

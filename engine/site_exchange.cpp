@@ -4,26 +4,16 @@
 #include <cmath>
 
 #include "site_view.h"
+#include "stable_root.h"
 #include "state_layout.h"
 
 namespace ostrelle {
 
 using namespace quarvel::reaction;
 
-namespace {
-
-// The non-negative root of W x² + b x = c (b > 0), in the form that does not
-// cancel when W c is small against b²; 0 for c <= 0.
-double PositiveRoot(double W, double b, double c)
-{
-    if (!(c > 0)) return 0;
-    return 2 * c / (b + std::sqrt(b * b + 4 * W * c));
-}
-
-}  // namespace
-
 bool HeldAtBalance(const EngineModel& m, double rate, double error)
 {
+    if (!m.insideRun) return false;
     const double H = m.largestStep;
     if (!(H > 0) || !(rate > 0) || !std::isfinite(rate) || !(error <= kHeldError)) return false;
     return rate * H >= kHeldRelaxations && rate * std::abs(m.evaluationTime - m.TINIC) >= kHandOverRelaxations;
@@ -98,7 +88,7 @@ double BalancedLiveChains(const EngineModel& m, const ChainExchange& e)
     // order of w·s'' / κ³, and λ0 follows from z and A.
     const double A = e.sites, S = e.starts, r = e.reactivation, W = e.termination;
     if (!std::isfinite(A) || !(A > 0)) return -1;
-    const double l = std::min(A, PositiveRoot(W, r + e.freeing + e.chainLoss, S + r * A));
+    const double l = std::min(A, NonNegativeRoot(W, r + e.freeing + e.chainLoss, S + r * A).x);
     const double g = e.freeing + 2 * W * l, a = g + e.chainLoss, b = r + e.freedLoss;
     const double kappa = 0.5 * (a + b + std::sqrt((a - b) * (a - b) + 4 * r * g));
     // w ∝ (g, a - κ) ∝ (b - κ, r): the better conditioned of the two.
@@ -115,7 +105,7 @@ double BalancedLiveChains(const EngineModel& m, const ChainExchange& e)
     return l0;
 }
 
-void MoveHeldPairs(EngineModel& m, int s, StateVector y, StateVector yp)
+void MoveHeldPairs(const EngineModel& m, int s, StateVector y, StateVector yp)
 {
     const int cat = m.CatalystBase(s);
     // The pair's rate of change, shared as the pair is held.
@@ -128,7 +118,6 @@ void MoveHeldPairs(EngineModel& m, int s, StateVector y, StateVector yp)
     };
     if (m.POOLS[s].vacant) move(cat + site::kPotentialSites, cat + site::kVacantSites);
     if (m.POOLS[s].freed) move(m.SiteBase(s) + site::kLiveMoments, cat + site::kFreedSites);
-    m.POOLS[s].vacantRate = yp(cat + site::kVacantSites);
 }
 
 }  // namespace ostrelle

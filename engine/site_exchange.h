@@ -52,7 +52,8 @@ bool HeldAtBalance(const EngineModel& m, double rate, double error);
 
 // For every site type: holds the vacant sites at their balance with the
 // potential sites where HeldAtBalance says, writing C1 and C2 into y, and
-// records it in m.POOLS.
+// records it in m.POOLS. The balance's lag reads the species' rates of
+// change at the state, m.SPECIESRATE.
 void BalanceVacantSites(EngineModel& m, StateVector y);
 
 // The exchange of one site type's live chains and freed sites: rates per
@@ -60,7 +61,7 @@ void BalanceVacantSites(EngineModel& m, StateVector y);
 struct ChainExchange {
     double sites;    // A = λ0 + C3
     double starts;   // chains started other than by reactivation (per volume)
-    double startsRate;    // their rate of change, as of the last evaluation
+    double startsRate;    // their rate of change at the state
     double reactivation;  // per freed site
     double freeing;       // per live chain: transfer that frees the site
     double termination;   // W: λ0² W chains end and free their sites
@@ -74,8 +75,7 @@ struct ChainExchange {
 double BalancedLiveChains(const EngineModel& m, const ChainExchange& e);
 
 // Where a pair of site type s is held, its two states' derivatives (complete:
-// every balance added) move the pair as one, shared as the pair is; the
-// vacant sites' rate of change is kept for the next evaluation.
-void MoveHeldPairs(EngineModel& m, int s, StateVector y, StateVector yp);
+// every balance added) move the pair as one, shared as the pair is.
+void MoveHeldPairs(const EngineModel& m, int s, StateVector y, StateVector yp);
 
 }  // namespace ostrelle

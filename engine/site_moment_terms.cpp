@@ -10,6 +10,7 @@
 #include "reaction_codes.h"
 #include "site_exchange.h"
 #include "site_view.h"
+#include "stable_root.h"
 #include "state_layout.h"
 
 namespace ostrelle {
@@ -365,11 +366,10 @@ void SiteMomentTerms(EngineModel& m, StateVector y)
             if (x.V0 > 0) lambda[0] = x.S[0] / x.V0;
             countRelaxation = x.V0;
         } else if (x.W0 > 0) {
-            // The non-negative root of W0 l0^2 + V0 l0 = U0; with V0 > 0 in
-            // the form that does not cancel when W0 U0 is small against V0^2.
-            const double root = std::sqrt(x.V0 * x.V0 + 4 * x.W0 * x.S[0]);
-            lambda[0] = x.V0 > 0 ? 2 * x.S[0] / (x.V0 + root) : (root - x.V0) / (2 * x.W0);
-            countRelaxation = root;
+            // The non-negative root of W0 l0^2 + V0 l0 = U0.
+            const BalanceRoot root = NonNegativeRoot(x.W0, x.V0, x.S[0]);
+            lambda[0] = root.x;
+            countRelaxation = root.rate;
         }
         // The catalyst's count was cut above, with its freed sites.
         if (!m.LiveChainsAreSites() && !integrated && FewerThanOneChain(lambda[0], volume)) lambda[0] = 0;
