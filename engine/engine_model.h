@@ -97,7 +97,7 @@ struct EngineModel {
         bool freed = false;   // freed sites with live chains
         double vacantRate = 0;  // rate of change of the vacant sites at the state evaluated
     };
-    std::array<HeldPools, 6> POOLS{};
+    std::array<HeldPools, kMostSiteTypes + 1> POOLS{};  // by site type, 1-based
     // Whether the evaluations are those of a run the driver integrates:
     // outside one (a lone evaluation, the records after a run) every live
     // moment is quasi-steady and no pool is held.
@@ -128,7 +128,7 @@ struct EngineModel {
     // AKC evaluated at the temperature of the current evaluation.
     RateConstants rates;
     // The cube of each monomer's concentration (thermal initiation, combination of three monomers).
-    std::array<ValueCube, 6> monomerCube{};
+    std::array<ValueCube, RateConstants::kSpecies + 1> monomerCube{};  // by monomer, 1-based
 
     // The time at which the reactor-step and temperature-cycle windows are
     // tested: the start of the integration segment the driver is in, so

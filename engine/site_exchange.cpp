@@ -51,7 +51,7 @@ VacantUse VacantSiteUse(const EngineModel& m, const SiteView& v)
 
 void BalanceVacantSites(EngineModel& m, StateVector y)
 {
-    for (int s = 1; s <= 5; ++s) m.POOLS[s].vacant = m.POOLS[s].freed = false;
+    for (int s = 1; s <= kMostSiteTypes; ++s) m.POOLS[s].vacant = m.POOLS[s].freed = false;
     if (!m.Coordination()) return;
     const double T = y(m.JTEMP + kReactorTemperature);
     for (int s = 1; s <= m.NSA(); ++s) {

@@ -64,7 +64,7 @@ std::vector<double> StateScales(const EngineModel& m, StateVector y0)
             // balance, each moment is held relative to itself, down to one
             // chain in the reactor.
             for (int o = 0; o < 4; ++o) at(base + site::kLiveMoments + o) = OneChain(volume) / kErrorFloorShare;
-        if (m.NIMP() > 0) at(m.JIMP + (s - 1) * m.NSB + site::kPoisonedSites) = catalyst;
+        if (m.NIMP() > 0) at(m.ImpurityBase(s) + site::kPoisonedSites) = catalyst;
     }
     at(m.JTEMP + kReactorTemperature) = OrOne(Finite(y0(m.JTEMP + kReactorTemperature)));
     at(m.JTEMP + kJacketTemperature) = OrOne(std::max(Finite(y0(m.JTEMP + kJacketTemperature)), Finite(y0(m.JTEMP + kReactorTemperature))));
