@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "component_lookup_fields.h"
+#include "gas_constants.h"
 #include "reaction_codes.h"
 #include "slot_layout.h"
 #include "species_classes.h"
@@ -56,7 +57,7 @@ constexpr int FreeVolumeRow(int p) { return 3 * (p - 1) + 5; }
 
 constexpr double kSecondsPerMinute = 60.0;
 constexpr double kMinutesPerHour = 60.0;
-constexpr double kJoulesPerCalorie = 8.314 / 1.987;  // the engine's two gas constants
+constexpr double kJoulesPerCalorie = kGasConstantJoules / kGasConstantCalories;
 
 using lookup::Field;
 using lookup::FieldsOf;
