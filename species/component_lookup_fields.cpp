@@ -10,7 +10,7 @@ using T = Target;
 
 // In the lookup's order: per monomer Homop_Prop, Monomero, Homop_Cte,
 // Homop_Gel, Homop_Glass, then its pairs; per solvent Monomero, then Solv;
-// initiators; chain-transfer agents.
+// initiators; chain-transfer agents, then their listing in CTA.
 const Field kFields[] = {
     {H::Monomer, compdb::kHomopProp, 0, 2, 2, S::Density, T::PolymerDensity, "polymer density"},
     {H::Monomer, compdb::kHomopProp, 0, 4, 2, S::Numbers, T::PolymerHeatCapacity, "polymer heat capacity"},
@@ -49,8 +49,8 @@ const Field kFields[] = {
     {H::TransferAgent, compdb::kCta, 1, 0, 0, S::Listing, T::Nothing, nullptr},
 };
 
-// The class whose species a pair's rows are read for (in the loop over that
-// class), and the class of its other species.
+// The class whose species a holder's rows are read for: a pair's in the
+// loop over that class.
 Holder ReadFor(Holder holder)
 {
     switch (holder) {
@@ -59,6 +59,7 @@ Holder ReadFor(Holder holder)
     default: return holder;
     }
 }
+// The class of a pair's other species.
 constexpr Holder kPartnerClass = H::Monomer;
 
 bool Filled(const DbRecord& r, int position)

@@ -3,7 +3,8 @@
 // the fields read, how they are written and what they are written to, and
 // the name Update's message gives the value when the database leaves it
 // empty. The lookup reads by these rows and the message checks the same
-// rows, so that every value read is named when it is not held.
+// rows, so that every value read is named when it is not held; the tables
+// and fields of these rows are also where a species counts as held at all.
 #pragma once
 
 #include <string>
@@ -72,10 +73,9 @@ struct Field {
     int partnerKey = -1;  // in a pair, the field naming its other species (a monomer)
 };
 
-// The rows of one holder, in the order the lookup reads them.
+// The rows of one holder, in the order the lookup reads them. The rows of
+// a pair share its table, `key` and `partnerKey`.
 std::vector<const Field*> FieldsOf(Holder holder);
-
-// The rows of a pair share its table, `key` and `partnerKey`.
 
 // Whether the database names `name` in a table the lookup reads for the
 // species of `holder`'s class (its own rows, the pairs read for it, where
