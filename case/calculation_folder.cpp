@@ -49,7 +49,8 @@ std::string CalculationFolderOf(const std::string& resultsPath)
     const std::filesystem::path target(Absolute(LinkTarget(resultsPath)));
     const std::string name = target.filename().string();
     const std::size_t room = kLongestName - 1 - std::char_traits<char>::length(kFolderMark);
-    return (target.parent_path() / ("." + FitName(name, room) + kFolderMark)).string();
+    const std::string fitted = FitName(name, room);
+    return (target.parent_path() / ("." + fitted + kFolderMark)).string();
 }
 
 std::unique_ptr<CalculationFolder> CalculationFolder::Claim(const std::string& resultsPath, std::string& refusal)

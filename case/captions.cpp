@@ -6,7 +6,7 @@ namespace quarvel {
 
 namespace {
 
-void Set(CaseModel& m, int index, const char* text) { m.Captions(index) = text; }
+void Set(CaseModel& m, int index, std::string text) { m.Captions(index) = std::move(text); }
 
 }  // namespace
 

@@ -64,7 +64,7 @@ std::string CheckOptions(const CheckedArray<std::int16_t, Dim<0, 15>>& ichoice, 
     for (const OptionRange& o : CheckedOptions()) {
         const int v = ichoice(o.index);
         if ((v >= o.low && v <= o.high) || (unchosen == Unchosen::Allowed && v == 0)) continue;
-        return std::string(o.what) + " (ICHOICE" + std::to_string(o.index) + ") is " + std::to_string(v) +
+        return std::string(o.what) + " (" + OptionField(o.index) + ") is " + std::to_string(v) +
                "; it must be " + std::to_string(o.low) + (o.high == o.low + 1 ? " or " : " to ") +
                std::to_string(o.high) + ".";
     }

@@ -40,7 +40,7 @@ TableDef ComponentsTable(const SchemaShape& shape)
     TableDef t{"COMPONENTS", {}};
     AddNamed(t.fields, {"NTOT", "NMON", "NSOLV", "NINIC", "NCNTR", "NCOCAT", "NIMP", "NREDOX", "NSA"},
              FieldType::Int16);
-    AddNumbered(t.fields, "ICHOICE", 1, 15, FieldType::Int16);
+    AddNumbered(t.fields, kOptionFieldStem, 1, kOptionCount, FieldType::Int16);
     AddNumbered(t.fields, "CMPNAME", 1, shape.species, FieldType::Text30);
     t.fields.push_back({"ETAPA", FieldType::Int16});
     if (shape.coordination) t.fields.push_back({"CATNAME", FieldType::Text30});

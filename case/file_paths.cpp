@@ -80,7 +80,8 @@ std::uint64_t NameHash(std::string_view text)
 std::string ReplacementPrefix(const std::string& name)
 {
     const std::size_t room = kLongestName - 1 - std::strlen(kReplacementMark) - kUniqueLength - std::strlen(kJournalSuffix);
-    return "." + FitName(name, room) + kReplacementMark;
+    const std::string fitted = FitName(name, room);
+    return "." + fitted + kReplacementMark;
 }
 
 bool IdleFor(const std::string& path, int seconds)

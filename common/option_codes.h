@@ -7,6 +7,8 @@
 // quarvel writes them bare and the engine writes option::kTubularReactor.
 #pragma once
 
+#include <string>
+
 namespace quarvel {
 inline namespace option {
 
@@ -21,6 +23,15 @@ inline constexpr int kPhasesOption = 7;                // number of phases, 1 or
 inline constexpr int kEnergyUnitOption = 8;
 inline constexpr int kBranchingOption = 9;             // transfer to polymer: kOptionOff / kOptionOn
 inline constexpr int kOptionCount = 15;                // 10..15 are stored and passed on, nothing more
+
+// Files store ICHOICE(i) in the field ICHOICE<i> ("ICHOICE4"); a message
+// names an option by that field.
+inline constexpr const char* kOptionFieldStem = "ICHOICE";
+inline std::string OptionField(int index)
+{
+    const std::string number = std::to_string(index);
+    return kOptionFieldStem + number;
+}
 
 // A switch option (temperature programme, prepolymerization, branching).
 inline constexpr int kOptionOff = 0;

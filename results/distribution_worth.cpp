@@ -53,24 +53,23 @@ SpacingBounds SpacingBoundsOf(const SiteRecords& sites, double mwmon, const Curv
 {
     double chains = 0, moment = 0, polymer = 0;
     for (const std::vector<DistributionRecord>& records : sites) {
-        for (std::size_t k = 1; k < records.size(); ++k) {
-            const DistributionRecord& a = records[k - 1];
-            const DistributionRecord& b = records[k];
-            const double made = b.prod - a.prod;
-            if (!(made > 0) || !std::isfinite(made)) continue;
+        ForEachInterval(records, [&](const RecordInterval& i) {
+            const DistributionRecord& a = i.before;
+            const DistributionRecord& b = i.after;
+            const double made = i.made;
             polymer += made;
-            const bool first = CarriesDistribution(a.tau, a.beta), second = CarriesDistribution(b.tau, b.beta);
+            const bool first = i.beforeCarries, second = i.afterCarries;
             if (first && second) {
                 chains += made * std::abs(ChainsPerPolymer(a.tau, a.beta) - ChainsPerPolymer(b.tau, b.beta));
                 moment += made * std::abs(WeightAverageLength(a.tau, a.beta) - WeightAverageLength(b.tau, b.beta));
             } else if (first || second) {
                 const DistributionRecord& given = first ? a : b;
                 const Counted before = CountedUpTo(a, mwmon), after = CountedUpTo(b, mwmon);
-                if (!before.known || !after.known) continue;
+                if (!before.known || !after.known) return;
                 chains += std::abs(after.chains - before.chains - made * ChainsPerPolymer(given.tau, given.beta));
                 moment += std::abs(after.moment - before.moment - made * WeightAverageLength(given.tau, given.beta));
             }
-        }
+        });
     }
     if (!(polymer > 0)) return {};
     return {chains / polymer * own.rn, moment / polymer / own.rw};
@@ -140,10 +139,8 @@ double DistributionGaps::Worst(Which* which) const
     return worst;
 }
 
-DistributionGaps GapsOf(const WeightDistribution& d, std::optional<double> mn, std::optional<double> mw,
-                        double mwmon)
+DistributionGaps GapsOf(const CurveAverages& own, std::optional<double> mn, std::optional<double> mw, double mwmon)
 {
-    const CurveAverages own = AveragesOfCurve(d.chainLengths, d.weights);
     DistributionGaps g;
     if (mn) g.mn = own.rn * mwmon / *mn - 1;
     if (mw) g.mw = own.rw * mwmon / *mw - 1;
@@ -161,12 +158,12 @@ std::string DistributionNote(const SiteRecords& sites, double mwmon, const Weigh
                              std::optional<double> mn, std::optional<double> mw, int sharedSiteTypes,
                              const std::optional<FinalMoments>& last)
 {
-    const DistributionGaps gaps = GapsOf(d, mn, mw, mwmon);
+    const CurveAverages own = AveragesOfCurve(d.chainLengths, d.weights);
+    const DistributionGaps gaps = GapsOf(own, mn, mw, mwmon);
     DistributionGaps::Which worst = DistributionGaps::Which::Area;
     const bool off = !(gaps.Worst(&worst) <= kDistributionTolerance);
     if (!off && mn && mw) return {};
 
-    const CurveAverages own = AveragesOfCurve(d.chainLengths, d.weights);
     std::string note = "This curve has Mn " + Significant(own.rn * mwmon) + " and Mw " +
                        Significant(own.rw * mwmon) + " g/mol and holds " +
                        Significant(100 * (1 + gaps.area)) + " % of the polymer made; ";
@@ -181,7 +178,7 @@ std::string DistributionNote(const SiteRecords& sites, double mwmon, const Weigh
     // The run's Mn and Mw count its dead polymer only; the curve holds all
     // of the polymer made, its live chains too.
     if (const auto live = last && mn && mw ? WithLiveChainsOf(*last, mwmon, *mn, *mw) : std::nullopt) {
-        const DistributionGaps withLive = GapsOf(d, live->mn, live->mw, mwmon);
+        const DistributionGaps withLive = GapsOf(own, live->mn, live->mw, mwmon);
         if (withLive.Worst() <= kDistributionTolerance)
             return note + " The run's Mn and Mw count its dead polymer only, the curve all of the polymer made: " +
                    "its live chains, still growing at the last record, are " +

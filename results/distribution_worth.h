@@ -31,8 +31,8 @@ struct DistributionGaps {
     double Worst(Which* which = nullptr) const;
 };
 
-DistributionGaps GapsOf(const WeightDistribution& d, std::optional<double> mn, std::optional<double> mw,
-                        double mwmon);
+// `curve` as AveragesOfCurve gives it for the distribution.
+DistributionGaps GapsOf(const CurveAverages& curve, std::optional<double> mn, std::optional<double> mw, double mwmon);
 
 // The moments of order 0 to 2, in chain lengths, of a run's dead polymer
 // and of its live chains at its last record, each summed over the run's

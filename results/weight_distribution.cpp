@@ -43,13 +43,12 @@ std::vector<double> PolymerOfRecords(const std::vector<DistributionRecord>& rec,
     const std::size_t n = rec.size();
     std::vector<double> polymer(n, 0.0);
     double chains = 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        const DistributionRecord& a = rec[k - 1];
-        const DistributionRecord& b = rec[k];
-        const double made = b.prod - a.prod;
-        if (!(made > 0) || !std::isfinite(made)) continue;
-        const bool first = CarriesDistribution(a.tau, a.beta), second = CarriesDistribution(b.tau, b.beta);
-        if (!first && !second) continue;
+    ForEachInterval(rec, [&](const RecordInterval& i) {
+        const DistributionRecord& a = i.before;
+        const DistributionRecord& b = i.after;
+        const double made = i.made;
+        const bool first = i.beforeCarries, second = i.afterCarries;
+        if (!first && !second) return;
         double share = first ? 1.0 : 0.0;  // of the earlier record
         if (first && second) {
             share = 0.5;
@@ -60,11 +59,11 @@ std::vector<double> PolymerOfRecords(const std::vector<DistributionRecord>& rec,
                 share = std::clamp((wanted - x1) / (x0 - x1), 0.0, 1.0);
             }
         }
-        polymer[k - 1] += made * share;
-        polymer[k] += made * (1 - share);
+        polymer[i.index - 1] += made * share;
+        polymer[i.index] += made * (1 - share);
         if (first) chains += made * share * ChainsPerPolymer(a.tau, a.beta);
         if (second) chains += made * (1 - share) * ChainsPerPolymer(b.tau, b.beta);
-    }
+    });
     return polymer;
 }
 

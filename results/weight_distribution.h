@@ -8,6 +8,8 @@
 // their logarithm, so short and long chains are both resolved.
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,31 @@ struct WeightDistribution {
 bool CarriesDistribution(double tau, double beta);
 double ChainsPerPolymer(double tau, double beta);
 double WeightAverageLength(double tau, double beta);
+
+// One interval between consecutive records `before` and `after` (index
+// `index` of the latter) in which polymer was made, and which of the two
+// carry a distribution.
+struct RecordInterval {
+    std::size_t index;
+    const DistributionRecord& before;
+    const DistributionRecord& after;
+    double made;  // after.prod - before.prod, finite and above 0
+    bool beforeCarries, afterCarries;
+};
+
+// Calls `visit` with every interval of `records` in which polymer was made,
+// in their order.
+template <class Visit>
+void ForEachInterval(const std::vector<DistributionRecord>& records, Visit visit)
+{
+    for (std::size_t k = 1; k < records.size(); ++k) {
+        const DistributionRecord& a = records[k - 1];
+        const DistributionRecord& b = records[k];
+        const double made = b.prod - a.prod;
+        if (!(made > 0) || !std::isfinite(made)) continue;
+        visit(RecordInterval{k, a, b, made, CarriesDistribution(a.tau, a.beta), CarriesDistribution(b.tau, b.beta)});
+    }
+}
 
 // The records of each site type, each with the polymer made at that site
 // type, its own tau and beta and the averages of its own polymer; or the

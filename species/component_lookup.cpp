@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "component_lookup_fields.h"
+#include "gas_constants.h"
 #include "reaction_codes.h"
 #include "slot_layout.h"
 #include "species_classes.h"
@@ -56,7 +57,7 @@ constexpr int FreeVolumeRow(int p) { return 3 * (p - 1) + 5; }
 
 constexpr double kSecondsPerMinute = 60.0;
 constexpr double kMinutesPerHour = 60.0;
-constexpr double kJoulesPerCalorie = 8.314 / 1.987;  // the engine's two gas constants
+constexpr double kJoulesPerCalorie = kGasConstantJoules / kGasConstantCalories;
 
 using lookup::Field;
 using lookup::FieldsOf;
@@ -68,7 +69,7 @@ using lookup::Target;
 // Whom a row's value is written for: species `index` of its class in
 // `slot`, its free-volume species number, and in a pair the other monomer
 // (the monomer of a solvent's pair) and the side of the record that names
-// `index` (0 field 0, 1 field 1).
+// `index` (0 the pair's key, 1 its partner key).
 struct Subject {
     int index = 0;
     int slot = 0;
@@ -164,6 +165,7 @@ private:
             return;
         }
         case Shape::Ratios: CrossPropagation(r, row.field, s, source); return;
+        case Shape::Listing: return;
         }
     }
 
@@ -209,19 +211,15 @@ private:
     // their records leave empty, by the rows the lookup reads.
     void NotHeld()
     {
-        const auto known = [&](Holder holder, const std::string& name,
-                               std::initializer_list<std::pair<const char*, int>> listings) {
-            for (const Field* row : FieldsOf(holder))
-                if (db_.Find(row->table, row->key, name)) return true;
-            for (const auto& [table, key] : listings)
-                if (db_.Find(table, key, name)) return true;
+        const auto known = [&](Holder holder, const std::string& name) {
+            if (lookup::Names(db_, holder, name)) return true;
             if (!name.empty()) Once(found_.notHeld, name);
             return false;
         };
         std::vector<int> monomers;  // the held ones
         for (int i = 1; i <= Count(kMonomer); ++i) {
             const std::string& name = Name(kMonomer, i);
-            if (!known(Holder::Monomer, name, {{compdb::kCopCte, 0}, {compdb::kCopCte, 1}})) continue;
+            if (!known(Holder::Monomer, name)) continue;
             Gaps(name, Holder::Monomer, [&](const Field& row) { return db_.Find(row.table, row.key, name); });
             for (int x : monomers) {
                 const std::string& first = Name(kMonomer, x);
@@ -231,7 +229,7 @@ private:
         }
         for (int s = 1; s <= Count(kSolvent); ++s) {
             const std::string& name = Name(kSolvent, s);
-            if (!known(Holder::Solvent, name, {{compdb::kSolv, 1}})) continue;
+            if (!known(Holder::Solvent, name)) continue;
             Gaps(name, Holder::Solvent, [&](const Field& row) { return db_.Find(row.table, row.key, name); });
             for (int x : monomers) {
                 const std::string& monomer = Name(kMonomer, x);
@@ -241,12 +239,12 @@ private:
         }
         for (int n = 1; n <= Count(kInitiator); ++n) {
             const std::string& name = Name(kInitiator, n);
-            if (known(Holder::Initiator, name, {}))
+            if (known(Holder::Initiator, name))
                 Gaps(name, Holder::Initiator, [&](const Field& row) { return db_.Find(row.table, row.key, name); });
         }
         for (int c = 1; c <= Count(kTransferAgent); ++c) {
             const std::string& name = Name(kTransferAgent, c);
-            if (known(Holder::TransferAgent, name, {{compdb::kCta, 1}}))
+            if (known(Holder::TransferAgent, name))
                 Gaps(name, Holder::TransferAgent,
                      [&](const Field& row) { return db_.Find(row.table, row.key, name); });
         }
@@ -263,15 +261,19 @@ private:
             if (row->name && !Holds(*row, recordOf(*row))) Once(gaps, row->name);
         if (!gaps.empty()) found_.notHeldValues.emplace_back(label, std::move(gaps));
     }
+    // The table of a pair's rows, with the two fields that name its species.
+    static const Field& PairRow(Holder pair) { return *FieldsOf(pair).front(); }
+
     // The Cop_Cte record of two monomers that the lookup takes: the last.
     const DbRecord* PairRecord(const std::string& a, const std::string& b) const
     {
+        const Field& pair = PairRow(Holder::MonomerPair);
         const DbRecord* found = nullptr;
         if (a == b) return nullptr;
-        if (const std::vector<DbRecord>* records = db_.Table(compdb::kCopCte))
+        if (const std::vector<DbRecord>* records = db_.Table(pair.table))
             for (const DbRecord& r : *records) {
-                const std::string* first = TextAt(r, 0);
-                const std::string* second = TextAt(r, 1);
+                const std::string* first = TextAt(r, pair.key);
+                const std::string* second = TextAt(r, pair.partnerKey);
                 if (first && second && ((*first == a && *second == b) || (*first == b && *second == a))) found = &r;
             }
         return found;
@@ -279,14 +281,15 @@ private:
     // The Solv record of a monomer and a solvent that the lookup takes: the first.
     const DbRecord* SolventRecord(const std::string& monomer, const std::string& solvent) const
     {
-        const std::vector<DbRecord>* records = db_.Table(compdb::kSolv);
+        const Field& pair = PairRow(Holder::MonomerInSolvent);
+        const std::vector<DbRecord>* records = db_.Table(pair.table);
         if (!records) return nullptr;
-        const auto pair = std::find_if(records->begin(), records->end(), [&](const DbRecord& r) {
-            const std::string* m = TextAt(r, 0);
-            const std::string* sv = TextAt(r, 1);
+        const auto found = std::find_if(records->begin(), records->end(), [&](const DbRecord& r) {
+            const std::string* m = TextAt(r, pair.partnerKey);
+            const std::string* sv = TextAt(r, pair.key);
             return m && sv && *sv == solvent && *m == monomer;
         });
-        return pair == records->end() ? nullptr : &*pair;
+        return found == records->end() ? nullptr : &*found;
     }
 
     // Whether a field is empty (NULL) or beyond the record: not held.
@@ -375,13 +378,14 @@ private:
     // overwrites what an earlier one wrote.
     void Copolymerization(int i, int monomers)
     {
-        const std::vector<DbRecord>* records = db_.Table(compdb::kCopCte);
+        const Field& pair = PairRow(Holder::MonomerPair);
+        const std::vector<DbRecord>* records = db_.Table(pair.table);
         if (!records) return;
         const std::string& self = Name(kMonomer, i);
-        const std::string source = Source(self, compdb::kCopCte);
+        const std::string source = Source(self, pair.table);
         for (const DbRecord& r : *records) {
-            const std::string* first = TextAt(r, 0);
-            const std::string* second = TextAt(r, 1);
+            const std::string* first = TextAt(r, pair.key);
+            const std::string* second = TextAt(r, pair.partnerKey);
             if (!first || !second || *first == *second) continue;
             int p;
             if (*second == self)
@@ -405,7 +409,7 @@ private:
         for (int x = 1; x <= monomers; ++x)
             if (const DbRecord* pair = SolventRecord(Name(kMonomer, x), solvent))
                 for (const Field* row : FieldsOf(Holder::MonomerInSolvent))
-                    Read(*row, *pair, {.index = s, .partner = x}, Source(solvent, compdb::kSolv));
+                    Read(*row, *pair, {.index = s, .partner = x}, Source(solvent, row->table));
     }
 
     // The database holds factors per minute and energies in cal/mol. Other

@@ -10,7 +10,7 @@ using T = Target;
 
 // In the lookup's order: per monomer Homop_Prop, Monomero, Homop_Cte,
 // Homop_Gel, Homop_Glass, then its pairs; per solvent Monomero, then Solv;
-// initiators; chain-transfer agents.
+// initiators; chain-transfer agents, then their listing in CTA.
 const Field kFields[] = {
     {H::Monomer, compdb::kHomopProp, 0, 2, 2, S::Density, T::PolymerDensity, "polymer density"},
     {H::Monomer, compdb::kHomopProp, 0, 4, 2, S::Numbers, T::PolymerHeatCapacity, "polymer heat capacity"},
@@ -31,14 +31,14 @@ const Field kFields[] = {
     {H::Monomer, compdb::kHomopCte, 0, 10, 2, S::Rate, T::ThermalInitiation, "thermal initiation"},
     {H::Monomer, compdb::kHomopGel, 0, 2, 1, S::Model, T::GelModel, "gel model"},
     {H::Monomer, compdb::kHomopGlass, 0, 2, 1, S::Model, T::GlassModel, "glass model"},
-    {H::MonomerPair, compdb::kCopCte, 0, 4, 2, S::Ratios, T::CrossPropagation, "reactivity ratios"},
-    {H::MonomerPair, compdb::kCopCte, 0, 6, 2, S::Rate, T::CrossCombination, "cross-termination by combination"},
+    {H::MonomerPair, compdb::kCopCte, 0, 4, 2, S::Ratios, T::CrossPropagation, "reactivity ratios", 1},
+    {H::MonomerPair, compdb::kCopCte, 0, 6, 2, S::Rate, T::CrossCombination, "cross-termination by combination", 1},
     {H::MonomerPair, compdb::kCopCte, 0, 8, 2, S::Rate, T::CrossDisproportionation,
-     "cross-termination by disproportionation"},
+     "cross-termination by disproportionation", 1},
     {H::Solvent, compdb::kMonomero, 0, 2, 1, S::Numbers, T::MolecularWeight, "molecular weight"},
     {H::Solvent, compdb::kMonomero, 0, 3, 2, S::Density, T::Density, "density"},
     {H::Solvent, compdb::kMonomero, 0, 5, 3, S::Numbers, T::FreeVolume, "free volume"},
-    {H::MonomerInSolvent, compdb::kSolv, 1, 4, 2, S::Rate, T::SolventTransfer, "transfer to the solvent"},
+    {H::MonomerInSolvent, compdb::kSolv, 1, 4, 2, S::Rate, T::SolventTransfer, "transfer to the solvent", 0},
     {H::Initiator, compdb::kIniciadores, 1, 9, 1, S::Numbers, T::MolecularWeight, "molecular weight"},
     {H::Initiator, compdb::kIniciadores, 1, 5, 2, S::Rate, T::Decomposition, "decomposition"},
     {H::TransferAgent, compdb::kMonomero, 0, 2, 1, S::Numbers, T::MolecularWeight, "molecular weight"},
@@ -46,7 +46,21 @@ const Field kFields[] = {
      "monomer-solvent partition coefficient"},
     {H::TransferAgent, compdb::kMonomero, 0, 11, 1, S::Numbers, T::SolventPolymerPartition,
      "solvent-polymer partition coefficient"},
+    {H::TransferAgent, compdb::kCta, 1, 0, 0, S::Listing, T::Nothing, nullptr},
 };
+
+// The class whose species a holder's rows are read for: a pair's in the
+// loop over that class.
+Holder ReadFor(Holder holder)
+{
+    switch (holder) {
+    case H::MonomerPair: return H::Monomer;
+    case H::MonomerInSolvent: return H::Solvent;
+    default: return holder;
+    }
+}
+// The class of a pair's other species.
+constexpr Holder kPartnerClass = H::Monomer;
 
 bool Filled(const DbRecord& r, int position)
 {
@@ -63,6 +77,16 @@ std::vector<const Field*> FieldsOf(Holder holder)
     return rows;
 }
 
+bool Names(const ComponentDb& db, Holder holder, const std::string& name)
+{
+    for (const Field& f : kFields) {
+        if (ReadFor(f.holder) != holder) continue;
+        if (db.Find(f.table, f.key, name)) return true;
+        if (f.partnerKey >= 0 && kPartnerClass == holder && db.Find(f.table, f.partnerKey, name)) return true;
+    }
+    return false;
+}
+
 bool Holds(const Field& row, const DbRecord* record)
 {
     if (!record) return false;
@@ -77,6 +101,7 @@ bool Holds(const Field& row, const DbRecord* record)
     case Shape::Rate:
         return Filled(r, row.field) && (Filled(r, row.field + 1) || NumberAt(r, row.field) == 0.0);
     case Shape::Ratios: return Filled(r, row.field) && Filled(r, row.field + 1);
+    case Shape::Listing: return true;
     }
     return false;
 }

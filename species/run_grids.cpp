@@ -1,6 +1,7 @@
 #include "run_grids.h"
 
 #include "captions.h"
+#include "gas_constants.h"
 #include "slot_layout.h"
 #include "species_classes.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 constexpr int kFirstColumnWidth = 2000;
 constexpr int kRunColumnWidth = 900;
-constexpr double kGasConstantJ = 8.314;
-constexpr double kGasConstantCal = 1.987;
 constexpr int kCatalystItems = 5;  // quantity, diameter, density, porosity, active sites
 // Shares that add up to 1 in decimals may add up to a little more in binary.
 constexpr double kShareSlack = 1e-12;
@@ -34,7 +33,7 @@ GridLayout RunColumns(int rows, bool spacedRuns)
 
 double GasConstant(const CaseModel& m)
 {
-    return m.ICHOICE(kEnergyUnitOption) == kCalories ? kGasConstantCal : kGasConstantJ;
+    return m.ICHOICE(kEnergyUnitOption) == kCalories ? kGasConstantCalories : kGasConstantJoules;
 }
 
 MappedGrid InitialConditionsGrid(CaseModel& m)

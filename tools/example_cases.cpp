@@ -14,6 +14,7 @@
 
 #include "case_model.h"
 #include "case_file_writer.h"
+#include "gas_constants.h"
 #include "reaction_codes.h"
 #include "slot_layout.h"
 
@@ -24,7 +25,7 @@ using namespace quarvel;
 // The example holds its kinetics in the component database's own units,
 // factors per minute and energies in cal/mol, so that Update from the
 // database writes every value it holds exactly as the example has it.
-constexpr double kGasConstant = 1.987;  // cal/(mol·K), as the species screen stores it
+constexpr double kGasConstant = kGasConstantCalories;  // cal/(mol·K), as the species screen stores it
 
 // Species classes and their slots in the case model.
 constexpr int kMonomers = 1;

@@ -442,9 +442,9 @@ TEST_F(ShippedDatabase, EachMonomersPropagationAndTerminationComeFromOneSource)
         std::optional<double> fitted60;  // kp2/kt at 60 °C where not the pair's
     } sources[] = {
         {"Methyl methacrylate", 515, 26.4, 2.55e7, 11.9, Arrhenius{std::pow(10.0, 6.427), 22.36}, 1.25e-5, 0.0168},
-        {"Vinyl acetate", 2300, 18.0, 2.9e7, 21.9, Arrhenius{1.35e7, 20.4}, 2.28e-4},
-        {"Methyl acrylate", 2090, 29.7, 9.5e6, 22.2, std::nullopt, 1.8e-5},
-        {"Acrylonitrile", 1960, 16.2, 7.82e8, 15.5, std::nullopt, 2.8e-5},
+        {"Vinyl acetate", 2300, 18.0, 2.9e7, 21.9, Arrhenius{1.35e7, 20.4}, 2.28e-4, std::nullopt},
+        {"Methyl acrylate", 2090, 29.7, 9.5e6, 22.2, std::nullopt, 1.8e-5, std::nullopt},
+        {"Acrylonitrile", 1960, 16.2, 7.82e8, 15.5, std::nullopt, 2.8e-5, std::nullopt},
     };
     for (const auto& c : sources) {
         const std::map<int, double> r = Find("Homop_Cte", 0, c.monomer);

@@ -245,7 +245,7 @@ TEST(BadInput, AStatusOnEntryIsReturnedAsItCame)
         const double back = c.run();
         EXPECT_TRUE(std::isnan(row.status) ? std::isnan(back) : back == row.status) << back;
         EXPECT_EQ(FileExists("MWD.LOG"), row.log != nullptr);
-        if (row.log) EXPECT_EQ(ReadText("MWD.LOG"), row.log);
+        if (row.log) { EXPECT_EQ(ReadText("MWD.LOG"), row.log); }
         EXPECT_FALSE(FileExists("DATA1.MWD"));
     }
 }

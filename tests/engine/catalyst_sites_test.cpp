@@ -311,6 +311,6 @@ TEST(CatalystSites, TheFeedSplitsByTheSharesOfTheChargeOrGoesWholeToTheFirstType
         f.m.CAT(quarvel::catalyst::SiteShare(2)) = r.share2;
         const std::string row = std::to_string(r.share1) + ", " + std::to_string(r.share2);
         EXPECT_DOUBLE_EQ(ostrelle::CatalystFeedShare(f.m, 1), r.into1) << row;
-        if (r.types > 1) EXPECT_DOUBLE_EQ(ostrelle::CatalystFeedShare(f.m, 2), r.into2) << row;
+        if (r.types > 1) { EXPECT_DOUBLE_EQ(ostrelle::CatalystFeedShare(f.m, 2), r.into2) << row; }
     }
 }

@@ -470,7 +470,7 @@ TEST(ConvergedAnswers, ADeadEndRunsToItsEndWithTheChainsItMade)
     for (std::size_t i = 1; i < run.points.size(); ++i) {
         EXPECT_GT(run.points[i].conversion, 1) << run.points[i].t;
         EXPECT_TRUE(std::isfinite(run.points[i].mw) && run.points[i].mw > 0) << run.points[i].t;
-        if (i > 1) EXPECT_GT(run.points[i].mw, 1.2 * run.points[i - 1].mw) << run.points[i].t;
+        if (i > 1) { EXPECT_GT(run.points[i].mw, 1.2 * run.points[i - 1].mw) << run.points[i].t; }
     }
 }
 

@@ -152,7 +152,7 @@ TEST_F(PlotDataTest, ARecordWithoutPolymerHasNoPolymerProperties)
         SetPlotNormal(plot, Var("Time"), Var(c.variable), {1}, {Run(ra, rb)});
         const auto points = plot.curves.at(0).Points();
         ASSERT_EQ(points.size(), c.points);
-        if (!points.empty()) EXPECT_EQ(points.front().x, c.firstTime);
+        if (!points.empty()) { EXPECT_EQ(points.front().x, c.firstTime); }
     }
     // Time over Mn: the X values are gated the same way.
     PlotData over;

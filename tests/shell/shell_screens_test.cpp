@@ -88,7 +88,7 @@ void WriteOlderCaseFile(const QString& file, int runs = 50)
     Database db = Database::Create(file.toStdString());
     const auto doubles = [](int n) { return std::vector<FieldDef>(static_cast<std::size_t>(n), FieldDef{"", FieldType::Double}); };
     const auto named = [](std::vector<FieldDef> f) {
-        for (std::size_t i = 0; i < f.size(); ++i) f[i].name = "F" + std::to_string(i);
+        for (std::size_t i = 0; i < f.size(); ++i) f[i].name = 'F' + std::to_string(i);
         return f;
     };
     std::vector<FieldDef> comp = doubles(32);

@@ -73,6 +73,32 @@ TEST_F(ComponentLookup, SpeciesNoTableKnowsChangeNothing)
     EXPECT_TRUE(SameData(m, before));
 }
 
+// A species is held where a table read for its class names it: in a pair
+// of two monomers on either side, in a monomer-solvent pair only as the
+// solvent, in the agents' listing only as an agent.
+TEST_F(ComponentLookup, ASpeciesIsHeldWhereATableReadForItsClassNamesIt)
+{
+    const struct {
+        const char* what;
+        Species species;
+        std::vector<std::string> notHeld;
+    } cases[] = {
+        {"a monomer named only as the second of a pair", {{"C"}, {}, {}, {}}, {}},
+        {"a solvent named only in a monomer-solvent pair", {{}, {"S2"}, {}, {}}, {}},
+        {"an agent named only in the agents' listing", {{}, {}, {}, {"OnlyCta"}}, {}},
+        {"a solvent named only where pairs name monomers", {{}, {"C"}, {}, {}}, {"C"}},
+        {"a monomer named only where pairs name solvents", {{"S2"}, {}, {}, {}}, {"S2"}},
+        {"an initiator named only in the field before the name", {{}, {}, {"Init2"}, {}}, {"Init2"}},
+        {"an initiator named only in the agents' listing", {{}, {}, {"OnlyCta"}, {}}, {"OnlyCta"}},
+    };
+    for (const auto& c : cases) {
+        CaseModel m = MakeCase(c.species);
+        const ComponentLookupReport report = GetCompDB(m, folders);
+        EXPECT_TRUE(report) << c.what;
+        EXPECT_EQ(report.found.notHeld, c.notHeld) << c.what;
+    }
+}
+
 TEST_F(ComponentLookup, MonomersTakeTheirPropertiesAndTheHigherNumberedOneThePolymers)
 {
     const CaseModel m = Looked({{"A", "B"}, {}, {}, {}});

@@ -31,7 +31,7 @@ inline void SpeciesCase(CaseModel& m, int reactor, int kind, std::vector<int> co
                   .branching = m.ICHOICE(kBranchingOption),
                   .timeUnit = kSeconds,
                   .energyUnit = kJoules});
-    for (int s = 1; s <= 20; ++s) m.CmpNames(s) = "S" + std::to_string(s);
+    for (int s = 1; s <= 20; ++s) m.CmpNames(s) = 'S' + std::to_string(s);
 }
 
 }  // namespace quarvel::test

@@ -25,7 +25,11 @@ constexpr ClassPlace kClasses[7] = {{1, 5}, {6, 3}, {9, 3}, {12, 3}, {15, 3}, {1
 constexpr int kMaxOutputTimes = 1000;
 
 bool Whole(double v) { return v == std::floor(v); }
-std::string Index(int i, int j) { return "(" + std::to_string(i) + ", " + std::to_string(j) + ")"; }
+std::string Index(int i, int j)
+{
+    const std::string first = std::to_string(i), second = std::to_string(j);
+    return "(" + first + ", " + second + ")";
+}
 
 struct Call {
     std::int16_t ntot;
