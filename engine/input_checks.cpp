@@ -76,7 +76,7 @@ InputFault CheckOptions(const EngineModel& m)
                    {option::kBranchingOption, "Transfer to Polymer"}};
     for (const auto& o : options) {
         const double v = m.OptionArgs(o.index);
-        const std::string what = std::string(o.name) + " (ICHOICE " + std::to_string(o.index) + ")";
+        const std::string what = std::string(o.name) + " (" + option::OptionField(o.index) + ")";
         if (!std::isfinite(v)) return NotFinite(what);
         if (v != std::trunc(v)) return Fault(kStatusOptionCode, what + " is " + FormatNumber(v) + "; it must be a whole number");
     }
@@ -351,7 +351,7 @@ InputFault CheckOptionRanges(const EngineModel& m)
     for (const auto& o : options) {
         const double v = m.OptionArgs(o.index);
         if (v < o.low || v > o.high)
-            return Fault(kStatusOptionCode, std::string(o.name) + " (ICHOICE " + std::to_string(o.index) + ") is " +
+            return Fault(kStatusOptionCode, std::string(o.name) + " (" + option::OptionField(o.index) + ") is " +
                                                 FormatNumber(v) + " (" + std::to_string(o.low) + " or " +
                                                 std::to_string(o.high) + ")");
     }
