@@ -74,8 +74,11 @@ void ModelDerivatives(EngineModel& m, int neq, double t, double* ydata, double* 
     for (int i = 0; i < n; ++i)
         if (ydata[i] < 0) ydata[i] = 0;
     m.rates.At(y(m.JTEMP + kReactorTemperature));
-    m.SPECIESRATE.fill(0.0);
-    for (auto& p : m.POOLS) p.vacantRate = 0;
+    // Only a catalyst's held pools read the rates of change of the state.
+    if (m.Coordination()) {
+        m.SPECIESRATE.fill(0.0);
+        for (auto& p : m.POOLS) p.vacantRate = 0;
+    }
     if (m.Coordination() && m.insideRun) BalancesWithHeldPools(m, t, y, yp);
     else Balances(m, t, y, yp);
 
